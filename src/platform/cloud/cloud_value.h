@@ -31,7 +31,7 @@ struct CloudValue {
 
   // A number, stored as such or as its text.
   std::optional<double> number() const;
-  // The number without its fraction, limited to the type's range; 0 when it is none.
+  // The number without its fraction, limited to what the type holds exactly; 0 when it is none.
   int64_t toInt64() const;
   int toInt() const;
 };

@@ -1,0 +1,127 @@
+#include "cloud/accounts.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cloud/protocol.h"
+#include "cloud/secrets.h"
+
+namespace vigil::cloud {
+namespace {
+
+constexpr size_t kMaxEmailLength = 254;
+constexpr size_t kMinPasswordLength = 8;
+constexpr size_t kMaxPasswordLength = 256;
+constexpr int64_t kMaxSessions = 32;
+
+// An id is a name, not a secret: knowing one opens nothing.
+std::string userId(const std::string& number) { return "player" + number; }
+
+Session newSession(const std::string& number, const std::string& email, std::string refreshToken) {
+  return {userId(number), "Player " + number, email, randomSecret(), std::move(refreshToken)};
+}
+
+std::string normalEmail(std::string email) {
+  const size_t at = email.find('@');
+  const bool blanks = std::ranges::any_of(email, [](unsigned char c) { return c <= ' '; });
+  if (at == 0 || at == email.npos || at + 1 == email.size() || blanks || email.size() > kMaxEmailLength) {
+    throw Refusal(kBadRequest, "that is not an e-mail address");
+  }
+  for (char& c : email) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return email;
+}
+
+}  // namespace
+
+Session Accounts::openSession(int64_t nowMs, const std::function<std::string()>& findAccount) {
+  Session session;
+  store_.transact([&] {
+    const std::string number = findAccount();
+    const auto email = store_.query("SELECT email FROM accounts WHERE number = ?", {number});
+    session = newSession(number, email.at(0)[0], randomSecret());
+    store_.query(
+        "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE account = ?"
+        " ORDER BY refresh_expires DESC LIMIT -1 OFFSET ?)",
+        {number, kMaxSessions - 1});
+    store_.query("INSERT INTO sessions VALUES (?, ?, ?, ?, ?)", {number, digest(session.token), nowMs + kTokenLifeMs,
+                                                                 digest(session.refreshToken), nowMs + kRefreshLifeMs});
+  });
+  return session;
+}
+
+Session Accounts::signInWithKey(const std::string& key, int64_t nowMs) {
+  if (!looksLikeSecret(key)) throw Refusal(kBadRequest, "an account key is 64 hexadecimal digits");
+  const std::string hash = digest(key);
+  return openSession(nowMs, [&] {
+    auto found = store_.query("SELECT number FROM accounts WHERE key_hash = ?", {hash});
+    if (found.empty()) {
+      found = store_.query("INSERT INTO accounts(key_hash) VALUES (?) RETURNING number", {hash});
+    }
+    return found.at(0)[0];
+  });
+}
+
+Session Accounts::signInWithEmail(const std::string& email, const std::string& password, int64_t nowMs) {
+  const std::string address = normalEmail(email);
+  if (!throttle_.admit(address, nowMs)) {
+    throw Refusal(kTooManyRequests, "too many failed sign-ins; try again later");
+  }
+  std::vector<Store::Row> found;
+  store_.transact(
+      [&] { found = store_.query("SELECT number, password_hash FROM accounts WHERE email = ?", {address}); });
+  if (found.empty()) hashPassword(password);  // An unknown address takes as long as a known one.
+  if (found.empty() || !passwordMatches(found[0][1], password)) {
+    throw Refusal(kUnauthorized, "wrong e-mail address or password");
+  }
+  throttle_.succeeded(address);
+  return openSession(nowMs, [&] { return found[0][0]; });
+}
+
+Session Accounts::create(const std::string& email, const std::string& password, int64_t nowMs) {
+  const std::string address = normalEmail(email);
+  if (password.size() < kMinPasswordLength || password.size() > kMaxPasswordLength) {
+    throw Refusal(kBadRequest, "a password has 8 to 256 characters");
+  }
+  const std::string hash = hashPassword(password);
+  return openSession(nowMs, [&] {
+    const auto made = store_.query(
+        "INSERT OR IGNORE INTO accounts(email, password_hash) VALUES (?, ?) RETURNING number", {address, hash});
+    if (made.empty()) throw Refusal(kConflict, "that e-mail address already has an account");
+    return made[0][0];
+  });
+}
+
+Session Accounts::createAnonymous(int64_t nowMs) {
+  return openSession(nowMs,
+                     [&] { return store_.query("INSERT INTO accounts DEFAULT VALUES RETURNING number").at(0)[0]; });
+}
+
+Session Accounts::refresh(const std::string& refreshToken, int64_t nowMs) {
+  const std::string hash = digest(refreshToken);
+  Session session;
+  store_.transact([&] {
+    const auto found = store_.query(
+        "SELECT number, email FROM sessions JOIN accounts ON account = number"
+        " WHERE refresh_hash = ? AND refresh_expires > ?",
+        {hash, nowMs});
+    if (found.empty()) throw Refusal(kUnauthorized, "the session has ended; sign in again");
+    session = newSession(found[0][0], found[0][1], refreshToken);
+    store_.query(
+        "UPDATE sessions SET token_hash = ?, token_expires = ?, refresh_expires = ?"
+        " WHERE refresh_hash = ?",
+        {digest(session.token), nowMs + kTokenLifeMs, nowMs + kRefreshLifeMs, hash});
+  });
+  return session;
+}
+
+void Accounts::signOut(const std::string& token) {
+  store_.transact([&] { store_.query("DELETE FROM sessions WHERE token_hash = ?", {digest(token)}); });
+}
+
+std::string Accounts::userOf(const std::string& token, int64_t nowMs) {
+  const auto found =
+      store_.query("SELECT account FROM sessions WHERE token_hash = ? AND token_expires > ?", {digest(token), nowMs});
+  return found.empty() ? "" : userId(found[0][0]);
+}
+
+}  // namespace vigil::cloud

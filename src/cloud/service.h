@@ -1,0 +1,42 @@
+// The account and database service: one request in, one answer out. It trusts nothing in the
+// request, may be called from many threads at once, and answers a write only when it is on disk.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "cloud/accounts.h"
+#include "cloud/protocol.h"
+#include "cloud/store.h"
+#include "cloud/tree.h"
+
+namespace vigil::cloud {
+
+// The system's clock, for callers that have no other.
+int64_t systemTimeMs();
+
+class Service {
+ public:
+  // Keeps its data in cloud.db in the directory. Throws when that file cannot be used.
+  explicit Service(const std::filesystem::path& directory);
+
+  // Never throws. `nowMs` is the server's time for this request.
+  Response handle(const Request& request, int64_t nowMs);
+
+  // The operator's write of "Version". Throws std::invalid_argument unless it is a decimal number.
+  void setMinimumVersion(const std::string& version);
+
+ private:
+  Response handleAuth(const Request& request, std::string_view operation, int64_t nowMs);
+  Session signIn(const Request& request, std::string_view operation, int64_t nowMs);
+  Response read(const Request& request, std::string_view path, int64_t nowMs);
+  Response write(const Request& request, std::string_view path, int64_t nowMs);
+
+  Store store_;
+  Accounts accounts_{store_};
+  Tree tree_{store_};
+};
+
+}  // namespace vigil::cloud

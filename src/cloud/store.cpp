@@ -1,0 +1,138 @@
+#include "cloud/store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace vigil::cloud {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kSchema = R"(
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = FULL;
+  BEGIN;
+  CREATE TABLE IF NOT EXISTS accounts(
+    number INTEGER PRIMARY KEY AUTOINCREMENT,
+    key_hash TEXT UNIQUE, email TEXT UNIQUE, password_hash TEXT);
+  CREATE TABLE IF NOT EXISTS sessions(
+    account INTEGER NOT NULL,
+    token_hash TEXT NOT NULL UNIQUE, token_expires INTEGER NOT NULL,
+    refresh_hash TEXT NOT NULL UNIQUE, refresh_expires INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions(account);
+  CREATE TABLE IF NOT EXISTS entries(
+    path TEXT PRIMARY KEY, owner TEXT NOT NULL, size INTEGER NOT NULL, json TEXT NOT NULL);
+  CREATE INDEX IF NOT EXISTS entries_by_owner ON entries(owner, size);
+  COMMIT;
+)";
+
+// SQLite gives its journal the permissions of the main file.
+void createForOwnerOnly(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+  if (descriptor >= 0) ::close(descriptor);
+}
+
+int bind(sqlite3_stmt* statement, int index, const Store::Argument& argument) {
+  if (const auto* number = std::get_if<int64_t>(&argument)) {
+    return sqlite3_bind_int64(statement, index, *number);
+  }
+  const auto text = std::get<std::string_view>(argument);
+  return sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                           SQLITE_STATIC);
+}
+
+Store::Row currentRow(sqlite3_stmt* statement) {
+  Store::Row row;
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    row.emplace_back(text ? text : "");
+  }
+  return row;
+}
+
+}  // namespace
+
+void Store::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+void Store::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Store::Store(const std::filesystem::path& file) {
+  createForOwnerOnly(file);
+  sqlite3* opened = nullptr;
+  const int code = sqlite3_open(file.c_str(), &opened);
+  database_.reset(opened);
+  check(code);
+  sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+  check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr));
+}
+
+void Store::check(int code) const {
+  if (code != SQLITE_OK && code != SQLITE_DONE) {
+    throw std::runtime_error(std::string("cloud storage: ") + sqlite3_errmsg(database_.get()));
+  }
+}
+
+std::vector<Store::Row> Store::query(const char* sql, std::initializer_list<Argument> arguments) {
+  auto& cached = statements_[sql];
+  if (!cached) {
+    sqlite3_stmt* prepared = nullptr;
+    check(sqlite3_prepare_v2(database_.get(), sql, -1, &prepared, nullptr));
+    cached.reset(prepared);
+  }
+  sqlite3_stmt* statement = cached.get();
+  int index = 0;
+  for (const Argument& argument : arguments) check(bind(statement, ++index, argument));
+
+  std::vector<Row> rows;
+  while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back(currentRow(statement));
+  check(sqlite3_reset(statement));  // Reports the error that ended the steps, if one did.
+  return rows;
+}
+
+void Store::transact(const std::function<void()>& work) {
+  Job job{work};
+  std::unique_lock lock(mutex_);
+  waiting_.push_back(&job);
+  committed_.wait(lock, [&] { return job.done || !committing_; });
+  if (!job.done) {
+    // No other thread is committing, so this one does it for everybody who waits.
+    committing_ = true;
+    const std::vector<Job*> jobs = std::exchange(waiting_, {});
+    lock.unlock();
+    commitTogether(jobs);
+    lock.lock();
+    for (Job* finished : jobs) finished->done = true;
+    committing_ = false;
+    committed_.notify_all();
+  }
+  if (job.error) std::rethrow_exception(job.error);
+}
+
+void Store::commitTogether(const std::vector<Job*>& jobs) {
+  try {
+    query("BEGIN IMMEDIATE");
+    for (Job* job : jobs) runAlone(*job);
+    query("COMMIT");
+  } catch (const std::exception&) {
+    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    for (Job* job : jobs) job->error = std::current_exception();
+  }
+}
+
+void Store::runAlone(Job& job) {
+  query("SAVEPOINT job");
+  try {
+    job.work();
+  } catch (const std::exception&) {
+    if (sqlite3_get_autocommit(database_.get())) throw;  // A full disk undoes the whole batch.
+    job.error = std::current_exception();
+    query("ROLLBACK TO job");
+  }
+  query("RELEASE job");
+}
+
+}  // namespace vigil::cloud

@@ -1,0 +1,108 @@
+#include "cloud/tree.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <span>
+
+#include "cloud/protocol.h"
+
+namespace vigil::cloud {
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t kMaxSharedBytes = 64 * 1024;
+// What a row costs beyond its text, so that a great many tiny ones are not free.
+constexpr size_t kRowOverheadBytes = 256;
+
+const json* childOf(const json& parent, const std::string& name) {
+  if (!parent.is_array()) return parent.contains(name) ? &parent[name] : nullptr;
+  size_t index = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+  return error == std::errc() && *end == '\0' && index < parent.size() ? &parent[index] : nullptr;
+}
+
+void place(json& parent, std::span<const std::string> path, const json& value) {
+  if (path.empty()) {
+    parent = value;
+    return;
+  }
+  if (!parent.is_object() && !parent.is_null()) {
+    throw Refusal(kConflict, "the path leads through a value that is not a record");
+  }
+  json& child = parent[path.front()];
+  place(child, path.subspan(1), value);
+  if (child.is_null()) parent.erase(path.front());
+  if (parent.empty()) parent = nullptr;
+}
+
+}  // namespace
+
+std::string Tree::read(const Location& location) {
+  if (location.folder) return readFolder(location.entry);
+  if (location.inside.empty()) return readEntry(location.entry);
+
+  const json entry = json::parse(readEntry(location.entry));
+  const json* value = &entry;
+  for (const std::string& name : location.inside) {
+    value = childOf(*value, name);
+    if (!value) return "null";
+  }
+  return value->dump();
+}
+
+std::string Tree::readEntry(const std::string& entry) {
+  auto rows = store_.query("SELECT json FROM entries WHERE path = ?", {entry});
+  return rows.empty() ? "null" : std::move(rows[0][0]);
+}
+
+std::string Tree::readFolder(const std::string& folder) {
+  json members;
+  // "0" follows "/", so the range holds exactly the paths below the folder.
+  for (const Store::Row& row :
+       store_.query("SELECT path, json FROM entries WHERE path > ?1 || '/' AND path < ?1 || '0'", {folder})) {
+    members[row[0].substr(folder.size() + 1)] = json::parse(row[1]);
+  }
+  return members.dump();
+}
+
+void Tree::write(const Location& location, const json& value) {
+  if (location.folder) return writeFolder(location, value);
+  if (location.inside.empty()) return writeEntry(location.entry, location.owner, value);
+
+  json entry = json::parse(readEntry(location.entry));
+  place(entry, location.inside, value);
+  writeEntry(location.entry, location.owner, entry);
+}
+
+void Tree::writeEntry(const std::string& entry, const std::string& owner, const json& value) {
+  if (value.is_null()) {
+    store_.query("DELETE FROM entries WHERE path = ?", {entry});
+    return;
+  }
+  const std::string text = value.dump();
+  const auto size = static_cast<int64_t>(entry.size() + text.size() + kRowOverheadBytes);
+  store_.query("INSERT INTO entries VALUES (?1, ?2, ?3, ?4) ON CONFLICT(path) DO UPDATE SET size = ?3, json = ?4",
+               {entry, owner, size, text});
+}
+
+void Tree::writeFolder(const Location& location, const json& value) {
+  if (!value.is_object() && !value.is_null()) {
+    throw Refusal(kBadRequest, "a player's folder is a record");
+  }
+  if (value.size() > kMaxAccountBytes / kRowOverheadBytes) throw Refusal(kTooLarge, "too many members");
+  store_.query("DELETE FROM entries WHERE path > ?1 || '/' AND path < ?1 || '0'", {location.entry});
+  for (const auto& [name, member] : value.items()) {
+    if (!isName(name)) throw Refusal(kBadRequest, "a member of the folder has no valid name");
+    writeEntry(location.entry + "/" + name, location.owner, member);
+  }
+}
+
+void Tree::checkQuota(const std::string& owner) {
+  const auto used = store_.query("SELECT ifnull(sum(size), 0) FROM entries WHERE owner = ?", {owner});
+  if (std::stoull(used.at(0)[0]) > (owner.empty() ? kMaxSharedBytes : kMaxAccountBytes)) {
+    throw Refusal(kTooLarge, "there is no room left for that");
+  }
+}
+
+}  // namespace vigil::cloud

@@ -1,0 +1,33 @@
+// The JSON database. Each member of a player's folder is a row of its own, so that storing a time
+// stamp does not rewrite the save beside it. Use it only inside a transaction of its store.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "cloud/location.h"
+#include "cloud/store.h"
+
+namespace vigil::cloud {
+
+class Tree {
+ public:
+  explicit Tree(Store& store) : store_(store) {}
+
+  // JSON text; "null" where nothing is stored.
+  std::string read(const Location& location);
+  // Null removes the value. Throws a Refusal when the value cannot go there.
+  void write(const Location& location, const nlohmann::json& value);
+  // Throws a Refusal when the owner (empty: everyone together) holds more than is allowed.
+  void checkQuota(const std::string& owner);
+
+ private:
+  std::string readEntry(const std::string& entry);
+  std::string readFolder(const std::string& folder);
+  void writeEntry(const std::string& entry, const std::string& owner, const nlohmann::json& value);
+  void writeFolder(const Location& location, const nlohmann::json& value);
+
+  Store& store_;
+};
+
+}  // namespace vigil::cloud

@@ -1,0 +1,81 @@
+#include <arpa/inet.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <csignal>
+#include <regex>
+
+#include "platform/cloud/transport.h"
+
+namespace vigil {
+namespace {
+
+constexpr std::chrono::seconds kConnectTime(3);
+constexpr std::chrono::seconds kSilenceTime(5);
+constexpr std::chrono::seconds kAnswerTime(20);
+constexpr size_t kMaxAnswerBytes = 2 * cloud::kMaxAccountBytes;
+constexpr int kLastPort = 65535;
+
+bool isLoopback(const std::string& host) {
+  in_addr address{};
+  if (::inet_pton(AF_INET, host.c_str(), &address) == 1) {
+    return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+  }
+  return host == "localhost" || host == "[::1]";
+}
+
+// The URL without its closing slash, once it is known to be safe for credentials.
+std::string checkedOrigin(const std::string& url) {
+  const std::regex form(R"(((https?)://(\[[0-9a-fA-F:]+\]|[A-Za-z0-9.-]+)(?::(\d{1,5}))?)/?)");
+  std::smatch parts;
+  if (!std::regex_match(url, parts, form) || (parts[4].matched && std::stoi(parts[4]) > kLastPort)) {
+    throw std::invalid_argument("the cloud endpoint must be empty, \"off\" or https://HOST[:PORT]");
+  }
+  if (parts[2] == "http" && !isLoopback(parts[3])) {
+    throw std::invalid_argument("the cloud endpoint " + url +
+                                " would expose credentials: use https for other machines");
+  }
+  return parts[1];
+}
+
+class HttpTransport : public Transport {
+ public:
+  explicit HttpTransport(const std::string& url) : client_(checkedOrigin(url)) {
+    std::signal(SIGPIPE, SIG_IGN);  // A server that dies in mid-request must not take the game along.
+    client_.enable_server_certificate_verification(true);
+    client_.set_tcp_nodelay(true);
+    client_.set_connection_timeout(kConnectTime);
+    client_.set_read_timeout(kSilenceTime);
+    client_.set_write_timeout(kSilenceTime);
+  }
+
+  cloud::Response send(const cloud::Request& request, int64_t) override {
+    httplib::Request out;
+    out.method = request.method;
+    out.path = request.path;
+    out.body = request.body;
+    if (!request.body.empty()) out.set_header("Content-Type", "application/json");
+    if (!request.token.empty()) out.set_header("Authorization", "Bearer " + request.token);
+    if (!request.ifMatch.empty()) out.set_header("If-Match", request.ifMatch);
+
+    std::string body;
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+    out.content_receiver = [&](const char* bytes, size_t count, uint64_t, uint64_t) {
+      return body.append(bytes, count).size() <= kMaxAnswerBytes && std::chrono::steady_clock::now() < deadline;
+    };
+    const httplib::Result answer = client_.send(out);
+    if (!answer) {
+      throw std::runtime_error("no answer from the server (" + to_string(answer.error()) + ")");
+    }
+    return {answer->status, std::move(body), answer->get_header_value("ETag")};
+  }
+
+ private:
+  httplib::Client client_;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> makeHttpTransport(const std::string& url) { return std::make_unique<HttpTransport>(url); }
+
+}  // namespace vigil
