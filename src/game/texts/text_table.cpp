@@ -1,0 +1,152 @@
+#include "game/texts/text_table.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "platform/assets.h"
+
+namespace vigil {
+namespace {
+
+template <class Member>
+using Members = std::map<std::string_view, Member TextTable::*>;
+
+const Members<TextArray> kArrays = {
+    {"textInfo", &TextTable::textInfo},
+    {"NotEnoughCostInfo", &TextTable::NotEnoughCostInfo},
+    {"unitName", &TextTable::unitName},
+    {"mainName", &TextTable::mainName},
+    {"unitAB", &TextTable::unitAB},
+    {"skillName", &TextTable::skillName},
+    {"skillDescription", &TextTable::skillDescription},
+    {"skillSubDescript", &TextTable::skillSubDescript},
+    {"questDescription", &TextTable::questDescription},
+    {"stageName", &TextTable::stageName},
+    {"stageQuestName", &TextTable::stageQuestName},
+    {"playerABText", &TextTable::playerABText},
+    {"tutoText", &TextTable::tutoText},
+    {"introText", &TextTable::introText},
+    {"ranPlayerScriptText", &TextTable::ranPlayerScriptText},
+    {"ranDragonScriptText", &TextTable::ranDragonScriptText},
+    {"NPC_BongbaTextList", &TextTable::NPC_BongbaTextList},
+    {"NPC_lilyTextList", &TextTable::NPC_lilyTextList},
+    {"NPC_boyTextList", &TextTable::NPC_boyTextList},
+    {"pc_avatarTextList", &TextTable::pc_avatarTextList},
+    {"dragonScirptText", &TextTable::dragonScirptText},
+    {"auraNameText", &TextTable::auraNameText},
+    {"missonTitleText", &TextTable::missonTitleText},
+    {"missonScriptText", &TextTable::missonScriptText},
+    {"missonScriptDetailText", &TextTable::missonScriptDetailText},
+    {"weaponTitleText", &TextTable::weaponTitleText},
+    {"armorTitleText", &TextTable::armorTitleText},
+    {"bootsTitleText", &TextTable::bootsTitleText},
+    {"ringTitleText", &TextTable::ringTitleText},
+    {"headTitleText", &TextTable::headTitleText},
+    {"headScriptText", &TextTable::headScriptText},
+    {"avartarTitleText", &TextTable::avartarTitleText},
+    {"avartarScriptText", &TextTable::avartarScriptText},
+    {"jewelStrings", &TextTable::jewelStrings},
+    {"jewelOptionStrings", &TextTable::jewelOptionStrings},
+    {"rateStrings", &TextTable::rateStrings},
+};
+
+const Members<std::string> kFields = {
+    {"stageEnter", &TextTable::stageEnter},
+    {"miniText", &TextTable::miniText},
+    {"missionSlot", &TextTable::missionSlot},
+    {"bossLevelText", &TextTable::bossLevelText},
+    {"portalNameText", &TextTable::portalNameText},
+    {"nPC_BongbaNameText", &TextTable::nPC_BongbaNameText},
+    {"nPC_lilyNameText", &TextTable::nPC_lilyNameText},
+    {"nPC_boyNameText", &TextTable::nPC_boyNameText},
+    {"goldDunText", &TextTable::goldDunText},
+    {"fairyTownText", &TextTable::fairyTownText},
+    {"monsterText", &TextTable::monsterText},
+    {"jewelText", &TextTable::jewelText},
+    {"soldOutText", &TextTable::soldOutText},
+    {"buyText", &TextTable::buyText},
+    {"attText", &TextTable::attText},
+    {"hPText", &TextTable::hPText},
+    {"drainText", &TextTable::drainText},
+    {"avdText", &TextTable::avdText},
+    {"attSPText", &TextTable::attSPText},
+    {"moveSPText", &TextTable::moveSPText},
+    {"allEnchantText", &TextTable::allEnchantText},
+    {"headAddText", &TextTable::headAddText},
+    {"rebirth", &TextTable::rebirth},
+    {"maxString", &TextTable::maxString},
+    {"relationship", &TextTable::relationship},
+    {"relationshipAll", &TextTable::relationshipAll},
+    {"upgradeGradeScript02", &TextTable::upgradeGradeScript02},
+    {"reward3xTicketTime", &TextTable::reward3xTicketTime},
+    {"fastGrowTicketTime", &TextTable::fastGrowTicketTime},
+    {"limitBreakTime", &TextTable::limitBreakTime},
+    {"skillSlotTime", &TextTable::skillSlotTime},
+};
+
+template <class Member>
+Member TextTable::*memberNamed(const Members<Member>& members, const std::string& name, const Data& entry) {
+  const auto found = members.find(name);
+  if (found == members.end()) entry.fail("the text table has nothing of this name");
+  return found->second;
+}
+
+std::string_view tagOf(int languageCode) {
+  switch (languageCode) {
+    case language::kKorean: return "ko";
+    case language::kJapanese: return "ja";
+    default: return "en";
+  }
+}
+
+}  // namespace
+
+const std::string& TextArray::operator[](int index) const {
+  static const std::string kNothing;
+  return has(index) ? *texts_[index] : kNothing;
+}
+
+void TextArray::overlay(const Data& elements) {
+  for (const auto& [number, text] : elements.members()) {
+    const char* end = number.data() + number.size();
+    int index = -1;
+    if (std::from_chars(number.data(), end, index).ptr != end || index < 0 || index >= size()) {
+      text.fail(fmt::format("an element is numbered from 0 to {}", size() - 1));
+    }
+    texts_[index] = text.asString();
+  }
+}
+
+void TextTable::load(const Assets& assets, int languageCode) {
+  *this = {};
+  const std::string_view tag = tagOf(languageCode);
+  overlay(assets.data("texts/en.json"));
+  if (tag != "en") overlay(assets.data(fmt::format("texts/{}.json", tag)));
+  for (const std::string& path : assets.dataFiles("texts/extra")) addExtraLabels(assets.data(path), tag);
+}
+
+const std::string& TextTable::label(std::string_view name) const {
+  const auto found = labels_.find(name);
+  if (found == labels_.end()) throw DataError(fmt::format("assets/texts: there is no label \"{}\"", name));
+  return found->second;
+}
+
+void TextTable::overlay(const Data& file) {
+  for (const auto& [name, elements] : file["arrays"].members()) {
+    (this->*memberNamed(kArrays, name, elements)).overlay(elements);
+  }
+  for (const auto& [name, text] : file["fields"].members()) this->*memberNamed(kFields, name, text) = text.asString();
+  for (const auto& [name, text] : file["labels"].members()) labels_[name] = text.asString();
+}
+
+// Two screens may bring the same label, as long as they mean the same by it.
+void TextTable::addExtraLabels(const Data& file, std::string_view tag) {
+  for (const auto& [name, texts] : file.members()) {
+    const std::string text = texts.stringOr(tag, texts["en"].asString());
+    const auto [entry, added] = labels_.try_emplace(name, text);
+    if (!added && tag == "en" && entry->second != text) texts.fail("another label already has this name");
+  }
+}
+
+}  // namespace vigil
