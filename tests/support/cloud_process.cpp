@@ -1,0 +1,59 @@
+#include "support/cloud_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace vigil {
+
+CloudProcess::CloudProcess(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {
+  start("127.0.0.1:0");
+}
+
+void CloudProcess::start(const std::string& address) {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vigil-cloud");
+  std::vector<std::string> words = {program, "--data", directory_.path(), "--listen", address};
+  words.insert(words.end(), arguments_.begin(), arguments_.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  int output[2];
+  if (::pipe2(output, O_CLOEXEC) != 0 || (process_ = ::fork()) < 0) {
+    throw std::runtime_error("cannot start vigil-cloud");
+  }
+  if (process_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
+    ::dup2(output[1], STDOUT_FILENO);
+    ::execv(argv[0], argv.data());
+    ::_exit(1);
+  }
+  ::close(output[1]);
+  std::string line;
+  for (char c = 0; ::read(output[0], &c, 1) == 1 && c != '\n';) line += c;
+  ::close(output[0]);
+  if (!line.starts_with("listening on ")) throw std::runtime_error("vigil-cloud did not come up");
+  url_ = line.substr(line.rfind(' ') + 1);
+}
+
+void CloudProcess::freeze() {
+  ::kill(process_, SIGSTOP);
+  ::waitpid(process_, nullptr, WUNTRACED);
+}
+
+void CloudProcess::kill() {
+  if (process_ <= 0) return;
+  ::kill(process_, SIGKILL);
+  ::waitpid(process_, nullptr, 0);
+  process_ = 0;
+}
+
+void CloudProcess::restart() {
+  kill();
+  start(url_.substr(url_.rfind('/') + 1));
+}
+
+}  // namespace vigil

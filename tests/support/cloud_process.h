@@ -1,0 +1,36 @@
+// A real vigil-cloud on a free loopback port, with a database of its own.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "cloud/temp_directory.h"
+
+namespace vigil {
+
+class CloudProcess {
+ public:
+  explicit CloudProcess(std::vector<std::string> arguments = {});
+  ~CloudProcess() { kill(); }
+
+  const std::string& url() const { return url_; }
+
+  // Keeps it from answering; connections are still accepted and requests pile up.
+  void freeze();
+  // Ends it with no chance to finish anything.
+  void kill();
+  // Starts it again at the same address, on the same database.
+  void restart();
+
+ private:
+  void start(const std::string& address);
+
+  TempDirectory directory_;
+  std::vector<std::string> arguments_;
+  std::string url_;
+  pid_t process_ = 0;
+};
+
+}  // namespace vigil
