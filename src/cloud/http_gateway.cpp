@@ -41,7 +41,9 @@ class HttpGateway::Routes : private httplib::Server {
     const auto withBody = [this](const httplib::Request& in, httplib::Response& out,
                                  const httplib::ContentReader& reader) { send(answerWithBody(in, reader), out); };
     Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody);
-    set_error_handler([](const httplib::Request&, httplib::Response& out) {
+    set_error_handler([](const httplib::Request& in, httplib::Response& out) {
+      // The library would cut the reason down to the good part of a bad Range header.
+      dropPreferences(const_cast<httplib::Request&>(in));
       if (out.body.empty()) send(failure(out.status, "the request is malformed"), out);
     });
   }
