@@ -14,6 +14,16 @@
 
 namespace vigil {
 
+// One texture, as a PNG file with premultiplied alpha.
+struct Page {
+  std::filesystem::path file;
+  Vec2 size;
+  bool isPicture = false;
+  // Unless it is 0, the rows above this one are repeated below it at half size and, right of that, at a quarter.
+  float reductionsTop = 0;
+  Rect glyphs;  // kept free for the fonts
+};
+
 class Assets {
  public:
   explicit Assets(const std::filesystem::path& root);
@@ -35,6 +45,9 @@ class Assets {
   std::vector<std::string> dataFiles(std::string_view folder) const;
 
   Fonts& fonts() const;
+  const std::vector<Page>& pages() const;
+  // By the name of a clip, such as "music/town".
+  std::filesystem::path soundFile(std::string_view clip) const;
 
  private:
   struct Index;

@@ -52,7 +52,8 @@ std::optional<std::string> readFile(const std::string& path);
 // Replaces the file whole or not at all.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view text);
 
-// The device log.
+// The device log: vigil.log in the data directory, once that has been opened.
+void openLog(const std::filesystem::path& directory);
 void logInfo(std::string_view line);
 void logWarning(std::string_view line);
 

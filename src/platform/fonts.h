@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/geometry.h"
+#include "platform/glyph_sheet.h"
 
 namespace vigil {
 
@@ -17,7 +18,8 @@ struct Glyph {
 
 class Fonts {
  public:
-  explicit Fonts(const std::filesystem::path& folder);
+  // Glyphs go to `area` of the first page.
+  Fonts(const std::filesystem::path& folder, Rect area);
   ~Fonts();
 
   bool has(char32_t letter);
@@ -25,6 +27,12 @@ class Fonts {
   float advance(char32_t letter);
   // `size` is the em in canvas pixels. The outline is the letter grown by about a tenth of an em, to go beneath it.
   Glyph glyph(char32_t letter, float size, bool outline);
+  // A full cache starts afresh and this goes up: glyphs handed out before are void, so keep none between frames.
+  int generation() const;
+
+  // For the renderer: display pixels to one canvas pixel, and the glyphs to copy to the texture.
+  void setPixelScale(float scale);
+  GlyphSheet& sheet();
 
  private:
   struct Cache;

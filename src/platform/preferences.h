@@ -30,6 +30,8 @@ class Preferences {
 
   // Free when nothing changed. What cannot be written is kept and tried again later.
   void commit();
+  // A commit that does not wait for the next retry. False when something is still unsaved.
+  bool flush();
   std::optional<Problem> takeProblem();
 
  private:
