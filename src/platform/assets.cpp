@@ -153,7 +153,7 @@ Data Assets::data(std::string_view path) const {
 std::vector<std::string> Assets::dataFiles(std::string_view folder) const {
   std::vector<std::string> paths;
   std::error_code absent;
-  for (const fs::path file : fs::directory_iterator(index_->root / folder, absent)) {
+  for (const fs::path& file : fs::directory_iterator(index_->root / folder, absent)) {
     if (file.extension() == ".json") paths.push_back(folder / file.filename());
   }
   std::ranges::sort(paths);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <utility>
 
 #include "platform/device.h"
 #include "platform/save_file.h"
@@ -52,7 +53,9 @@ bool isThere(const fs::path& path) {
 
 struct Preferences::Store {
   explicit Store(const fs::path& directory)
-      : lock(directory), path(fs::absolute(directory / "save.db")), backup(fs::absolute(directory / "save.backup.db")) {}
+      : lock(directory),
+        path(fs::absolute(directory / "save.db")),
+        backup(fs::absolute(directory / "save.backup.db")) {}
 
   void load();
   void recover();

@@ -33,10 +33,6 @@ struct Page {
   Rect glyphs;
 };
 
-bool isIn(const std::string& name, std::initializer_list<const char*> folders) {
-  return std::ranges::any_of(folders, [&](const char* folder) { return name.starts_with(folder); });
-}
-
 bool isOnScreens(const Cutout& cutout) {
   const bool isWhole = cutout.name.find('#') == std::string::npos;
   return isIn(cutout.name, {"ui/", "icons/"}) || (isWhole && isIn(cutout.name, {"units/", "heroes/", "gear/"}));
@@ -97,7 +93,10 @@ std::vector<Page> arrange(const std::vector<Drawing>& drawings, const Drawing& w
       if (isIn(cutout.name, {"pictures/"})) {
         pictures.push_back(picturePage({&drawing, &cutout}));
       } else {
-        (isOnScreens(cutout) ? screens : isIn(cutout.name, {"ground/"}) ? ground : field).push_back({&drawing, &cutout});
+        (isOnScreens(cutout)              ? screens
+         : isIn(cutout.name, {"ground/"}) ? ground
+                                          : field)
+            .push_back({&drawing, &cutout});
       }
     }
   }
@@ -185,8 +184,9 @@ void writeAtlas(const std::vector<Drawing>& drawings, Output& output) {
   const Drawing white = whiteSquare();
   const std::vector<Page> pages = arrange(drawings, white);
   checkBudget(pages);
-  inParallel(pages.size(),
-             [&](size_t i) { output.update("art/" + pages[i].file, keyOf(pages[i]), [&] { return paint(pages[i]); }); });
+  inParallel(pages.size(), [&](size_t i) {
+    output.update("art/" + pages[i].file, keyOf(pages[i]), [&] { return paint(pages[i]); });
+  });
 
   std::string index;
   for (size_t i = 0; i < pages.size(); ++i) index += describe(pages[i], i);

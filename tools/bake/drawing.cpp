@@ -11,7 +11,9 @@ namespace {
 
 // Raise this whenever the same file would give other pixels, so that caches forget the old ones.
 constexpr int kRasterVersion = 1;
-constexpr float kLargestIcon = 176;
+constexpr float kLargestIcon = 168;
+// The field is seldom shown at its full size, and would not fit the texture budget at it.
+constexpr float kFieldScale = 0.8f;
 // Clear pixels left around a trimmed shape, so that its edge stays smooth when it is turned or halved.
 constexpr float kClearMargin = 2;
 
@@ -30,9 +32,9 @@ class Svg {
   // One element by its "#id", or all of them.
   Image render(const char* element, float scale) const {
     Image image(int(std::ceil(size_.x * scale)), int(std::ceil(size_.y * scale)));
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, image.width, image.height,
-        image.width * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            image.width, image.height, image.width * 4);
     cairo_t* cairo = cairo_create(surface);
     cairo_scale(cairo, scale, scale);
     const RsvgRectangle viewport{0, 0, size_.x, size_.y};
@@ -55,10 +57,10 @@ Cutout trim(const Image& image, Vec2 origin, float scale) {
   return {"", bounds, bounds, image.cropped(kept)};
 }
 
-Cutout plainDrawing(const Svg& svg, const Layout& layout) {
-  const Image image = svg.render(nullptr, 1);
-  const Rect canvas{-layout.origin.x, -layout.origin.y, float(image.width), float(image.height)};
-  Cutout cutout = layout.border > 0 ? Cutout{"", canvas, canvas, image} : trim(image, layout.origin, 1);
+Cutout plainDrawing(const Svg& svg, const Layout& layout, float scale) {
+  const Rect canvas{-layout.origin.x, -layout.origin.y, layout.size.x, layout.size.y};
+  if (layout.border > 0) return {"", canvas, canvas, svg.render(nullptr, 1)};
+  Cutout cutout = trim(svg.render(nullptr, scale), layout.origin, scale);
   cutout.frame = canvas;
   return cutout;
 }
@@ -78,12 +80,12 @@ Cutout rigIcon(Svg& svg, const Layout& layout) {
   return scale < 1 ? trim(svg.render(nullptr, scale), layout.origin, scale) : icon;
 }
 
-std::vector<Cutout> rasterise(const std::string& text, const Layout& layout) {
+std::vector<Cutout> rasterise(const std::string& text, const Layout& layout, float scale) {
   Svg svg(text, layout.size);
-  if (layout.parts.empty()) return {plainDrawing(svg, layout)};
+  if (layout.parts.empty()) return {plainDrawing(svg, layout, scale)};
   std::vector<Cutout> cutouts;
   for (const Layout::Part& part : layout.parts) {
-    cutouts.push_back(trim(svg.render(('#' + part.id).c_str(), 1), part.pivot, 1));
+    cutouts.push_back(trim(svg.render(('#' + part.id).c_str(), scale), part.pivot, scale));
   }
   cutouts.insert(cutouts.begin(), rigIcon(svg, layout));
   return cutouts;
@@ -120,12 +122,19 @@ Cutout takeCutout(std::string_view& bytes, std::string name) {
 
 }  // namespace
 
+bool isIn(const std::string& name, std::initializer_list<const char*> folders) {
+  return std::ranges::any_of(folders, [&](const char* folder) { return name.starts_with(folder); });
+}
+
 Drawing bakeDrawing(const std::string& name, const std::string& svg, const Cache& cache) {
-  Drawing drawing{name, digest(fmt::format("{} {}", kRasterVersion, svg)), readLayout(svg, name.starts_with("gear/"))};
-  const std::string stored = cache.fetch(drawing.key, [&] { return serialise(rasterise(svg, drawing.layout)); });
+  const float scale = isIn(name, {"ui/", "icons/", "pictures/"}) ? 1 : kFieldScale;
+  Drawing drawing{name, digest(fmt::format("{} {} {}", kRasterVersion, scale, svg)),
+                  readLayout(svg, name.starts_with("gear/"))};
+  const std::string stored = cache.fetch(drawing.key, [&] { return serialise(rasterise(svg, drawing.layout, scale)); });
   std::string_view rest = stored;
   drawing.cutouts.push_back(takeCutout(rest, name));
-  for (const Layout::Part& part : drawing.layout.parts) drawing.cutouts.push_back(takeCutout(rest, name + '#' + part.id));
+  for (const Layout::Part& part : drawing.layout.parts)
+    drawing.cutouts.push_back(takeCutout(rest, name + '#' + part.id));
   return drawing;
 }
 

@@ -20,6 +20,7 @@ struct Drawing {
   std::vector<Cutout> cutouts;
 };
 
+bool isIn(const std::string& name, std::initializer_list<const char*> folders);
 Drawing bakeDrawing(const std::string& name, const std::string& svg, const Cache& cache);
 
 }  // namespace vigil::bake
