@@ -1,0 +1,48 @@
+#include "engine/graphics/visual.h"
+
+#include <tuple>
+
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+
+namespace vigil {
+
+void Visual::onEnable() { scene().visuals.join(*this, slot_); }
+void Visual::onDisable() { scene().visuals.leave(slot_); }
+
+SpriteRenderer::SpriteRenderer(const Sprite& picture, Layer onLayer, int order) : sprite(&picture) {
+  layer = onLayer;
+  sortingOrder = order;
+}
+
+void SpriteRenderer::paint(Painter& painter, const Transform& toCanvas) { painter.sprite(toCanvas, *sprite, color); }
+
+Transform pixelsToWorld(const Object& object, float blend, bool flipX) {
+  return object.drawnTransform(blend) * Transform::of({}, Vec2{flipX ? -1.f : 1.f, -1} / kPixelsPerUnit);
+}
+
+void drawField(Scene& scene, Painter& painter) {
+  struct Seen {
+    Layer layer;
+    int order;
+    size_t index;
+    Visual* visual;
+    Transform toCanvas;
+  };
+  std::vector<Seen> seen;
+  seen.reserve(256);
+  const Transform view = scene.camera().worldToCanvas(painter.blend);
+  scene.visuals.each([&](Visual& visual) {
+    if (!visual.visible || visual.color.a == 0) return;
+    const Rect extent = visual.extent();
+    const Transform toCanvas = view * pixelsToWorld(visual.object(), painter.blend, visual.flipX);
+    if (extent.empty() || !painter.sees(toCanvas, extent)) return;
+    seen.push_back({visual.layer, visual.sortingOrder, seen.size(), &visual, toCanvas});
+  });
+  std::ranges::sort(seen, {}, [](const Seen& s) { return std::tuple(s.layer, s.order, s.index); });
+
+  painter.fill({}, painter.clip, scene.camera().background);
+  for (const Seen& s : seen) s.visual->paint(painter, s.toCanvas);
+}
+
+}  // namespace vigil
