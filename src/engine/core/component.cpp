@@ -26,7 +26,8 @@ void Component::setPosition(Vec2 position) { object_->setPosition(position); }
 RoutineId Component::start(Routine routine) {
   if (!activeInHierarchy()) return {};
   // Forgetting the ended ones only when the list is full keeps starting cheap.
-  if (routines_.size() == routines_.capacity()) std::erase_if(routines_, [this](RoutineId id) { return !isRunning(id); });
+  if (routines_.size() == routines_.capacity())
+    std::erase_if(routines_, [this](RoutineId id) { return !isRunning(id); });
   const RoutineId id = scene().scheduler().add(std::move(routine));
   routines_.push_back(id);
   scene().scheduler().step(id);

@@ -150,7 +150,8 @@ Transform Object::worldTransform() const {
 }
 
 Vec2 Object::drawnLocalPosition(float blend) const {
-  const bool glides = movedAt_ == scene_.ticks() && placedAt_ != movedAt_ && distance(previous_, local_) < kLongestGlide;
+  const bool glides =
+      movedAt_ == scene_.ticks() && placedAt_ != movedAt_ && distance(previous_, local_) < kLongestGlide;
   return glides ? lerp(previous_, local_, blend) : local_;
 }
 

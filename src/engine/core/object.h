@@ -63,7 +63,8 @@ class Object final : public Tracked {
   Object& addChild(std::string childName, Vec2 localPosition = {});
   // The nearest object of that name below this one, shown or not.
   Object* find(std::string_view wanted) const;
-  // Keeps the world position, and makes this the last child. A widget instead takes its place in the new parent's layout.
+  // Keeps the world position, and makes this the last child. A widget instead takes its place in the new parent's
+  // layout.
   void setParent(Object* parent);
   void setSiblingIndex(size_t index);
 

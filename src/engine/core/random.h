@@ -1,4 +1,5 @@
-// The game's dice. The same seed gives the same draws on every machine, which the standard distributions do not promise.
+// The game's dice. The same seed gives the same draws on every machine, which the standard distributions do not
+// promise.
 #pragma once
 
 #include <cstdint>

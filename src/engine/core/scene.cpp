@@ -117,7 +117,8 @@ void Scene::tidy() {
   afterFrames_.closeGaps();
   animators.closeGaps();
   visuals.closeGaps();
-  if (std::exchange(holdsDestroyed_, false)) std::erase_if(objects_, [](const auto& object) { return object->destroyed(); });
+  if (std::exchange(holdsDestroyed_, false))
+    std::erase_if(objects_, [](const auto& object) { return object->destroyed(); });
 }
 
 }  // namespace vigil

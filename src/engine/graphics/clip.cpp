@@ -26,7 +26,8 @@ float valueAt(const std::vector<Track::Key>& keys, float time, float atRest) {
   if (time <= keys.front().time) return keys.front().value;
   for (size_t i = 1; i < keys.size(); ++i) {
     const Track::Key &from = keys[i - 1], &to = keys[i];
-    if (time < to.time) return from.value + (to.value - from.value) * eased(to.ease, (time - from.time) / (to.time - from.time));
+    if (time < to.time)
+      return from.value + (to.value - from.value) * eased(to.ease, (time - from.time) / (to.time - from.time));
   }
   return keys.back().value;
 }
@@ -42,7 +43,8 @@ Track readTrack(const Data& data) {
   for (const auto& [channel, keys] : data.members()) {
     std::vector<Track::Key>& read = track.channels[indexOf(kChannelNames, channel, keys)];
     for (const Data& key : keys.items()) {
-      const auto ease = key.size() > 2 ? Track::Ease(indexOf(kEaseNames, key.at(2).asString(), key)) : Track::Ease::Smooth;
+      const auto ease =
+          key.size() > 2 ? Track::Ease(indexOf(kEaseNames, key.at(2).asString(), key)) : Track::Ease::Smooth;
       read.push_back({key.at(0).asFloat(), key.at(1).asFloat(), ease});
     }
     std::ranges::stable_sort(read, {}, &Track::Key::time);

@@ -13,7 +13,8 @@ Rig::Rig(const RigArt& art, Layer onLayer, int order) {
 
 void Rig::onCreate() {
   animator_ = &object().add<Animator>();
-  if (const auto clip = art_->attributes.find("clip"); clip != art_->attributes.end()) animator_->setFirstClip(clip->second);
+  if (const auto clip = art_->attributes.find("clip"); clip != art_->attributes.end())
+    animator_->setFirstClip(clip->second);
 }
 
 void Rig::setArt(const RigArt& art) {

@@ -59,10 +59,13 @@ class Physics::Contacts : public b2ContactListener {
     Call call;
   };
 
-  static bool isTrigger(b2Contact& contact) { return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor(); }
+  static bool isTrigger(b2Contact& contact) {
+    return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+  }
 
   void note(b2Contact& contact, Call call) {
-    notices_.push_back({&ownerOf(*contact.GetFixtureA()->GetBody()), &ownerOf(*contact.GetFixtureB()->GetBody()), call});
+    notices_.push_back(
+        {&ownerOf(*contact.GetFixtureA()->GetBody()), &ownerOf(*contact.GetFixtureB()->GetBody()), call});
   }
 
   // Nothing enters what an earlier notice of the same step took out of play, but leaving is always told.

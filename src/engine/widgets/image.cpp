@@ -27,7 +27,8 @@ void Image::paintSprite(Painter& painter, const Transform& toCanvas, const Sprit
   if (picture.frame.empty()) return;
   const Vec2 ratio{area().w / picture.frame.w, area().h / picture.frame.h};
   const float scale = covers ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
-  painter.sprite(toCanvas * Transform::of(area().centre() - picture.frame.centre() * scale, {scale, scale}), picture, tint);
+  painter.sprite(toCanvas * Transform::of(area().centre() - picture.frame.centre() * scale, {scale, scale}), picture,
+                 tint);
 }
 
 }  // namespace vigil

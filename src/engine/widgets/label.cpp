@@ -118,7 +118,8 @@ void Label::paintLetters(Painter& painter, const Transform& toCanvas, float show
     for (size_t i = line.begin; i < line.end; ++i) {
       const Letter& letter = letters_[i];
       const Glyph glyph = fonts.glyph(letter.code, em, asOutline);
-      const Rect place{pen.x + glyph.bounds.x * em, pen.y + glyph.bounds.y * em, glyph.bounds.w * em, glyph.bounds.h * em};
+      const Rect place{pen.x + glyph.bounds.x * em, pen.y + glyph.bounds.y * em, glyph.bounds.w * em,
+                       glyph.bounds.h * em};
       const Color ink = asOutline ? outline : letter.color.value_or(color.withAlpha(1));
       painter.texels(toCanvas, place, glyph.page, glyph.texels, ink.faded(shown * color.a / 255));
       pen.x += letter.advance * em;

@@ -1,5 +1,5 @@
-// A Scroll is a window onto a taller list, moved by dragging or the wheel, and coasting after a flick. Rows that are out
-// of view are not drawn. Its content is its first shown child, so pages can take turns in it.
+// A Scroll is a window onto a taller list, moved by dragging or the wheel, and coasting after a flick. Rows that are
+// out of view are not drawn. Its content is its first shown child, so pages can take turns in it.
 #pragma once
 
 #include <deque>

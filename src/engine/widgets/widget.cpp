@@ -51,7 +51,8 @@ Transform Widget::toParent(float blend) const {
 }
 
 Transform Widget::toCanvas() {
-  if (Widget* parent = parentWidget()) return parent->toCanvas() * Transform::of(parent->contentShift(), {1, 1}) * toParent(1);
+  if (Widget* parent = parentWidget())
+    return parent->toCanvas() * Transform::of(parent->contentShift(), {1, 1}) * toParent(1);
   if (this == &scene().screen()) return toParent(1);
   return scene().camera().worldToCanvas() * pixelsToWorld(object(), 1) * toParent(1);
 }

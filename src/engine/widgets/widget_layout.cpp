@@ -74,7 +74,8 @@ void Widget::arrange(const Rect& rect) {
   rect_ = rect;
   if (unchanged) return;
   arranged_ = true;
-  const Rect inner{padBefore_.x, padBefore_.y, rect.w - padBefore_.x - padAfter_.x, rect.h - padBefore_.y - padAfter_.y};
+  const Rect inner{padBefore_.x, padBefore_.y, rect.w - padBefore_.x - padAfter_.x,
+                   rect.h - padBefore_.y - padAfter_.y};
   if (flow_ == Flow::Grid) arrangeGrid(inner);
   if (flow_ == Flow::Row || flow_ == Flow::Column) arrangeLine(inner);
   eachChild([&](Widget& child) {
@@ -107,7 +108,8 @@ void Widget::arrangeGrid(const Rect& inner) {
   eachInFlow([&](Widget& child) { cell.y = std::max(cell.y, child.measure(cell.x).y); });
   int index = 0;
   eachInFlow([&](Widget& child) {
-    const Vec2 corner = inner.corner() + (cell + Vec2{gap_, gap_}) * Vec2{float(index % columns_), float(index / columns_)};
+    const Vec2 corner =
+        inner.corner() + (cell + Vec2{gap_, gap_}) * Vec2{float(index % columns_), float(index / columns_)};
     child.placeIn({corner.x, corner.y, cell.x, cell.y});
     ++index;
   });
