@@ -47,7 +47,7 @@ void fuzz(const Target& target, int seconds, unsigned seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::map<std::string, Target (*)()> targets = {{"server", serverTarget}};
+  const std::map<std::string, Target (*)()> targets = {{"save", saveDocumentTarget}, {"server", serverTarget}};
   std::string name;
   int seconds = 10;
   unsigned seed = 1;
