@@ -140,12 +140,9 @@ void TextTable::overlay(const Data& file) {
   for (const auto& [name, text] : file["labels"].members()) labels_[name] = text.asString();
 }
 
-// Two screens may bring the same label, as long as they mean the same by it.
 void TextTable::addExtraLabels(const Data& file, std::string_view tag) {
   for (const auto& [name, texts] : file.members()) {
-    const std::string text = texts.stringOr(tag, texts["en"].asString());
-    const auto [entry, added] = labels_.try_emplace(name, text);
-    if (!added && tag == "en" && entry->second != text) texts.fail("another label already has this name");
+    labels_.try_emplace(name, texts.stringOr(tag, texts["en"].asString()));
   }
 }
 
