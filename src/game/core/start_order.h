@@ -1,0 +1,12 @@
+// The order in which the managers start, for Component::startOrder(). A manager that does not care starts at 0.
+// The save store and the texts need no place here: both are ready as soon as they are made.
+#pragma once
+
+namespace vigil::start_order {
+
+constexpr int kCoreServices = -100;  // the wallet, the sound and the screens
+constexpr int kUnitCatalogue = -90;  // before the Archive, which has a row for each kind
+constexpr int kSummonManager = -80;  // before the roster, which has a card for each member slot
+constexpr int kTutorial = 100;       // after the hero's growth sheet and the Archive
+
+}  // namespace vigil::start_order
