@@ -1,0 +1,54 @@
+// The skill slots. Skills are never chosen: a reroll redraws every slot that is not locked, each with a rolled level.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/combat/skills/skill.h"
+
+namespace vigil {
+
+class Label;
+class SkillData;
+
+class SkillManager : public Manager<SkillManager> {
+ public:
+  static constexpr int kFirstSlots = 4;
+  static constexpr int kMostSlots = 10;  // with all that the shop sells
+  static constexpr int kRerollPrice = 20;
+
+  SkillDatabase Skilldatabase;
+  int SkillSlotAmount = 0;
+  int skillSlotPlus = 0;
+  std::vector<Skill> Skills;           // by slot
+  std::vector<SkillData*> Skillslots;  // likewise
+
+  // Adds the slot with that index to the screen.
+  std::function<SkillData&(int slot)> SkillinventorySlot;
+  Label* curSkillSlotSlot = nullptr;
+  Label* MaxSkillSlotText = nullptr;
+
+  void onStart() override;
+  int startOrder() const override;
+
+  // Puts a skill into the first empty slot, with its saved level or a rolled one.
+  void AddskillItem(int id, bool loadSkill);
+  void RemoveItem(int id);
+  void RandomSkill();
+  void SetSlotPlus1();
+  void LoadSkill();
+  void SaveSkill();
+  int RandomGrade();
+  bool CheckIfItemIsInInventory(int id) const;
+
+  static Color RarityColor(const Skill& skill);
+
+ private:
+  void addSlot();
+  void showSlotCount();
+  int drawUnheldSkill();
+  int rollLevel(int id);
+};
+
+}  // namespace vigil
