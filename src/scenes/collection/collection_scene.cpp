@@ -1,0 +1,8 @@
+#include "scenes/collection/collection_scene.h"
+
+namespace vigil {
+
+void addCollectionManagers(Scene&) {}
+void buildCollection(Kit&) {}
+
+}  // namespace vigil

@@ -1,0 +1,8 @@
+#include "scenes/core/core_scene.h"
+
+namespace vigil {
+
+void addCoreManagers(Scene&) {}
+void buildCore(Kit&) {}
+
+}  // namespace vigil

@@ -1,0 +1,8 @@
+#include "scenes/meta/meta_scene.h"
+
+namespace vigil {
+
+void addMetaManagers(Scene&) {}
+void buildMeta(Kit&) {}
+
+}  // namespace vigil

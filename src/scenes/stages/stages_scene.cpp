@@ -1,0 +1,8 @@
+#include "scenes/stages/stages_scene.h"
+
+namespace vigil {
+
+void addStagesManagers(Scene&) {}
+void buildStages(Kit&) {}
+
+}  // namespace vigil
