@@ -1,0 +1,20 @@
+// A Portal passes a tap on to the travel that it stands for. The boss level's exit first has to charge.
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace vigil {
+
+class Portal : public Component {
+ public:
+  bool portalOn = false;
+
+  void GoHome();
+  void GoFairyTown();
+  void DFStart();
+  void GoOffense();
+  void PortalReset();
+  void SelfDestroy();
+};
+
+}  // namespace vigil
