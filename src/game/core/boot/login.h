@@ -41,8 +41,6 @@ class Login : public Manager<Login> {
   };
 
   void AuthStateChanged();
-  void ServicesInitialize();
-  void ServicesAuthenticate();
   void CoLogin(const std::string& idToken);
   void CreateUser();
   void LoginUser();

@@ -80,6 +80,9 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   using ValueHandler = std::function<void(const CloudValue&)>;
   enum class Upload { Periodic, Button };
 
+  // The device's preference that is 1 once its play time has been compared with the cloud copy's.
+  static constexpr const char* kComparedKey = "firstStartServer";
+
   // Seconds of play until a control may be used again, kept in a preference of the device.
   struct Cooldown {
     const char* key;
@@ -104,6 +107,7 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   Routine countDown(Cooldown* cooldown, int length, Button* control);
 
   // realtime_database_transfer.cpp
+  bool uploading() const { return isRunning(saveEffect_) || uploadsUnanswered_ > 0; }
   void WriteSave(Upload kind);
   void uploadEnded(Upload kind, const CloudResult& result);
   Routine SaveEff();
@@ -124,11 +128,9 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   Routine SaveLoof();
   Routine SaveWait();
   void stampAndRead(const std::string& field, CloudHandler done);
-  int serverSeconds(const CloudValue& stamp);
 
   Cooldown saveCooldown_{"curSeverSaveSec"};
   Cooldown loadCooldown_{"curSeverLoadSec"};
-  bool saving = false;
   RoutineId saveEffect_;
   int uploadsUnanswered_ = 0;
 

@@ -1,0 +1,150 @@
+#include "game/core/boot/login.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/widgets/label.h"
+#include "engine/widgets/text_field.h"
+#include "game/core/ui/ui_manager.h"
+#include "platform/device.h"
+
+namespace vigil {
+namespace {
+
+constexpr float kAttendanceDelay = 1.5f;
+
+void logSignIn(const std::string& name, const std::string& id) {
+  logInfo(fmt::format("User signed in successfully: {} ({})", name, id));
+}
+
+}  // namespace
+
+void Login::onStart() {
+  auth = &device().cloud;
+  userChanges_ = auth->onUserChanged([this] { AuthStateChanged(); });
+  AuthStateChanged();
+  start(pollOutcomes());
+  ServicesSignIn();
+}
+
+void Login::AuthStateChanged() {
+  if (auth->currentUser() == user) return;
+  const std::optional<CloudUser> previous = std::exchange(user, auth->currentUser());
+  if (user) {
+    logInfo("Signed in " + user->id);
+    loginOff = false;
+    start(Wait());
+    showStatus(user->id + " 로그인 굿럭");
+  } else {
+    logInfo("Signed out " + previous->id);
+    showStatus("Signed out");
+    ExitWait();
+  }
+}
+
+void Login::ServicesSignIn() {
+  showStatus("Checking this device's account...");
+  auth->authenticatePlayer(guard_([this](const CloudResult& result) {
+    if (result.ok()) return CoLogin(result.value.text);
+    showStatus("error: " + result.error);
+  }));
+}
+
+void Login::CoLogin(const std::string& idToken) {
+  showStatus("Signing in...");
+  auth->signInWithIdToken(idToken, guard_([this](const CloudResult& result) {
+    if (!result.ok()) {
+      recordFailure(result, "error: " + result.error);
+      return ExitWait();
+    }
+    logSignIn(user->displayName, user->id);
+    recordSuccess("성공" + user->displayName + "_ID_" + user->id + user->email);
+  }));
+}
+
+void Login::JoinBtnOnClick() {
+  takeCredentials(inputTextEmail->text(), inputTextPassword->text());
+  CreateUser();
+}
+
+void Login::CreateUser() {
+  showStatus("회원가입 시도");
+  auth->createUser(email, password, guard_([this](const CloudResult& result) {
+    if (!result.ok()) return recordFailure(result, "회원가입 실패");
+    logInfo(fmt::format("User created: {} ({})", user->displayName, user->id));
+    recordSuccess("회원가입 굿럭");
+  }));
+}
+
+void Login::LoginBtnOnClick() {
+  const Settings& settings = device().settings;
+  if (settings.testEmail.empty()) {
+    takeCredentials(inputTextEmail->text(), inputTextPassword->text());
+  } else {
+    takeCredentials(settings.testEmail, settings.testPassword);
+  }
+  LoginUser();
+}
+
+void Login::LoginUser() {
+  showStatus("로그인 시도");
+  auth->signInWithEmail(email, password, guard_([this](const CloudResult& result) {
+    if (!result.ok()) return recordFailure(result, "로그인 실패");
+    logSignIn(user->displayName, "UserId" + user->id);
+    recordSuccess(std::nullopt);
+  }));
+}
+
+void Login::OnClickLoginAnonymous() {
+  auth->signInAnonymously(guard_([this](const CloudResult& result) {
+    if (!result.ok()) return recordFailure(result, "Failed!!!");
+    recordSuccess(user->id + "\n" + user->email);
+  }));
+}
+
+void Login::SignOut() { auth->signOut(); }
+
+Routine Login::Wait() {
+  co_await seconds(kAttendanceDelay);
+  UIManager::instance->attendButton->setActive(true);
+}
+
+void Login::ExitWait() { loginOff = true; }
+
+void Login::takeCredentials(const std::string& address, const std::string& secret) {
+  email = address;
+  password = secret;
+  logInfo("email: " + email);
+}
+
+void Login::recordSuccess(std::optional<std::string> status) {
+  loginOff = false;
+  outcomes_.push_back({std::move(status), true});
+}
+
+void Login::recordFailure(const CloudResult& result, std::string status) {
+  logWarning("Sign-in failed: " + result.error);
+  outcomes_.push_back({std::move(status), false});
+}
+
+Routine Login::pollOutcomes() {
+  for (;;) {
+    co_await seconds(1);
+    applyOutcomes();
+  }
+}
+
+void Login::applyOutcomes() {
+  for (const Outcome& outcome : std::exchange(outcomes_, {})) {
+    if (outcome.status) loginResult->setText(*outcome.status);
+    if (outcome.signedIn) start(Wait());
+  }
+}
+
+void Login::showStatus(const std::string& status) {
+  applyOutcomes();  // Otherwise an older outcome would replace this text within the second.
+  loginResult->setText(status);
+}
+
+}  // namespace vigil

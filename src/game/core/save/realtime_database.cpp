@@ -1,0 +1,92 @@
+// The component itself: its records, the poll that acts on them, and the two cooldowns.
+#include "game/core/save/realtime_database.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/widgets/button.h"
+#include "game/core/boot/login.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/texts/text_ids.h"
+#include "game/texts/translation_manager.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+namespace vigil {
+
+void RealtimeDatabase::onStart() {
+  start(LateStart());
+  start(QuitGame());
+  resumeCooldown(saveCooldown_, severSaveSecMax, severSaveButton);
+  resumeCooldown(loadCooldown_, severLoadSecMax, severLoadButton);
+  severLoadButton->interactable = !loadCooldown_.running;
+}
+
+CloudClient& RealtimeDatabase::cloud() const { return device().cloud; }
+
+int64_t RealtimeDatabase::deviceSeconds() const { return device().system.epochMilliseconds() / 1000; }
+
+std::string RealtimeDatabase::userPath(const std::string& field) {
+  return "users/" + Login::user->id + "/" + field;
+}
+
+bool RealtimeDatabase::userOrSignIn() {
+  if (!Login::user) Login::instance->ServicesSignIn();
+  return Login::user.has_value();
+}
+
+void RealtimeDatabase::showMessage(int element) {
+  CostManager::instance->TextInfoScreen(TranslationManager::instance->textInfo[element]);
+}
+
+void RealtimeDatabase::failCheck(int element) {
+  serverTimeCheck = true;
+  messages_.push_back(element);
+}
+
+CloudHandler RealtimeDatabase::checked(ValueHandler completed) {
+  return guard_([this, completed = std::move(completed)](const CloudResult& result) {
+    if (result.ok()) return completed(result.value);
+    failCheck(info::kNetworkOff);
+  });
+}
+
+void RealtimeDatabase::readChecked(const std::string& field, ValueHandler completed) {
+  if (Login::user) cloud().read(userPath(field), checked(std::move(completed)));
+}
+
+Routine RealtimeDatabase::QuitGame() {
+  for (;;) {
+    co_await seconds(1);
+    for (const int element : std::exchange(messages_, {})) showMessage(element);
+    for (const auto& action : std::exchange(actions_, {})) action();
+    if (std::exchange(lateAwakeLoad, false)) applyCopy();
+    if (std::exchange(totalPlayCheckLoad, false)) UIManager::instance->severDataLoadBlackScreen->setActive(true);
+    if (std::exchange(serverSaveButton, false)) {
+      start(SaveWait01());
+      start(countDown(&saveCooldown_, severSaveSecMax, severSaveButton));
+    }
+  }
+}
+
+// An idle cooldown is stored as its full length.
+void RealtimeDatabase::resumeCooldown(Cooldown& cooldown, int length, Button* control) {
+  cooldown.left = std::clamp(device().preferences.getInt(cooldown.key), 0, length);
+  cooldown.running = cooldown.left != length;
+  if (cooldown.running) start(countDown(&cooldown, length, control));
+}
+
+Routine RealtimeDatabase::countDown(Cooldown* cooldown, int length, Button* control) {
+  while (cooldown->running) {
+    co_await seconds(1);
+    if (--cooldown->left <= 0) {
+      cooldown->left = length;
+      cooldown->running = false;
+      control->interactable = true;
+    }
+    device().preferences.setInt(cooldown->key, cooldown->left);
+  }
+}
+
+}  // namespace vigil

@@ -1,0 +1,154 @@
+// The start-up checks, the loop that repeats them, and the server's time.
+#include <cstdlib>
+
+#include "game/core/boot/login.h"
+#include "game/core/saturating.h"
+#include "game/core/save/realtime_database.h"
+#include "game/core/save/write_json.h"
+#include "game/meta/daily/quest_manager.h"
+#include "game/meta/shop/cash_shop_manager.h"
+#include "game/texts/text_ids.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+namespace vigil {
+namespace {
+
+constexpr int kUserPolls = 11;
+constexpr float kShortLoopWait = 15;
+constexpr int kDeviceChecksPerCycle = 2;
+constexpr int kClockTolerance = 29;
+
+int stampSeconds(const CloudValue& stamp) { return saturate(stamp.toInt64() / 1000); }
+
+}  // namespace
+
+Routine RealtimeDatabase::LateStart() {
+  for (int startCount = 1; !Login::user; ++startCount) {
+    co_await seconds(1);
+    if (startCount == kUserPolls) {
+      showMessage(info::kLoginFailed);
+      co_return;
+    }
+  }
+  id = Login::user->id;
+
+  co_await seconds(1);
+  VersionCheckRead();
+  const bool firstStart = device().preferences.getInt(kComparedKey) == 0;
+
+  co_await seconds(1);
+  if (Login::user) cloud().write(userPath("device"), CloudValue::quote(device().facts.identifier), {});
+
+  if (firstStart) {
+    co_await seconds(1);
+    TotalPlayTimeCheckRead();
+    device().preferences.setInt(kComparedKey, 1);
+  }
+  co_await seconds(1);
+  OnClickEventListner();
+
+  co_await seconds(1);
+  start(SaveLoof());
+}
+
+void RealtimeDatabase::VersionCheckRead() {
+  if (!Login::user) {
+    serverTimeCheck = true;
+    return showMessage(info::kLoginFailed);
+  }
+  cloud().read("Version", checked([this](const CloudValue& version) {
+    // The app's version is a float, so 1.3 equals the minimum 1.3 only in that precision.
+    const std::optional<double> minimum = version.number();
+    if (minimum && WriteJson::instance->ver < static_cast<float>(*minimum)) failCheck(info::kUpdateRequired);
+  }));
+}
+
+void RealtimeDatabase::TotalPlayTimeCheckRead() {
+  readChecked("TotalPlayTime", [this](const CloudValue& value) {
+    const int cloudPlayTime = value.toInt();
+    if (cloudPlayTime == 0) {
+      messages_.push_back(info::kNoServerSave);
+    } else if (QuestManager::instance->totalPlayTime < cloudPlayTime) {
+      totalPlayCheckLoad = true;
+    } else {
+      messages_.push_back(info::kCannotLoadOlderData);
+    }
+  });
+}
+
+void RealtimeDatabase::OnClickEventListner() {
+  if (!Login::user) return;
+  deviceListener_ = cloud().listen(userPath("device"), [this](const CloudResult& result) { HandleValueChanged(result); });
+}
+
+void RealtimeDatabase::HandleValueChanged(const CloudResult& result) {
+  if (result.ok()) DeviceCheckRead();
+}
+
+void RealtimeDatabase::DeviceCheckRead() {
+  readChecked("device", [this](const CloudValue& owner) {
+    if (!owner.text.empty() && owner.text != device().facts.identifier) failCheck(info::kOnlyOnRecentDevice);
+  });
+}
+
+Routine RealtimeDatabase::SaveLoof() {
+  for (;;) {
+    for (int check = 0; check < kDeviceChecksPerCycle; ++check) {
+      co_await seconds(kShortLoopWait);
+      start(SaveWait());
+      co_await seconds(saveLoofCount);
+      DeviceCheckRead();
+    }
+    co_await seconds(kShortLoopWait);
+    start(SaveWait());
+  }
+}
+
+Routine RealtimeDatabase::SaveWait() {
+  co_await seconds(1);
+  TimeStampRead();
+  serverSaving01 = false;
+}
+
+// If the write is lost the read finds an older stamp, which must not pass for the time now.
+void RealtimeDatabase::stampAndRead(const std::string& field, CloudHandler done) {
+  if (!Login::user) return;
+  auto written = std::make_shared<CloudResult>();
+  cloud().write(userPath(field), CloudClient::kServerTimestamp, [written](const CloudResult& result) { *written = result; });
+  cloud().read(userPath(field), [written, done = std::move(done)](const CloudResult& result) {
+    done(written->ok() ? result : *written);
+  });
+}
+
+void RealtimeDatabase::TimeStampRead() {
+  if (CashShopManager::instance->timeGoldBonusOn) return;
+  stampAndRead("timeStamp", checked([this](const CloudValue& stamp) {
+    serverTimeSec = stampSeconds(stamp);
+    // From 2038 on the time no longer fits a saved value, and what is bought by the day would be lost at once.
+    if (serverTimeSec == kLargestInt) return failCheck(info::kDeviceTimeWrong);
+    if (std::abs(deviceSeconds() - serverTimeSec) <= kClockTolerance) serverTimeCheck = false;
+  }));
+}
+
+void RealtimeDatabase::LastTimeStampRead() {
+  if (!Login::user) return;
+  cloud().read(userPath("timeStamp"), guard_([this](const CloudResult& result) {
+    if (result.ok()) lastServerTimeSec = stampSeconds(result.value);
+  }));
+}
+
+void RealtimeDatabase::TimeStampReadNum() {
+  stampAndRead("TimeStampReadNum", guard_([this](const CloudResult& result) {
+    if (!result.ok()) failCheck(info::kNetworkOff);
+    serverTimeSec = result.value.exists() ? stampSeconds(result.value) : saturate(deviceSeconds());
+  }));
+}
+
+void RealtimeDatabase::TimeStampReadInt() {
+  stampAndRead("TimeStampReadInt", guard_([this](const CloudResult& result) {
+    if (result.value.exists()) serverTime01 = stampSeconds(result.value);
+  }));
+}
+
+}  // namespace vigil
