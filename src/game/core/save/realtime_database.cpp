@@ -37,7 +37,7 @@ bool RealtimeDatabase::userOrSignIn() {
 }
 
 void RealtimeDatabase::showMessage(int element) {
-  CostManager::instance->TextInfoScreen(TranslationManager::instance->textInfo[element]);
+  CostManager::instance->TextInfoScreen(texts().textInfo[element]);
 }
 
 void RealtimeDatabase::failCheck(int element) {
@@ -65,7 +65,7 @@ Routine RealtimeDatabase::QuitGame() {
     if (std::exchange(totalPlayCheckLoad, false)) UIManager::instance->severDataLoadBlackScreen->setActive(true);
     if (std::exchange(serverSaveButton, false)) {
       start(SaveWait01());
-      start(countDown(&saveCooldown_, severSaveSecMax, severSaveButton));
+      start(runCooldown(&saveCooldown_, severSaveSecMax, severSaveButton));
     }
   }
 }
@@ -74,10 +74,10 @@ Routine RealtimeDatabase::QuitGame() {
 void RealtimeDatabase::resumeCooldown(Cooldown& cooldown, int length, Button* control) {
   cooldown.left = std::clamp(device().preferences.getInt(cooldown.key), 0, length);
   cooldown.running = cooldown.left != length;
-  if (cooldown.running) start(countDown(&cooldown, length, control));
+  if (cooldown.running) start(runCooldown(&cooldown, length, control));
 }
 
-Routine RealtimeDatabase::countDown(Cooldown* cooldown, int length, Button* control) {
+Routine RealtimeDatabase::runCooldown(Cooldown* cooldown, int length, Button* control) {
   while (cooldown->running) {
     co_await seconds(1);
     if (--cooldown->left <= 0) {

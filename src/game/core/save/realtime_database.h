@@ -104,7 +104,7 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   void readChecked(const std::string& field, ValueHandler completed);
   Routine QuitGame();
   void resumeCooldown(Cooldown& cooldown, int length, Button* control);
-  Routine countDown(Cooldown* cooldown, int length, Button* control);
+  Routine runCooldown(Cooldown* cooldown, int length, Button* control);
 
   // realtime_database_transfer.cpp
   bool uploading() const { return isRunning(saveEffect_) || uploadsUnanswered_ > 0; }
