@@ -54,13 +54,13 @@ void Login::ServicesSignIn() {
 void Login::CoLogin(const std::string& idToken) {
   showStatus("Signing in...");
   auth->signInWithIdToken(idToken, guard_([this](const CloudResult& result) {
-    if (!result.ok()) {
-      recordFailure(result, "error: " + result.error);
-      return ExitWait();
-    }
-    logSignIn(user->displayName, user->id);
-    recordSuccess("성공" + user->displayName + "_ID_" + user->id + user->email);
-  }));
+                            if (!result.ok()) {
+                              recordFailure(result, "error: " + result.error);
+                              return ExitWait();
+                            }
+                            logSignIn(user->displayName, user->id);
+                            recordSuccess("성공" + user->displayName + "_ID_" + user->id + user->email);
+                          }));
 }
 
 void Login::JoinBtnOnClick() {
@@ -71,10 +71,10 @@ void Login::JoinBtnOnClick() {
 void Login::CreateUser() {
   showStatus("회원가입 시도");
   auth->createUser(email, password, guard_([this](const CloudResult& result) {
-    if (!result.ok()) return recordFailure(result, "회원가입 실패");
-    logInfo(fmt::format("User created: {} ({})", user->displayName, user->id));
-    recordSuccess("회원가입 굿럭");
-  }));
+                     if (!result.ok()) return recordFailure(result, "회원가입 실패");
+                     logInfo(fmt::format("User created: {} ({})", user->displayName, user->id));
+                     recordSuccess("회원가입 굿럭");
+                   }));
 }
 
 void Login::LoginBtnOnClick() {
@@ -90,10 +90,10 @@ void Login::LoginBtnOnClick() {
 void Login::LoginUser() {
   showStatus("로그인 시도");
   auth->signInWithEmail(email, password, guard_([this](const CloudResult& result) {
-    if (!result.ok()) return recordFailure(result, "로그인 실패");
-    logSignIn(user->displayName, "UserId" + user->id);
-    recordSuccess(std::nullopt);
-  }));
+                          if (!result.ok()) return recordFailure(result, "로그인 실패");
+                          logSignIn(user->displayName, "UserId" + user->id);
+                          recordSuccess(std::nullopt);
+                        }));
 }
 
 void Login::OnClickLoginAnonymous() {

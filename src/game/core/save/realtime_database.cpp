@@ -27,18 +27,14 @@ CloudClient& RealtimeDatabase::cloud() const { return device().cloud; }
 
 int64_t RealtimeDatabase::deviceSeconds() const { return device().system.epochMilliseconds() / 1000; }
 
-std::string RealtimeDatabase::userPath(const std::string& field) {
-  return "users/" + Login::user->id + "/" + field;
-}
+std::string RealtimeDatabase::userPath(const std::string& field) { return "users/" + Login::user->id + "/" + field; }
 
 bool RealtimeDatabase::userOrSignIn() {
   if (!Login::user) Login::instance->ServicesSignIn();
   return Login::user.has_value();
 }
 
-void RealtimeDatabase::showMessage(int element) {
-  CostManager::instance->TextInfoScreen(texts().textInfo[element]);
-}
+void RealtimeDatabase::showMessage(int element) { CostManager::instance->TextInfoScreen(texts().textInfo[element]); }
 
 void RealtimeDatabase::failCheck(int element) {
   serverTimeCheck = true;

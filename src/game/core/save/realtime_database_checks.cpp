@@ -58,10 +58,11 @@ void RealtimeDatabase::VersionCheckRead() {
     return showMessage(info::kLoginFailed);
   }
   cloud().read("Version", checked([this](const CloudValue& version) {
-    // The app's version is a float, so 1.3 equals the minimum 1.3 only in that precision.
-    const std::optional<double> minimum = version.number();
-    if (minimum && WriteJson::instance->ver < static_cast<float>(*minimum)) failCheck(info::kUpdateRequired);
-  }));
+                 // The app's version is a float, so 1.3 equals the minimum 1.3 only in that precision.
+                 const std::optional<double> minimum = version.number();
+                 if (minimum && WriteJson::instance->ver < static_cast<float>(*minimum))
+                   failCheck(info::kUpdateRequired);
+               }));
 }
 
 void RealtimeDatabase::TotalPlayTimeCheckRead() {
@@ -79,7 +80,8 @@ void RealtimeDatabase::TotalPlayTimeCheckRead() {
 
 void RealtimeDatabase::OnClickEventListner() {
   if (!Login::user) return;
-  deviceListener_ = cloud().listen(userPath("device"), [this](const CloudResult& result) { HandleValueChanged(result); });
+  deviceListener_ =
+      cloud().listen(userPath("device"), [this](const CloudResult& result) { HandleValueChanged(result); });
 }
 
 void RealtimeDatabase::HandleValueChanged(const CloudResult& result) {
@@ -115,7 +117,8 @@ Routine RealtimeDatabase::SaveWait() {
 void RealtimeDatabase::stampAndRead(const std::string& field, CloudHandler done) {
   if (!Login::user) return;
   auto written = std::make_shared<CloudResult>();
-  cloud().write(userPath(field), CloudClient::kServerTimestamp, [written](const CloudResult& result) { *written = result; });
+  cloud().write(userPath(field), CloudClient::kServerTimestamp,
+                [written](const CloudResult& result) { *written = result; });
   cloud().read(userPath(field), [written, done = std::move(done)](const CloudResult& result) {
     done(written->ok() ? result : *written);
   });
@@ -124,31 +127,32 @@ void RealtimeDatabase::stampAndRead(const std::string& field, CloudHandler done)
 void RealtimeDatabase::TimeStampRead() {
   if (CashShopManager::instance->timeGoldBonusOn) return;
   stampAndRead("timeStamp", checked([this](const CloudValue& stamp) {
-    serverTimeSec = stampSeconds(stamp);
-    // From 2038 on the time no longer fits a saved value, and what is bought by the day would be lost at once.
-    if (serverTimeSec == kLargestInt) return failCheck(info::kDeviceTimeWrong);
-    if (std::abs(deviceSeconds() - serverTimeSec) <= kClockTolerance) serverTimeCheck = false;
-  }));
+                 serverTimeSec = stampSeconds(stamp);
+                 // From 2038 on the time no longer fits a saved value, and what is bought by the day would be lost at
+                 // once.
+                 if (serverTimeSec == kLargestInt) return failCheck(info::kDeviceTimeWrong);
+                 if (std::abs(deviceSeconds() - serverTimeSec) <= kClockTolerance) serverTimeCheck = false;
+               }));
 }
 
 void RealtimeDatabase::LastTimeStampRead() {
   if (!Login::user) return;
   cloud().read(userPath("timeStamp"), guard_([this](const CloudResult& result) {
-    if (result.ok()) lastServerTimeSec = stampSeconds(result.value);
-  }));
+                 if (result.ok()) lastServerTimeSec = stampSeconds(result.value);
+               }));
 }
 
 void RealtimeDatabase::TimeStampReadNum() {
   stampAndRead("TimeStampReadNum", guard_([this](const CloudResult& result) {
-    if (!result.ok()) failCheck(info::kNetworkOff);
-    serverTimeSec = result.value.exists() ? stampSeconds(result.value) : saturate(deviceSeconds());
-  }));
+                 if (!result.ok()) failCheck(info::kNetworkOff);
+                 serverTimeSec = result.value.exists() ? stampSeconds(result.value) : saturate(deviceSeconds());
+               }));
 }
 
 void RealtimeDatabase::TimeStampReadInt() {
   stampAndRead("TimeStampReadInt", guard_([this](const CloudResult& result) {
-    if (result.value.exists()) serverTime01 = stampSeconds(result.value);
-  }));
+                 if (result.value.exists()) serverTime01 = stampSeconds(result.value);
+               }));
 }
 
 }  // namespace vigil

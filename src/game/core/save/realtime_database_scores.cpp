@@ -28,15 +28,15 @@ void RealtimeDatabase::OnClickOrderBy() {
   RankingManager& ranking = *RankingManager::instance;
   ranking.List.clear();
   cloud().read("stageScores", guard_([&ranking](const CloudResult& result) {
-    if (!result.ok()) return;
-    ranking.List.clear();
-    for (const CloudValue& entry : result.value.orderedBy("score")) {
-      auto& row = ranking.List.emplace_back();
-      row.userName = entry.child("email").text;
-      row.scoreCount = entry.child("score").toInt();
-    }
-    ranking.RankingUpdateItems();
-  }));
+                 if (!result.ok()) return;
+                 ranking.List.clear();
+                 for (const CloudValue& entry : result.value.orderedBy("score")) {
+                   auto& row = ranking.List.emplace_back();
+                   row.userName = entry.child("email").text;
+                   row.scoreCount = entry.child("score").toInt();
+                 }
+                 ranking.RankingUpdateItems();
+               }));
   start(ranking.AfterRank());
 }
 
