@@ -79,8 +79,8 @@ class Component : public Tracked {
 };
 
 // A component of which a scene has one, reached through `instance`. That is empty once the scene is gone.
-template <class Self>
-class Manager : public Component {
+template <class Self, class Base = Component>
+class Manager : public Base {
  public:
   static inline Self* instance = nullptr;
 
