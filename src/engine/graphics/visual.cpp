@@ -24,25 +24,28 @@ Transform pixelsToWorld(const Object& object, float blend, bool flipX) {
 void drawField(Scene& scene, Painter& painter) {
   struct Seen {
     Layer layer;
-    int order;
-    size_t index;
+    Visual::Piece piece;
+    size_t arrival;
     Visual* visual;
     Transform toCanvas;
   };
   std::vector<Seen> seen;
   seen.reserve(256);
+  std::vector<Visual::Piece> pieces;
   const Transform view = scene.camera().worldToCanvas(painter.blend);
   scene.visuals.each([&](Visual& visual) {
     if (!visual.visible || visual.color.a == 0) return;
     const Rect extent = visual.extent();
     const Transform toCanvas = view * pixelsToWorld(visual.object(), painter.blend, visual.flipX);
     if (extent.empty() || !painter.sees(toCanvas, extent)) return;
-    seen.push_back({visual.layer, visual.sortingOrder, seen.size(), &visual, toCanvas});
+    pieces.clear();
+    visual.addPieces(painter, toCanvas, pieces);
+    for (const Visual::Piece& piece : pieces) seen.push_back({visual.layer, piece, seen.size(), &visual, toCanvas});
   });
-  std::ranges::sort(seen, {}, [](const Seen& s) { return std::tuple(s.layer, s.order, s.index); });
+  std::ranges::sort(seen, {}, [](const Seen& s) { return std::tuple(s.layer, s.piece.order, s.arrival); });
 
   painter.fill({}, painter.clip, scene.camera().background);
-  for (const Seen& s : seen) s.visual->paint(painter, s.toCanvas);
+  for (const Seen& s : seen) s.visual->paintPiece(painter, s.toCanvas, s.piece.index);
 }
 
 }  // namespace vigil

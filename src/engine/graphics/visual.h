@@ -24,6 +24,16 @@ class Visual : public Component {
   virtual Rect extent() const = 0;
   virtual void paint(Painter& painter, const Transform& toCanvas) = 0;
 
+  // A visual is sorted as one piece, unless it stands for many things that each have an order of their own.
+  struct Piece {
+    int order;
+    size_t index;
+  };
+  virtual void addPieces(const Painter& /*painter*/, const Transform& /*toCanvas*/, std::vector<Piece>& pieces) {
+    pieces.push_back({sortingOrder, 0});
+  }
+  virtual void paintPiece(Painter& painter, const Transform& toCanvas, size_t /*index*/) { paint(painter, toCanvas); }
+
  private:
   int slot_ = -1;
 };

@@ -37,6 +37,8 @@ class Collider : public Component {
 
   // A pinned body gives way to nothing.
   bool pinned = false;
+  // False for what a finger must not find, such as a wall.
+  bool stopsRays = true;
   float mass = 1;
   // Lost when the object is hidden.
   Vec2 velocity;

@@ -164,7 +164,7 @@ std::vector<Collider*> Physics::rayCast(Vec2 from, Vec2 direction, float reach) 
   std::vector<std::pair<float, Collider*>> hits;
   const Vec2 to = from + normalized(direction) * reach;
   colliders_.each([&](Collider& collider) {
-    if (!collider.switchedOn_) return;
+    if (!collider.switchedOn_ || !collider.stopsRays) return;
     const b2Transform place(toBox(fitBody(collider)), b2Rot(0));
     const b2Shape& shape = *collider.body_->GetFixtureList()->GetShape();
     b2RayCastOutput hit;
