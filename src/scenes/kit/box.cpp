@@ -48,7 +48,11 @@ List Box::list(int columns, float gap) const {
 }
 
 void List::whenEmpty(std::string text) const {
-  scroll->add<EmptyNotice>("Empty", std::move(text), content.widget()).colored(theme::quiet).paragraph().fill().pin(at::centre);
+  scroll->add<EmptyNotice>("Empty", std::move(text), content.widget())
+      .colored(theme::quiet)
+      .paragraph()
+      .fill()
+      .pin(at::centre);
 }
 
 Label& Box::label(std::string text, float size) const { return widget_->add<Label>("Label", std::move(text), size); }
@@ -59,7 +63,9 @@ Label& Box::line(std::string text, float size) const {
   return made;
 }
 
-Label& Box::paragraph(std::string text, float size) const { return line(std::move(text), size).textAt(at::centre).paragraph(); }
+Label& Box::paragraph(std::string text, float size) const {
+  return line(std::move(text), size).textAt(at::centre).paragraph();
+}
 
 Label& Box::heading(std::string text) const {
   return line(std::move(text), theme::headingText).textAt(at::centre).colored(theme::heading);
@@ -89,7 +95,9 @@ Label& Box::amount(std::string_view currencyIcon, float width) const {
   return width == kFit ? capsule.label() : capsule.line().textAt(at::right);
 }
 
-Object& Box::badge() const { return *Box(icon("ui/badge", 46)).pin(at::topRight, {8, -10}).named("Badge").hidden().object(); }
+Object& Box::badge() const {
+  return *Box(icon("ui/badge", 46)).pin(at::topRight, {8, -10}).named("Badge").hidden().object();
+}
 
 Label& Box::bubble(float width) const {
   size(width, kFit).align(at::bottom).widget().padding(0, 0, 0, 20);

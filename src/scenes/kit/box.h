@@ -82,22 +82,22 @@ class Box {
   Box surface(std::string_view sprite, Color color = kWhite) const;  // a bare stack that fits its content
   Box card() const;                                                  // a list's row: full width, side by side
   Box well() const;                                                  // a dark area: full width, top down
-  Box pill() const;                                                  // a dark capsule that fits its content, side by side
-  Box plate() const;                                                 // gold-trimmed, for the field: fits, side by side
+  Box pill() const;   // a dark capsule that fits its content, side by side
+  Box plate() const;  // gold-trimmed, for the field: fits, side by side
   // Takes all the room that is left. Rows go into `content`, top down or in `columns`.
   List list(int columns = 1, float gap = 12) const;
 
   // Text.
-  Label& label(std::string text = {}, float size = theme::bodyText) const;  // fits its text
-  Label& line(std::string text = {}, float size = theme::bodyText) const;   // full width, from the left; shrinks
+  Label& label(std::string text = {}, float size = theme::bodyText) const;      // fits its text
+  Label& line(std::string text = {}, float size = theme::bodyText) const;       // full width, from the left; shrinks
   Label& paragraph(std::string text = {}, float size = theme::bodyText) const;  // full width, centred; wraps
   Label& heading(std::string text = {}) const;
   Label& note(std::string text = {}) const;  // a small, quiet paragraph
 
   // Pictures. An empty name leaves the sprite to be set later.
   Image& icon(std::string_view sprite, float size = 64) const;
-  Image& iconWell(std::string_view sprite, float size = 124) const;  // returns the icon
-  Image& bar(Color color, float width = kFill, float height = 28) const;  // returns the part whose fillAmount is set
+  Image& iconWell(std::string_view sprite, float size = 124) const;        // returns the icon
+  Image& bar(Color color, float width = kFill, float height = 28) const;   // returns the part whose fillAmount is set
   Label& amount(std::string_view currencyIcon, float width = kFit) const;  // a pill with an icon; returns its number
   Object& badge() const;                                                   // a red mark on the top right corner, hidden
   Label& bubble(float width = 460) const;  // makes this box a speech bubble above its own bottom centre

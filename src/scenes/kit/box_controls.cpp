@@ -5,7 +5,8 @@
 namespace vigil {
 namespace {
 
-constexpr std::array kButtonSprites{"ui/button_green", "ui/button_red", "ui/button_blue", "ui/button_purple", "ui/button_gold"};
+constexpr std::array kButtonSprites{"ui/button_green", "ui/button_red", "ui/button_blue", "ui/button_purple",
+                                    "ui/button_gold"};
 // The dark lip along a button's bottom edge, which its content keeps clear of.
 constexpr float kLip = 10;
 

@@ -71,7 +71,8 @@ Panel Panel::hideOnClose() const {
 
 Kit& Kit::addTo(Scene& scene) {
   const auto layer = [&](const char* name) { return Box(scene.screen()).stack().fill().named(name); };
-  const Layers layers{layer("Hud"), layer("Sheets"), layer("Bars"), layer("Popups"), layer("Messages"), layer("Covers")};
+  const Layers layers{layer("Hud"),    layer("Sheets"),   layer("Bars"),
+                      layer("Popups"), layer("Messages"), layer("Covers")};
   return scene.add("Kit").add<Kit>(layers, makeDocks(layers.hud));
 }
 
@@ -104,6 +105,8 @@ Box Kit::cover(std::string name, Color color) const {
   return Box(sheet).fill().hidden();
 }
 
-Box worldBox(Object& parent, std::string name, Vec2 offset) { return addWorldWidget(parent.addChild(std::move(name), offset)); }
+Box worldBox(Object& parent, std::string name, Vec2 offset) {
+  return addWorldWidget(parent.addChild(std::move(name), offset));
+}
 
 }  // namespace vigil

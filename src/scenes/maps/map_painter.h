@@ -1,5 +1,5 @@
-// A PaintedMap makes its object one of the maps in assets/data/maps: ground, props, lights, and walls round the part that
-// can be walked on. While it is shown the camera keeps inside it. Its scenery is laid out when it is first drawn.
+// A PaintedMap makes its object one of the maps in assets/data/maps: ground, props, lights, and walls round the part
+// that can be walked on. While it is shown the camera keeps inside it. Its scenery is laid out when it is first drawn.
 //
 //   PaintedMap& home = scene.add("Home").add<PaintedMap>("home");
 //   crystal.setPosition(home.spot("crystal"));

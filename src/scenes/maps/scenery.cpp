@@ -110,8 +110,8 @@ void Scenery::stroke(const Data& path, float width, Color tint) {
     if (last) {
       const Sprite& band = assets().sprite("ground/path_band");
       const Vec2 along = normalized(point - *last);
-      const Transform place{along * (distance(point, *last) / band.frame.w), Vec2{-along.y, along.x} * (across / disc.frame.w),
-                            lerp(*last, point, 0.5f)};
+      const Transform place{along * (distance(point, *last) / band.frame.w),
+                            Vec2{-along.y, along.x} * (across / disc.frame.w), lerp(*last, point, 0.5f)};
       put(&band, band.bounds, place, tint);
     }
     last = point;
@@ -139,8 +139,9 @@ void Scenery::paint(Painter& painter, const Transform& toCanvas) {
 
 void Scenery::addPieces(const Painter& painter, const Transform& toCanvas, std::vector<Piece>& pieces) {
   if (kind_ != Kind::Props) return Visual::addPieces(painter, toCanvas, pieces);
-  eachInView(painter, toCanvas,
-             [&](size_t i) { pieces.push_back({orderAtHeight(-items_[i].place.origin.y / kPixelsPerUnit), i}); });
+  eachInView(painter, toCanvas, [&](size_t i) {
+    pieces.push_back({orderAtHeight(0, -items_[i].place.origin.y / kPixelsPerUnit), i});
+  });
 }
 
 void Scenery::paintPiece(Painter& painter, const Transform& toCanvas, size_t index) {
