@@ -41,6 +41,7 @@ class UIManager : public Manager<UIManager>, public UIWidgets {
   void OpenCachShopTicket();
   void ItemShopScreenOpen();
   bool GetscreenOpen(bool Open);
+  void showStoneIcons(bool shown);
 
   // The tabs and most pop-ups. These it leaves: the diamond chest, the review prompt and mail, rebirth, the boss and
   // skill resets, the night's repeat and clear screens, and the language pop-ups.

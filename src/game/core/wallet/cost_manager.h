@@ -18,6 +18,8 @@ struct Sprite;
 
 class CostManager : public Manager<CostManager> {
  public:
+  struct Currency;
+
   int goldcost = 0;
   int diacost = 0;
   int mithril = 0;       // Enhancement Stones
@@ -94,8 +96,6 @@ class CostManager : public Manager<CostManager> {
   int startOrder() const override { return start_order::kCoreServices; }
 
  private:
-  struct Currency;
-
   void change(const Currency& currency, int64_t amount);
   void changeAndTell(const Currency& currency, int64_t amount, int textNum);
   void showAmount(int amount, int textNum);

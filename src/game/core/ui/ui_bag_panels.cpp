@@ -1,0 +1,73 @@
+#include "engine/widgets/label.h"
+#include "game/collection/bag/inventory.h"
+#include "game/collection/gems/jewel_manger.h"
+#include "game/combat/party/summon_manager.h"
+#include "game/core/presentation/sound_manager.h"
+#include "game/core/saturating.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
+namespace {
+
+constexpr int kMonsterBag = 0;
+
+}  // namespace
+
+// The bag opens beside the store, to show where the purchases go.
+void UIManager::GambleScreenOpen() {
+  AllScreenClose();
+  GambleScreen->setActive(true);
+  ScreenOpen(kBagTab);
+  Inventory::instance->OpenItemUI(kMonsterBag);
+}
+
+void UIManager::MixBoxScreenOpen() {
+  const bool opens = !Inventory::instance->mixboxOn;
+  if (opens) {
+    GambleScreenClose();
+    Inventory::instance->mixboxOn = true;
+  } else {
+    closeMixBox();
+  }
+  show(*MixBoxScreen, opens);
+}
+
+void UIManager::CheckBoxScreenOpen() { toggleBagPanel(*Inventory::instance->CheckBox); }
+
+void UIManager::CheckBoxjwScreenOpen() { toggleBagPanel(*JewelManger::instance->CheckBox); }
+
+// Nothing may be sold from under the Synthesis box.
+void UIManager::toggleSellMenu(Object& menu) {
+  if (Inventory::instance->mixboxOn) {
+    show(menu, false);
+  } else {
+    toggleBagPanel(menu);
+  }
+}
+
+void UIManager::toggleBagPanel(Object& panel) {
+  const bool opens = !panel.activeSelf();
+  if (opens) hideBagPanels();
+  show(panel, opens);
+}
+
+void UIManager::BuyMemberSlotScreenOpen() {
+  const int slots = SummonManager::instance->slotCount;
+  buyMemberSlotDia->setNumber(satMul(slots, slots, 100));
+  curMemberSlot->setNumber(slots);
+  nextMemberSlot->setNumber(satAdd(slots, 1));
+  show(*BuyMemberSlotScreen, true);
+}
+
+void UIManager::BuyBagSlotScreenOpen() {
+  const bool monsters = Inventory::instance->jewelbuttonNum == kMonsterBag;
+  const int capacity = monsters ? Inventory::instance->slotAmount : JewelManger::instance->slotAmount;
+  curBagName->setText(monsters ? texts().monsterText : texts().jewelText);
+  BuyBagSlotDia->setNumber(saturate(int64_t{capacity} * 10 - 340));
+  curBagSlots->setNumber(capacity);
+  nextBagSlot->setNumber(satAdd(capacity, 1));
+  show(*BuyBagSlotScreen, true);
+}
+
+}  // namespace vigil
