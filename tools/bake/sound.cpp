@@ -15,7 +15,8 @@ namespace vigil::bake {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr float kPeak = 0.7f;  // -3 dB
+constexpr float kPeak = 0.7f;        // -3 dB
+constexpr double kMusicLevel = 0.1;  // -20 dB RMS, so that no track is louder than the next
 
 using Command = std::vector<std::string>;
 using Samples = std::vector<float>;
@@ -68,11 +69,17 @@ void mixInto(Samples& mix, const Samples& layer) {
   for (size_t i = 0; i < layer.size(); ++i) mix[i % mix.size()] += layer[i];
 }
 
-std::string encode(Samples samples, int channels) {
+// As loud as `level` (RMS), or as the peaks allow.
+std::string encode(Samples samples, int channels, double level) {
   float peak = 0;
-  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+  double energy = 0;
+  for (const float sample : samples) {
+    peak = std::max(peak, std::abs(sample));
+    energy += double(sample) * sample;
+  }
   if (peak == 0) throw std::runtime_error("makes no sound");
-  for (float& sample : samples) sample *= kPeak / peak;
+  const float gain = std::min(kPeak / peak, float(level / std::sqrt(energy / double(samples.size()))));
+  for (float& sample : samples) sample *= gain;
   const Scratch scratch;
   writeBytes(scratch / "mix.f32", {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
   run({"sox", "-R", "-r", std::to_string(kRate), "-c", std::to_string(channels), scratch / "mix.f32", "-C", "3",
@@ -93,7 +100,7 @@ std::string bakeMusic(const fs::path& tune, const fs::path& soundFont) {
   // The last notes ring on into the beginning, so the loop has no seam.
   Samples loop(2 * size_t(std::lround(tuneSeconds(readBytes(scratch / "tune.mid")) * kRate)));
   if (!loop.empty()) mixInto(loop, readSamples(scratch / "tune.f32"));
-  return encode(std::move(loop), 2);
+  return encode(std::move(loop), 2, kMusicLevel);
 }
 
 std::string bakeEffect(const std::string& recipe) {
@@ -113,7 +120,7 @@ std::string bakeEffect(const std::string& recipe) {
     mix.resize(std::max(mix.size(), layer.size()));
     mixInto(mix, layer);
   }
-  return encode(std::move(mix), 1);
+  return encode(std::move(mix), 1, 1);
 }
 
 }  // namespace vigil::bake
