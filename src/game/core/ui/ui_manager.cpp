@@ -15,7 +15,7 @@ void UIManager::onStart() {
   for (Object* tab : Screen) tab->setActive(true);
   placeTabs(kNoTab);
   for (size_t i = 0; i < lockButtons.size(); ++i) {
-    lockButtons[i]->get<Button>()->onClick = [this, i] { LockInfoText(limitLevel[i]); };
+    if (lockButtons[i]) lockButtons[i]->get<Button>()->onClick = [this, i] { LockInfoText(limitLevel[i]); };
   }
   loadReviewCount();
   showStoneIcons(false);
@@ -31,7 +31,7 @@ void UIManager::LockButtonOff() {
   const MainManager& hero = *MainManager::instance;
   const bool reborn = hero.rebirth >= 2;
   for (size_t i = 0; i < lockButtons.size(); ++i) {
-    if (reborn || hero.playerLevel >= limitLevel[i]) lockButtons[i]->setActive(false);
+    if (lockButtons[i] && (reborn || hero.playerLevel >= limitLevel[i])) lockButtons[i]->setActive(false);
   }
   const Object* map = scene().findWithTag("BG");
   if (NPCManager* town = map ? map->get<NPCManager>() : nullptr) town->UpdateLock();

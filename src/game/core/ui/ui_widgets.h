@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 namespace vigil {
 
@@ -15,12 +14,15 @@ struct Sprite;
 // The six tab screens, by their number.
 enum TabScreen { kHeroTab, kRosterTab, kBagTab, kSkillTab, kCashShopTab, kEquipmentTab, kTabCount };
 
+// The lock covers that the mission chain waits for, by their number.
+enum LockCover { kEquipmentCover = 1, kSkillsCover = 6, kCoverCount };
+
 struct UIWidgets {
   // The main display.
   std::array<Object*, kTabCount> Screen{};
-  std::array<Object*, kTabCount> tabMarks{};  // each shows while its tab is open
-  std::vector<Object*> lockButtons;           // covers, each a Button
-  std::vector<int> limitLevel;                // the hero level that removes each cover
+  std::array<Object*, kTabCount> tabMarks{};       // each shows while its tab is open
+  std::array<Object*, kCoverCount> lockButtons{};  // each a Button; none where nothing is locked
+  std::array<int, kCoverCount> limitLevel{};       // the hero level that removes each cover
   Object* mithrilIcon = nullptr;
   Object* rebirthStoneIcon = nullptr;
   Object* underBlackScreen = nullptr;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vigil {
+
+class Scene;
+
+void buildAwakeScene(Scene& scene);
+void buildTitleScene(Scene& scene);
+
+}  // namespace vigil

@@ -1,0 +1,56 @@
+#include "game/core/pools/destroyself.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/pools/one_direction.h"
+#include "game/core/wallet/cost_manager.h"
+#include "scenes/core/core_screens.h"
+
+namespace vigil {
+namespace {
+
+constexpr float kMessageRoom = 920;
+constexpr float kAmountSeconds = 1.4f;
+// In units a tick.
+constexpr float kAmountDrift = 0.016f;
+
+struct MessagePanel {
+  Object* panel;
+  Label* text;
+};
+
+// As wide as its text, up to the room it is given; a longer message wraps.
+MessagePanel messagePanel(Box room, const char* name, Color color, Color textColor = kWhite) {
+  const Box panel = room.surface("ui/pill", color).named(name).padding(48, 20).hidden();
+  return {panel.object(), &panel.label().paragraph().colored(textColor)};
+}
+
+Object& makeRisingAmount(Box parent) {
+  const Box line = parent.surface("ui/pill", theme::deepest.withAlpha(0.7f)).named("Amount").padding(24, 2);
+  line.label().colored(theme::heading).outlined().object().name = "Text";
+  line.object()->add<OneDirection>(kAmountDrift);
+  line.object()->add<HideAfter>(kAmountSeconds);
+  return *line.object();
+}
+
+}  // namespace
+
+void buildMessages(Kit& kit) {
+  CostManager& wallet = *CostManager::instance;
+  const Box amounts = kit.layers.messages.stack().named("diaUpPos").size(kFill, 60).align(at::centre, {0, -260});
+  wallet.diaUpPos = amounts.object();
+  wallet.diaUpScreenObj = &addPool(kit.scene(), [amounts]() -> Object& { return makeRisingAmount(amounts); });
+
+  // One column, so that no message ever hides another.
+  const Box lines = kit.layers.messages.column(12).width(kMessageRoom).align(at::bottom, {0, -590});
+  const Color shade = theme::deepest.withAlpha(0.9f);
+  const MessagePanel refusal = messagePanel(lines, "notEnoughGold", Color::rgb(0xb8324f));
+  const MessagePanel second = messagePanel(lines, "infoScreen02", shade, theme::heading);
+  const MessagePanel info = messagePanel(lines, "infoScreen", shade);
+  wallet.notEnoughGold = refusal.panel;
+  wallet.notEnoughGoldText = refusal.text;
+  wallet.infoScreen02 = second.panel;
+  wallet.infoScreenText02 = second.text;
+  wallet.infoScreen = info.panel;
+  wallet.infoScreenText = info.text;
+}
+
+}  // namespace vigil

@@ -1,0 +1,74 @@
+#include "game/core/presentation/sound_manager.h"
+#include "game/core/ui/ui_manager.h"
+#include "scenes/core/core_screens.h"
+
+namespace vigil {
+namespace {
+
+// Returns the button's caption.
+Label* optionRow(Box rows, std::string_view icon, const std::string& title, Choice choice) {
+  const Box row = rows.card();
+  row.icon(icon, 84);
+  row.line(title);
+  const Control control = row.button(std::move(choice));
+  control.button->size(270, 100);
+  return control.label;
+}
+
+void addSwitches(Kit& kit, Box rows) {
+  SoundManager& sound = *SoundManager::instance;
+  sound.SoundOnOff = optionRow(rows, "icons/sound", kit.text("optionSound"), plain("SoundMute", {}, [&sound] {
+                                 sound.SoundMute();
+                                 sound.UIButtonSound();
+                               }));
+  sound.bgmSoundOnOff =
+      optionRow(rows, "icons/music", kit.text("optionMusic"), plain("BGMMute", {}, [&sound] { sound.BGMMute(); }));
+  optionRow(rows, "icons/language", kit.text("optionLanguage"),
+            plain("L_SelectScreenOpen", kit.text("languageName"), [] { UIManager::instance->L_SelectScreenOpen(); }));
+}
+
+void addLinks(Kit& kit, Box rows) {
+  UIManager& ui = *UIManager::instance;
+  const Settings& settings = kit.device().settings;
+  const std::string& open = kit.text("optionOpen");
+  if (!settings.socialPage.empty()) {
+    optionRow(rows, "icons/link", kit.text("optionSocial"), plain("FBGo", open, [&ui] { ui.FBGo(); }));
+  }
+  if (!settings.supportMail.empty()) {
+    optionRow(rows, "icons/mail", kit.text("optionSupport"),
+              plain("ReviewMailScreenOpen", open, [&ui] { ui.ReviewMailScreenOpen(); }));
+  }
+  if (settings.developer) {
+    optionRow(rows, "icons/developer", kit.text("developerTitle"),
+              plain("DeveloperPanelOpen", open, [panel = buildDeveloperPanel(kit)] { panel->setActive(true); }));
+  }
+}
+
+}  // namespace
+
+void buildOptions(Kit& kit) {
+  UIManager& ui = *UIManager::instance;
+  const Panel options = kit.popup("OptionScreen", 960, 1640).closesAll();
+  ui.appVerText = &options.header(kit.text("optionTitle")).label({}, theme::smallText).colored(theme::quiet);
+  const Box rows = options.list().content;
+  addSwitches(kit, rows);
+  addLinks(kit, rows);
+  rows.column(12).named("CloudRows");
+  options.buttons({danger("ExitScreenOpen", kit.text("optionExit"), [&ui] { ui.ExitScreenOpen(); })});
+  ui.OptionScreen = options.screen();
+}
+
+void buildExitPopup(Kit& kit) {
+  UIManager& ui = *UIManager::instance;
+  const Panel exit = kit.popup("ExitScreen").closesAll();
+  exit.icon("icons/exit", 160);
+  exit.paragraph(kit.text("exitDescription"), 42);
+  if (!kit.device().settings.cindermawPage.empty()) {
+    exit.buttons({quiet("CindermawGo", kit.text("exitDescription01"), [&ui] { ui.CindermawGo(); })});
+  }
+  exit.buttons({danger("QuitGame", kit.text("exit"), [&ui] { ui.QuitGame(); }),
+                plain("ExitScreenClose", kit.text("exitCancle"), [&ui] { ui.ExitScreenClose(); })});
+  ui.ExitScreen = exit.screen();
+}
+
+}  // namespace vigil
