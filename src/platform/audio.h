@@ -6,6 +6,8 @@
 
 namespace vigil {
 
+class Assets;
+
 // One clip with a voice of its own. It falls silent when it is destroyed.
 class AudioPlayer {
  public:
@@ -26,6 +28,15 @@ class Audio {
   virtual ~Audio() = default;
   // Clips in "music/" loop. Throws when there is no such clip.
   virtual std::unique_ptr<AudioPlayer> makePlayer(std::string_view clip, float volume) = 0;
+  // Holds all sound while the app is in the background.
+  virtual void setPaused(bool /*paused*/) {}
 };
+
+// On the sound device, or silent when there is none.
+std::unique_ptr<Audio> openAudio(const Assets& assets);
+// Music counts as playing until it is stopped; an effect is over at once.
+std::unique_ptr<Audio> makeSilentAudio(const Assets& assets);
+
+inline bool isMusic(std::string_view clip) { return clip.starts_with("music/"); }
 
 }  // namespace vigil

@@ -54,7 +54,7 @@ bool isThere(const fs::path& path) {
 struct Preferences::Store {
   explicit Store(const fs::path& directory)
       : lock(directory),
-        path(fs::absolute(directory / "save.db")),
+        path(fileIn(directory)),
         backup(fs::absolute(directory / "save.backup.db")) {}
 
   void load();
@@ -109,6 +109,8 @@ bool Preferences::Store::write() {
 Preferences::Preferences(const fs::path& directory) : store_(std::make_unique<Store>(directory)) { store_->load(); }
 
 Preferences::~Preferences() = default;
+
+fs::path Preferences::fileIn(const fs::path& directory) { return fs::absolute(directory / "save.db"); }
 
 int Preferences::getInt(std::string_view key) const {
   const auto entry = store_->values.find(key);

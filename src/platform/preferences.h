@@ -19,6 +19,7 @@ class Preferences {
   // Throws when another game has the directory open.
   explicit Preferences(const std::filesystem::path& directory);
   ~Preferences();
+  static std::filesystem::path fileIn(const std::filesystem::path& directory);
 
   int getInt(std::string_view key) const;
   void setInt(std::string_view key, int value);

@@ -1,0 +1,156 @@
+// Sound through SDL_mixer. Effects are decoded when they first sound; music is streamed from its file.
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/sdl/sdl.h"
+
+namespace vigil {
+namespace {
+
+constexpr int kRate = 44100, kBufferFrames = 1024;
+constexpr int kChannels = 24;
+// More copies of one effect than this are only louder.
+constexpr int kMostVoices = 4;
+
+class Player : public AudioPlayer {
+ public:
+  Player(std::filesystem::path file, float volume) : file_(std::move(file)), volume_(volume) {}
+
+  void setMuted(bool muted) override {
+    muted_ = muted;
+    applyLevel();
+  }
+  bool isMuted() const override { return muted_; }
+
+ protected:
+  virtual void applyLevel() = 0;
+  int level() const { return muted_ ? 0 : int(std::clamp(volume_, 0.f, 1.f) * MIX_MAX_VOLUME); }
+
+  std::filesystem::path file_;
+
+ private:
+  float volume_;
+  bool muted_ = false;
+};
+
+// Its channels carry its number as their group.
+class EffectPlayer final : public Player {
+ public:
+  EffectPlayer(std::filesystem::path file, float volume, int group) : Player(std::move(file), volume), group_(group) {}
+
+  void play() override {
+    stop();
+    playOnce();
+  }
+  void playOnce() override {
+    if (!chunk_) chunk_.reset(Mix_LoadWAV(file_.c_str()));
+    if (!chunk_) throwSdlError("cannot read " + file_.string());
+    applyLevel();
+    const int channel = Mix_PlayChannel(voices() < kMostVoices ? -1 : Mix_GroupOldest(group_), chunk_.get(), 0);
+    if (channel >= 0) Mix_GroupChannel(channel, group_);
+  }
+  void stop() override { Mix_HaltGroup(group_); }
+  bool isPlaying() const override { return voices() > 0; }
+
+ private:
+  void applyLevel() override {
+    if (chunk_) Mix_VolumeChunk(chunk_.get(), level());
+  }
+  int voices() const {
+    int count = 0;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      count += Mix_Playing(channel) && Mix_GetChunk(channel) == chunk_.get();
+    }
+    return count;
+  }
+
+  int group_;
+  std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk_{nullptr, Mix_FreeChunk};
+};
+
+// There is one stream. It belongs to the player that was started last, unless that is muted and another is not.
+class MusicPlayer final : public Player {
+ public:
+  MusicPlayer(std::filesystem::path file, float volume, std::vector<MusicPlayer*>& running)
+      : Player(std::move(file), volume), running_(running) {}
+  ~MusicPlayer() override { stop(); }
+
+  void play() override {
+    std::erase(running_, this);
+    running_.insert(running_.begin(), this);
+    stream_.reset();
+    applyLevel();
+  }
+  void playOnce() override { play(); }
+  void stop() override {
+    std::erase(running_, this);
+    stream_.reset();
+    applyLevel();
+  }
+  bool isPlaying() const override { return std::ranges::count(running_, this) > 0; }
+
+ private:
+  void applyLevel() override {
+    if (running_.empty()) return;
+    const auto audible = std::ranges::find(running_, false, &Player::isMuted);
+    (audible == running_.end() ? running_.front() : *audible)->takeStream();
+  }
+  void takeStream() {
+    Mix_VolumeMusic(level());
+    if (stream_) return;
+    for (MusicPlayer* other : running_) other->stream_.reset();
+    stream_.reset(Mix_LoadMUS(file_.c_str()));
+    if (!stream_ || Mix_PlayMusic(stream_.get(), -1) != 0) logWarning(file_.string() + ": " + Mix_GetError());
+  }
+
+  std::vector<MusicPlayer*>& running_;
+  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream_{nullptr, Mix_FreeMusic};
+};
+
+class Mixer : public Audio {
+ public:
+  explicit Mixer(const Assets& assets) : assets_(assets) {
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) throwSdlError("cannot open the sound device");
+    Mix_AllocateChannels(kChannels);
+  }
+  ~Mixer() override {
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+
+  std::unique_ptr<AudioPlayer> makePlayer(std::string_view clip, float volume) override {
+    if (isMusic(clip)) return std::make_unique<MusicPlayer>(assets_.soundFile(clip), volume, music_);
+    return std::make_unique<EffectPlayer>(assets_.soundFile(clip), volume, ++groups_);
+  }
+
+  void setPaused(bool paused) override {
+    if (paused) {
+      Mix_HaltChannel(-1);
+      Mix_PauseMusic();
+    } else {
+      Mix_ResumeMusic();
+    }
+  }
+
+ private:
+  SdlSubsystem subsystem_{SDL_INIT_AUDIO};
+  const Assets& assets_;
+  std::vector<MusicPlayer*> music_;
+  int groups_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> openAudio(const Assets& assets) {
+  try {
+    return std::make_unique<Mixer>(assets);
+  } catch (const std::runtime_error& error) {
+    logInfo(fmt::format("Running without sound: {}", error.what()));
+    return makeSilentAudio(assets);
+  }
+}
+
+}  // namespace vigil

@@ -1,0 +1,77 @@
+#include "playtest/dump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "playtest/simulator.h"
+#include "playtest/view.h"
+
+namespace vigil {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double thousandths(float value) { return std::round(double(value) * 1000) / 1000; }
+
+Json rectOf(Widget& widget) {
+  const Rect rect = widget.canvasRect();
+  return {std::lround(rect.x), std::lround(rect.y), std::lround(rect.w), std::lround(rect.h)};
+}
+
+Json labelsOf(const View& view) {
+  Json labels = Json::array();
+  for (Label* label : view.labels()) {
+    labels.push_back({{"text", label->plainText()}, {"rect", rectOf(*label)}, {"overflows", label->overflows()}});
+  }
+  return labels;
+}
+
+Json controlsOf(const View& view) {
+  Json controls = Json::array();
+  for (Button* control : view.controls()) {
+    controls.push_back({{"name", control->object().name},
+                        {"rect", rectOf(*control)},
+                        {"interactable", control->interactable},
+                        {"covered", view.isCovered(*control)}});
+  }
+  return controls;
+}
+
+Json fightersOf(const FieldDump& field) {
+  Json fighters = Json::array();
+  for (const FieldDump::Fighter& fighter : field.fighters) {
+    fighters.push_back({{"kind", fighter.kind},
+                        {"unit", fighter.unit},
+                        {"hp", fighter.hp},
+                        {"maxHp", fighter.maxHp},
+                        {"attack", fighter.attack},
+                        {"state", fighter.state},
+                        {"x", thousandths(fighter.position.x)},
+                        {"y", thousandths(fighter.position.y)}});
+  }
+  return fighters;
+}
+
+Json stateOf(const Simulator& simulator) {
+  const SavedValues values = simulator.savedValues();
+  const Json save = Json::object_t(values.begin(), values.end());
+  if (!simulator.running()) return {{"save", save}};
+  const View view(simulator.scene());
+  const FieldDump field = simulator.game().dumpField(simulator.scene());
+  return {{"scene", simulator.scene().name()},
+          {"time", double(simulator.ticksSinceLaunch()) / kTicksPerSecond},
+          {"map", field.map},
+          {"save", save},
+          {"labels", labelsOf(view)},
+          {"controls", controlsOf(view)},
+          {"fighters", fightersOf(field)}};
+}
+
+}  // namespace
+
+std::string dumpState(const Simulator& simulator) {
+  return stateOf(simulator).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace vigil

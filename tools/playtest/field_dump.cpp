@@ -1,0 +1,7 @@
+#include "playtest/field_dump.h"
+
+namespace vigil {
+
+FieldDump dumpField(Scene& /*scene*/) { return {}; }
+
+}  // namespace vigil

@@ -1,0 +1,27 @@
+// Plays at random: mostly the controls that a finger can get to, also the field, drags, the back key and pauses.
+#pragma once
+
+#include "engine/core/random.h"
+
+namespace vigil {
+
+class Simulator;
+
+class Monkey {
+ public:
+  // It has dice of its own, so that the game draws the same numbers as it would for a player who did the same.
+  Monkey(Simulator& simulator, uint64_t seed) : simulator_(simulator), random_(~seed) {}
+
+  // Launches the app again whenever it has made it quit.
+  void play(double time);
+
+ private:
+  void act();
+  Vec2 anyPoint();
+  Vec2 anyControl();
+
+  Simulator& simulator_;
+  Random random_;
+};
+
+}  // namespace vigil
