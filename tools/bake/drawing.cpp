@@ -10,10 +10,10 @@ namespace vigil::bake {
 namespace {
 
 // Raise this whenever the same file would give other pixels, so that caches forget the old ones.
-constexpr int kRasterVersion = 1;
-constexpr float kLargestIcon = 168;
+constexpr int kRasterVersion = 2;
+constexpr float kLargestIcon = 160;
 // The field is seldom shown at its full size, and would not fit the texture budget at it.
-constexpr float kFieldScale = 0.8f;
+constexpr float kFieldScale = 0.75f;
 // Clear pixels left around a trimmed shape, so that its edge stays smooth when it is turned or halved.
 constexpr float kClearMargin = 2;
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "cloud/temp_directory.h"
 #include "engine/engine.h"
 #include "platform/assets.h"
 #include "platform/save_file.h"
 #include "playtest/field_dump.h"
-#include "playtest/temporary_directory.h"
 
 namespace vigil {
 
@@ -94,7 +94,7 @@ class Simulator {
 
   PlayedGame game_;
   PlaytestOptions options_;
-  std::optional<TemporaryDirectory> temporaryData_;
+  std::optional<TempDirectory> temporaryData_;
   SimulatedSystem system_;
   Assets assets_;
   std::unique_ptr<Window> window_;

@@ -1,0 +1,37 @@
+# The short way in. Everything here sits on the presets of CMakePresets.json.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
+
+.PHONY: play build test sanitize format check-format packages
+
+play: build
+	build/$(PRESET)/bin/vigil
+
+build: packages
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --parallel $(JOBS)
+
+test: build
+	ctest --preset $(PRESET) --parallel $(JOBS)
+
+sanitize:
+	$(MAKE) test PRESET=sanitize
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+# Installs what packages.txt lists and this machine lacks.
+packages:
+	@missing=$$(for package in $$(cat packages.txt); do \
+	  dpkg-query -W -f '$${db:Status-Status}\n' $$package 2>/dev/null | grep -qx installed || echo $$package; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing" $$missing; \
+	  $(SUDO) apt-get update && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
