@@ -53,9 +53,7 @@ bool isThere(const fs::path& path) {
 
 struct Preferences::Store {
   explicit Store(const fs::path& directory)
-      : lock(directory),
-        path(fileIn(directory)),
-        backup(fs::absolute(directory / "save.backup.db")) {}
+      : lock(directory), path(fileIn(directory)), backup(fs::absolute(directory / "save.backup.db")) {}
 
   void load();
   void recover();

@@ -29,7 +29,8 @@ class Witness : public Component {
 };
 
 // It counts its clicks under its own name.
-Button& addButton(Widget& parent, const std::string& name, std::function<void()> action = [] {}) {
+Button& addButton(
+    Widget& parent, const std::string& name, std::function<void()> action = [] {}) {
   Button& button = parent.add<Button>(name);
   button.size(600, 120);
   button.onClick = [&scene = parent.scene(), name, action] {
@@ -47,7 +48,9 @@ void buildToy(Scene& scene) {
   popup.setActive(false);
   addButton(popup, "Close", [&popup] { popup.setActive(false); });
 
-  addButton(page, "Open", [&popup] { popup.setActive(true); }).add<Label>("Text", "Open <color=#ff0000>sesame</color> #1");
+  addButton(page, "Open", [&popup] {
+    popup.setActive(true);
+  }).add<Label>("Text", "Open <color=#ff0000>sesame</color> #1");
   addButton(page, "Close");
   addButton(page, "Roll", [&scene] { addTo(scene, "dice", scene.random().range(0, 1000)); });
   addButton(page, "Quit", [&scene] { scene.device().system.quit(); });
@@ -61,7 +64,8 @@ void buildToy(Scene& scene) {
 class PlaytestTest : public PlaytestFixture {
  protected:
   PlaytestTest()
-      : PlaytestFixture({[](Engine& engine) { engine.addScene("Game", buildToy); }, [](Scene&) { return FieldDump{}; }}) {}
+      : PlaytestFixture(
+            {[](Engine& engine) { engine.addScene("Game", buildToy); }, [](Scene&) { return FieldDump{}; }}) {}
 };
 
 TEST_F(PlaytestTest, ScriptsDoWhatAPlayerWould) {
@@ -110,9 +114,9 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndReason) {
        }) {
     newDevice();
     play("boot");
-    EXPECT_THAT([&] { play(script); },
-                testing::Throws<PlaytestError>(testing::AllOf(testing::Property(&PlaytestError::what, HasSubstr(message)),
-                                                              testing::Field(&PlaytestError::isSyntax, isSyntax))))
+    EXPECT_THAT([&] { play(script); }, testing::Throws<PlaytestError>(
+                                           testing::AllOf(testing::Property(&PlaytestError::what, HasSubstr(message)),
+                                                          testing::Field(&PlaytestError::isSyntax, isSyntax))))
         << script;
   }
 }
@@ -121,7 +125,8 @@ TEST_F(PlaytestTest, TheDumpTellsWhatIsShownAndCovered) {
   play("set gold 7");
   EXPECT_EQ(dump(), "{\"save\":{\"gold\":7}}\n");
   play("boot");
-  EXPECT_THAT(dump(), HasSubstr(R"j({"name":"Row(19)","rect":[240,2980,600,120],"interactable":true,"covered":false})j"));
+  EXPECT_THAT(dump(),
+              HasSubstr(R"j({"name":"Row(19)","rect":[240,2980,600,120],"interactable":true,"covered":false})j"));
   EXPECT_THAT(dump(), HasSubstr(R"j({"text":"Open sesame #1",)j"));
   play("tap Open");
   EXPECT_THAT(dump(), HasSubstr(R"j([240,2980,600,120],"interactable":true,"covered":true})j"));

@@ -38,7 +38,9 @@ void bakeSound(const fs::path& assets, const fs::path& soundFont, const Cache& c
   forEachFile(files, [&](size_t i) {
     const std::string source = readBytes(files[i]);
     const std::string key = digest(fmt::format("{} {}", kSoundVersion, source));
-    const auto make = [&] { return files[i].extension() == ".abc" ? bakeMusic(files[i], soundFont) : bakeEffect(source); };
+    const auto make = [&] {
+      return files[i].extension() == ".abc" ? bakeMusic(files[i], soundFont) : bakeEffect(source);
+    };
     output.update(files[i].lexically_relative(assets).replace_extension(".ogg"), key,
                   [&] { return cache.fetch(key, make); });
   });

@@ -49,8 +49,10 @@ int main(int argc, char** argv) {
   app.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "ko", "ja"}));
   app.add_option("--clock", options.clock, "Seconds since 1970 at the first launch (default: now)")
       ->check(CLI::Range(int64_t{0}, kLatestClock));
-  app.add_option("--cloud", options.cloud, "A server, or off (default: the embedded service)")->check(checkCloud, "URL|off");
-  app.add_option("SCRIPT", script, "The commands (default: standard input)")->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  app.add_option("--cloud", options.cloud, "A server, or off (default: the embedded service)")
+      ->check(checkCloud, "URL|off");
+  app.add_option("SCRIPT", script, "The commands (default: standard input)")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   try {
     app.parse(argc, argv);
     play(options, script);

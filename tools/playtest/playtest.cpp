@@ -63,7 +63,8 @@ Playtest::Action Playtest::parse(Words& words) {
   if (name == "type") return [this, text = words.word("a text")] { type(text); };
   if (name == "shot") return [this, file = words.word("a file")] { screenshot(file); };
   if (name == "tap") return [this, target = words.target()] { tap(reach(target)); };
-  if (name == "see" || name == "nosee") return [this, name, target = words.target()] { expectShown(target, name == "see"); };
+  if (name == "see" || name == "nosee")
+    return [this, name, target = words.target()] { expectShown(target, name == "see"); };
   if (name == "expect") return parseExpectation(words);
   if (name == "set") {
     const std::string key = words.word("a key");

@@ -23,8 +23,13 @@ struct Simulator::App {
   App(Simulator& host, const PlaytestOptions& options)
       : cloud(makeCloudClient({options.data, options.cloud, [&host] { return host.system_.now; }, true})),
         audio(makeSilentAudio(host.assets_)),
-        device{describeDevice(options.data), loadSettings(options.data), host.system_, *host.preferences_, host.assets_,
-               *audio, *cloud},
+        device{describeDevice(options.data),
+               loadSettings(options.data),
+               host.system_,
+               *host.preferences_,
+               host.assets_,
+               *audio,
+               *cloud},
         engine(device, options.seed + host.launches_) {
     device.facts.language = languageName(options.language);
     device.settings.cloudEndpoint = options.cloud;

@@ -13,8 +13,15 @@ namespace vigil {
 namespace {
 
 // Where in a widget to try, should its middle be covered.
-constexpr std::array<Vec2, 9> kSpots{{{0.5f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f}, {0.85f, 0.5f},
-                                      {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}}};
+constexpr std::array<Vec2, 9> kSpots{{{0.5f, 0.5f},
+                                      {0.5f, 0.15f},
+                                      {0.5f, 0.85f},
+                                      {0.15f, 0.5f},
+                                      {0.85f, 0.5f},
+                                      {0.05f, 0.05f},
+                                      {0.95f, 0.05f},
+                                      {0.05f, 0.95f},
+                                      {0.95f, 0.95f}}};
 
 bool isPoint(const Target& target) {
   return target.kind == Target::Kind::CanvasPoint || target.kind == Target::Kind::FieldPoint;
@@ -79,7 +86,9 @@ Widget* View::find(const Target& target) const {
   return topmost;
 }
 
-bool View::shows(const Target& target) const { return isPoint(target) ? isOnCanvas(locate(target)) : find(target) != nullptr; }
+bool View::shows(const Target& target) const {
+  return isPoint(target) ? isOnCanvas(locate(target)) : find(target) != nullptr;
+}
 
 Vec2 View::locate(const Target& target) const {
   if (target.kind == Target::Kind::CanvasPoint) return target.point;

@@ -57,7 +57,8 @@ void MainLoop::setMinimised(bool minimised) {
 
 void MainLoop::runDueTicks() {
   const Clock::time_point now = Clock::now();
-  for (nextTick_ = std::max(nextTick_, now - kMostCatchUp); nextTick_ <= now && !system_.quitting(); nextTick_ += kTickTime) {
+  for (nextTick_ = std::max(nextTick_, now - kMostCatchUp); nextTick_ <= now && !system_.quitting();
+       nextTick_ += kTickTime) {
     engine_.tick();
   }
   window_.setTyping(engine_.scene() && engine_.scene()->screen().wantsTyping());

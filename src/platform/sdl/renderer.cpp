@@ -50,7 +50,8 @@ void Renderer::draw(const DrawList& list, const Viewport& viewport) {
   SDL_SetRenderDrawColor(renderer_, kSideBars.r, kSideBars.g, kSideBars.b, kSideBars.a);
   SDL_RenderClear(renderer_);
   const Vec2 size = viewport.canvas * viewport.scale;
-  const SDL_Rect clip{int(viewport.corner.x), int(viewport.corner.y), int(std::lround(size.x)), int(std::lround(size.y))};
+  const SDL_Rect clip{int(viewport.corner.x), int(viewport.corner.y), int(std::lround(size.x)),
+                      int(std::lround(size.y))};
   SDL_RenderSetClipRect(renderer_, &clip);
   for (size_t i = 0; i < list.size(); ++i) {
     add(list[i], viewport);

@@ -36,9 +36,10 @@ SdlPtr<SDL_Window> openWindow(Window::Mode mode) {
     SDL_Rect room;
     if (SDL_GetDisplayUsableBounds(0, &room) == 0) height = std::clamp(room.h - kTitleBarRoom, kHeight / 3, kHeight);
   }
-  return own(SDL_CreateWindow("Crystal Vigil", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * kWidth / kHeight,
-                              height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-             "cannot open a window");
+  return own(
+      SDL_CreateWindow("Crystal Vigil", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * kWidth / kHeight,
+                       height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+      "cannot open a window");
 }
 
 std::optional<WindowEvent> keyEvent(const SDL_KeyboardEvent& key) {
@@ -163,8 +164,10 @@ void Window::savePng(const Frame& frame, const std::filesystem::path& file) {
   parts_->draw(frame);
   const Vec2 size = parts_->pixels();
   const std::string failure = "cannot write " + file.string();
-  const auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 24, SDL_PIXELFORMAT_RGB24), failure);
-  if (SDL_RenderReadPixels(parts_->output.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+  const auto picture =
+      own(SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 24, SDL_PIXELFORMAT_RGB24), failure);
+  if (SDL_RenderReadPixels(parts_->output.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) !=
+          0 ||
       IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     throwSdlError(failure);
   }
