@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <array>
 #include <unordered_map>
@@ -14,6 +15,8 @@ namespace {
 // In the order they are asked for a letter.
 constexpr std::array kFontFiles = {"Mplus2-Bold.otf", "NanumSquareRoundB.ttf"};
 constexpr float kOutlineEms = 0.1f;
+// The Hangul face's bold is lighter than the main one's by this much.
+constexpr float kHangulThickeningEms = 0.025f;
 // Larger glyphs are magnified, so that a few headings cannot fill the sheet.
 constexpr float kLargestEm = 128;
 // One clear pixel inside a glyph's texels and one around them keep its neighbours out of the filter's reach.
@@ -94,10 +97,11 @@ const Letter& Fonts::Cache::letter(char32_t code) {
 Glyph Fonts::Cache::rasterise(const Letter& letter, float em, bool outline) {
   const FT_GlyphSlot slot = letter.face->glyph;
   if (letter.advance == 0 || FT_Set_Char_Size(letter.face, 0, FT_F26Dot6(em * 64), 72, 72) != 0 ||
-      FT_Load_Glyph(letter.face, letter.index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-      slot->bitmap.width == 0) {
+      FT_Load_Glyph(letter.face, letter.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
     return {};
   }
+  if (letter.face != faces.front()) FT_Outline_Embolden(&slot->outline, FT_Pos(em * kHangulThickeningEms * 64));
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0 || slot->bitmap.width == 0) return {};
   const float radius = outline ? em * kOutlineEms : 0;
   const int margin = kMargin + int(std::ceil(radius));
   const Coverage shape = withMargin(slot->bitmap, margin);

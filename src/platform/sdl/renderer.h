@@ -19,6 +19,7 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, const Assets& assets)
       : renderer_(renderer), assets_(assets), textures_(renderer, assets) {}
 
+  void preload() { textures_.preload(); }
   void draw(const DrawList& list, const Viewport& viewport);
 
  private:

@@ -17,6 +17,12 @@ SdlPtr<SDL_Surface> loadPage(const Page& page) {
 Textures::Textures(SDL_Renderer* renderer, const Assets& assets)
     : renderer_(renderer), assets_(assets), slots_(assets.pages().size()) {}
 
+void Textures::preload() {
+  for (size_t page = 0; page < slots_.size(); ++page) {
+    if (!assets_.pages()[page].isPicture) use(int(page));
+  }
+}
+
 SDL_Texture* Textures::use(int page) {
   Slot& slot = slots_[page];
   if (!slot.texture) slot.texture = load(assets_.pages()[page]);

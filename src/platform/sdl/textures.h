@@ -14,6 +14,8 @@ class Textures {
  public:
   Textures(SDL_Renderer* renderer, const Assets& assets);
 
+  // Loads all but the pictures, so that no frame has to wait for them.
+  void preload();
   SDL_Texture* use(int page);
   // Copies the glyphs that are new to their texture.
   void beginFrame();

@@ -144,6 +144,7 @@ Window::Window(const Assets& assets, Mode mode) : parts_(std::make_unique<Parts>
   SDL_Window* window = parts_->window.get();
   SDL_SetWindowIcon(window, loadPage(assets.pages()[assets.sprite("pictures/window_icon").page]).get());
   SDL_SetWindowMinimumSize(window, kWidth / 3, kHeight / 3);
+  parts_->renderer.preload();
   SDL_ShowWindow(window);
 }
 
