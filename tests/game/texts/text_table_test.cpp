@@ -1,0 +1,71 @@
+#include "game/texts/text_table.h"
+
+#include <gtest/gtest.h>
+
+#include "game/texts/text_ids.h"
+#include "platform/assets.h"
+
+namespace vigil {
+namespace {
+
+class TextTableTest : public testing::Test {
+ protected:
+  TextTable tableOf(int languageCode) const {
+    TextTable table;
+    table.load(assets, languageCode);
+    return table;
+  }
+
+  Assets assets{Assets::besideExecutable()};
+};
+
+TEST_F(TextTableTest, AbsentTextReadsAsEnglishButEmptyStaysEmpty) {
+  const TextTable japanese = tableOf(language::kJapanese);
+  EXPECT_EQ(japanese.stageEnter, "入場");
+  EXPECT_EQ(japanese.textInfo[info::kDodge], "Dodge");
+  EXPECT_EQ(japanese.buyText, "BUY");
+  EXPECT_EQ(japanese.label("massMix"), "Mass Synthesis");
+  EXPECT_EQ(japanese.tutoText[21], "");
+  EXPECT_TRUE(japanese.textInfo.has(139));
+  for (const int nowhere : {-1, 140, 200}) {
+    EXPECT_FALSE(japanese.textInfo.has(nowhere));
+    EXPECT_EQ(japanese.textInfo[nowhere], "");
+  }
+  EXPECT_EQ(tableOf(7).stageEnter, "Enter");
+  EXPECT_THROW(japanese.label("noSuchLabel"), DataError);
+}
+
+TEST_F(TextTableTest, ElementOutsideItsArrayIsRefused) {
+  for (const char* elements : {R"({"2": "x"})", R"({"-1": "x"})", R"({"1st": "x"})", R"({"": "x"})", R"({"0": 1})"}) {
+    EXPECT_THROW(TextArray(2).overlay(Data::parse(elements, "test")), DataError) << elements;
+  }
+}
+
+// Readers fill in the number and part the speakers by these marks, whatever the language.
+TEST_F(TextTableTest, TranslationsKeepTheMarksOfTheEnglishText) {
+  const auto marks = [](const Data& text) {
+    const std::string words = text.asString();
+    return std::pair(words.find("{###}") != std::string::npos, std::ranges::count(words, '&'));
+  };
+  const Data english = assets.data("texts/en.json")["arrays"];
+  for (const char* file : {"texts/ko.json", "texts/ja.json"}) {
+    for (const auto& [name, elements] : assets.data(file)["arrays"].members()) {
+      for (const auto& [number, text] : elements.members()) {
+        EXPECT_EQ(marks(text), marks(english[name][number])) << file << ' ' << name << ' ' << number;
+      }
+    }
+  }
+}
+
+TEST_F(TextTableTest, EveryExtraLabelIsTranslatedAndNotShadowedByAnother) {
+  const TextTable english = tableOf(language::kEnglish);
+  for (const std::string& file : assets.dataFiles("texts/extra")) {
+    for (const auto& [name, texts] : assets.data(file).members()) {
+      EXPECT_EQ(english.label(name), texts["en"].asString()) << file << ' ' << name;
+      EXPECT_TRUE(texts.has("ko") && texts.has("ja")) << file << ' ' << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vigil
