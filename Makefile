@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: play build test sanitize format check-format packages
+.PHONY: play build test sheets sanitize format check-format packages
 
 play: build
 	build/$(PRESET)/bin/vigil
@@ -15,6 +15,9 @@ build: packages
 
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+sheets: build
+	build/$(PRESET)/bin/vigil-sheets build/sheets
 
 sanitize:
 	$(MAKE) test PRESET=sanitize

@@ -1,0 +1,1 @@
+vigil_program(vigil-sheets tools/sheets playtest_driver scenes)
