@@ -23,7 +23,7 @@ struct SideTrip {
   int secMax;
   Color waitingTint, readyTint;
   int sec = 0;
-  Button* icon = nullptr;
+  Button* button = nullptr;
   Image* iconAni = nullptr;
   Label* iconText = nullptr;
   RoutineId countdown{};
@@ -123,6 +123,8 @@ class DefenceManager : public Manager<DefenceManager> {
   Object* holdButtonObj = nullptr;
   Label* holdText = nullptr;
   Image* holdImage = nullptr;
+  Object* offenseIcon = nullptr;
+  Object* fairyTownIcon = nullptr;
   Object* dfStageMenu = nullptr;
   std::function<StageData(int hundred)> dfStageMenuBar;
 
@@ -187,7 +189,6 @@ class DefenceManager : public Manager<DefenceManager> {
   void coverFor(float time);
   void coverRunStart();
   void showPortals(bool shown);
-  void hideRunControls();
   void endRun();
   void showNight();
   void resetCounts();
@@ -219,7 +220,7 @@ class DefenceManager : public Manager<DefenceManager> {
   void buildMenu();
   void release(UnitFSM& guardian);
 
-  Routine countDown(SideTrip& trip, std::string readyText);
+  void charge(SideTrip& trip, const std::string& readyText);
   void showSideTrips();
   void hideSideTrips();
   Routine enterDungeon();
