@@ -50,13 +50,15 @@ class DragonSkills : public Manager<DragonSkills> {
  private:
   Routine meteorShower();
   Routine empowerHero(int kind);
-  void markHero(ObjectPooler& pool, Color tint);
   void setBerserk(bool on);
   void endUse();
-  Routine coolDown();
+  void coolDown(int time);
   void showReady(bool ready);
 
   Handle<Object> skillObj;
 };
+
+// Adds or removes one entry. Her skill and her attack each have their own, so she stays until both have ended.
+void setCompanionInParty(bool joins);
 
 }  // namespace vigil

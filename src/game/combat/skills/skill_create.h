@@ -9,15 +9,16 @@
 namespace vigil {
 
 class Button;
+class Image;
 class Label;
 class ObjectPooler;
-class UnitFSM;
 
 class SkillCreate : public Manager<SkillCreate> {
  public:
   struct ActiveSkillList {
     ObjectPooler* ActiveSkillObjects = nullptr;
     Button* ActiveSkillButton = nullptr;
+    Image* rarityRing = nullptr;
     Label* ActiveSkillText = nullptr;
     int ActiveSkillLevel = 0;
     int BalanceDamage = 1;
@@ -26,7 +27,6 @@ class SkillCreate : public Manager<SkillCreate> {
     int ActiveSkillCountMax = 0;      // shots in a run, or the seconds that a buff lasts
     int ActiveSkillCoolCount = 0;     // seconds left
     int ActiveSkillCoolCountMax = 0;  // 0 for a passive skill
-    int shortenedBy = 0;              // what the cool-down skill has taken off that
     bool activeAutoSkill = false;     // ready for auto-cast
     bool active = false;              // its buff runs
     bool coolTimeActive = false;
@@ -45,8 +45,6 @@ class SkillCreate : public Manager<SkillCreate> {
   int curMonDem = 0;
   int curEnchan = 0;
 
-  bool autoSkill = false;
-
   void onCreate() override;
 
   // A skill enters a slot, or leaves it.
@@ -57,7 +55,9 @@ class SkillCreate : public Manager<SkillCreate> {
 
   void ActiveSkillCreate(int id);
   void BuffSkillCreate(int id);
+  // Away from home, casts the active skills whenever they are ready.
   void AutoSkillOnOff();
+  bool autoCasting() const { return isRunning(autoCast_); }
   // The heal potion.
   void AllUnitHeal(float healCount);
 
@@ -68,7 +68,6 @@ class SkillCreate : public Manager<SkillCreate> {
   ActiveSkillList& row(int id) { return activeSkills[size_t(id)]; }
   bool payAndCoolDown(int id);
   void startCoolDown(int id);
-  Routine coolDown(int id);
   void castReadySkills();
   Routine autoCast();
 
@@ -76,17 +75,17 @@ class SkillCreate : public Manager<SkillCreate> {
   void ActiveSkillAni(int id);
 
   Routine UnitSearch(int id);
-  void markBuffed(UnitFSM& unit, int id);
+  void markBuffed(Object& unit, int id);
   void BuffSkillAni(int id);
   void heal(Object& unit, int amount);
 
   void setPassive(int id, bool on);
-  void PassiveSkillActive(int id, int value, bool on);
+  void PassiveSkillActive(int id, int& current, int value);
   void applyPassivesToParty();
   void shortenCoolDowns(int time);
-  static void updateCards(int id, bool on);
 
   RoutineId autoCast_;
+  int shortenedBy_ = 0;  // what the cool-down skill has taken off every length
 };
 
 }  // namespace vigil

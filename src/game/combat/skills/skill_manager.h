@@ -26,9 +26,9 @@ class SkillManager : public Manager<SkillManager> {
 
   // Adds the slot with that index to the screen.
   std::function<SkillData&(int slot)> SkillinventorySlot;
-  Label* curSkillSlotSlot = nullptr;
   Label* MaxSkillSlotText = nullptr;
 
+  void onCreate() override;
   void onStart() override;
   int startOrder() const override;
 
@@ -46,9 +46,11 @@ class SkillManager : public Manager<SkillManager> {
 
  private:
   void addSlot();
-  void showSlotCount();
+  // -1 when no slot holds it.
+  int slotOf(int id) const;
+  bool allLocked() const;
   int drawUnheldSkill();
-  int rollLevel(int id);
+  int rollLevel();
 };
 
 }  // namespace vigil

@@ -58,6 +58,8 @@ struct Catalogue {
   // What the worn weapon, armour or shoes give.
   int total() const;
 
+  // With none, takes off what is worn.
+  void wearOnly(const Gear* chosen);
   void load();
   void save() const;
 };
@@ -65,7 +67,7 @@ struct Catalogue {
 // From data/equipment.json.
 Catalogue readCatalogue(GearKind kind, const Assets& assets, const TextTable& texts);
 
-// Of a weapon, an armour, shoes or a ring.
+// Of anything but a costume, which has a price of its own.
 int gearPrice(GearKind kind, int index);
 // In per cent.
 int enchantChance(int level);

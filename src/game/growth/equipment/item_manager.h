@@ -33,6 +33,9 @@ class ItemManager : public Manager<ItemManager> {
   // The captions and the highlights of the tab buttons.
   std::array<Label*, kTabCount> buttons{};
   std::array<Object*, kTabCount> tabMarks{};
+  // The look of a wear button while its item is worn, and while it is not.
+  const Sprite* red = nullptr;
+  const Sprite* green = nullptr;
 
   // An enchant that may fail waits for a second press; this is the mark on its row.
   bool enchantAgree = false;
@@ -44,12 +47,12 @@ class ItemManager : public Manager<ItemManager> {
   std::array<const RigArt*, kCompanionCostumes> dragonCashAvatars{};
   std::array<ItemsData, kCompanionCostumes> dragonCashAvatarsItems;
 
+  void onCreate() override;
   void onStart() override;
   int startOrder() const override;
 
-  // Reads the catalogues, for the shop's rows to be built from.
-  void readCatalogues();
-  Catalogue& catalogue(GearKind kind);
+  std::array<Catalogue*, kTabCount> catalogues();
+  Catalogue& catalogue(GearKind kind) { return *catalogues()[size_t(kind)]; }
   void LoadItemShop();
   // Redraws and saves every row, and works out the totals.
   void UpdateItemShop();
@@ -65,6 +68,7 @@ class ItemManager : public Manager<ItemManager> {
   void EnchantButton(Gear& gear);
   void WearButton(Gear& gear);
   bool RandomEnchant(int level);
+  void cancelConfirmation();
 
   // A grave of that kind of monster has dropped helmet material.
   void MaterialCount(int id);
@@ -74,13 +78,11 @@ class ItemManager : public Manager<ItemManager> {
 
  private:
   void computeTotals();
-  void showRow(const Catalogue& shelf, const Gear& gear);
-  bool locked(const Gear& gear) const;
-  bool passesGate(const Gear& gear) const;
-  bool pay(Gear& gear);
+  void showAndSave(const Catalogue& shelf);
+  void WearButtonChange(bool wearing, const ItemsData& view, bool comesOff) const;
   void askToConfirm(Gear& gear);
-  void cancelConfirmation();
   void refreshHeroSoon();
+  void readCompanionCostumes();
   void loadCompanionCostumes();
   void showCompanionCostumes();
 

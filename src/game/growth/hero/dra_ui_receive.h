@@ -18,7 +18,7 @@ class DraUIReceive : public Component {
   bool infoing = false;
 
   void onStart() override;
-  void onDisable() override;
+  void onEnable() override;
 
   // For 3 s, unless an info bubble shows.
   void DialogText(const std::string& text);
@@ -26,13 +26,14 @@ class DraUIReceive : public Component {
   void InfoDialogText(const std::string& text);
   // Calls the companion into battle.
   void DraSkillONRe();
+  // Her weapon is seen only while she fights.
+  void showWeapon();
 
  private:
   void show(const std::string& text);
   void setFighting(bool fighting);
   Routine say(std::string text, float time);
   Routine inform(std::string text);
-  Routine battleLines();
 
   bool fighting_ = false;
 };

@@ -4,14 +4,12 @@
 namespace vigil {
 
 class Button;
-class Image;
 class Label;
 class Object;
 
 struct MainData {
   Label* title = nullptr;
   Label* level = nullptr;
-  Image* costIcon = nullptr;
   Label* cost = nullptr;
   // A row's value now and at its next level.
   Label* necAtt = nullptr;

@@ -10,7 +10,7 @@
 
 namespace vigil {
 
-class AbilityReceive;
+class Image;
 struct Sprite;
 
 class MainManager : public Manager<MainManager> {
@@ -56,7 +56,10 @@ class MainManager : public Manager<MainManager> {
   MainData DragonRelatUp;
   Object* AllMeatsButton = nullptr;
   Object* newButton = nullptr;
-  Object* reImage = nullptr;
+  Object* reImage = nullptr;  // the effect of a rebirth
+  Object* levelUpEffect = nullptr;
+  Object* PlusUpgradeScreen = nullptr;
+  int playerPlusLevel = 1;
   Label* PlayerLevelText = nullptr;
   Label* curExpText = nullptr;
   Label* curExpText01 = nullptr;
@@ -66,6 +69,7 @@ class MainManager : public Manager<MainManager> {
   Label* rebirth01Text = nullptr;
   Label* summmonSlotf = nullptr;
   const Sprite* meatImage = nullptr;
+  std::array<const Sprite*, 5> emoticons{};  // by mood
 
   void onCreate() override;
   void onStart() override;
@@ -85,7 +89,9 @@ class MainManager : public Manager<MainManager> {
   int RebirthStoneCount() const;
   void RebirthLevelPlus();
 
-  // Slots.
+  // Slots. The prices are in diamonds, for one more than `slots`.
+  static int memberSlotPrice(int slots);
+  static int bagSlotPrice(int slots);
   void AddToSolt1();
   void AddToSoltRebirth();
   void AddToBagSolt1();
@@ -94,6 +100,9 @@ class MainManager : public Manager<MainManager> {
   // The hero's ability panel.
   void PlayerMainABOnOff();
   void PlayerAB();
+  // The plus purchase charges and raises nothing, so only the developer panel offers it.
+  void PlayerPlusScreen();
+  void PlayerPlusLevelUp();
 
   // The companion.
   void RelationshipUp();
@@ -101,17 +110,20 @@ class MainManager : public Manager<MainManager> {
 
  private:
   Main& row(int id) { return mainDataBase.database[size_t(id)]; }
-  void refreshSheet();
   void publishStats();
+  int attackOfLives(int lives) const;
+  int hpOfLives(int lives) const;
   void pushStatsToFighters();
   void showRow(const Main& main);
-  bool pay(const Main& main);
+  void buy(Main& main);
   bool refreshButtons();
-  Routine ButtonDownUpdate();
+  Routine ButtonDownUpdate(Main* held);
   Routine NewButtonUpdate();
 
   void loadProgress();
+  int levelUpExperience() const;
   void levelUp();
+  static void playOnHero(Object& effect);
   void showExperience();
   void setLevel(Main& main, int level);
   Routine RebirthLevelPlusSec();
@@ -120,10 +132,12 @@ class MainManager : public Manager<MainManager> {
   bool canFeed() const;
   void feed(int pieces);
   void showIntimacy();
+  void showMood(int mood);
+  void saveIntimacy() const;
+  static void refreshCompanion();
   Routine RelationshipAllMeatButton();
   Routine RelationshipDown();
 
-  Main* curMainToAdd = nullptr;
   bool buttonDownOn = false;
   int allMeatButtonCount = 0;
 };

@@ -1,0 +1,99 @@
+// Buying, enchanting and wearing, and the helmets' materials.
+#include "engine/core/object.h"
+#include "engine/widgets/label.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/growth/equipment/item_manager.h"
+#include "game/meta/tutorial/tutorial_manager.h"
+#include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
+namespace {
+
+constexpr int kWeaponsBeyondBossLevel = 3;
+constexpr int kNightsPerArmor = 40;
+constexpr int kFirstRiskyLevel = 6;
+
+const std::string& message(int id) { return texts().NotEnoughCostInfo[id]; }
+
+// Why an item cannot be bought now; empty when it can.
+std::string refusal(const Gear& gear) {
+  const int bossesNeeded = gear.id - kWeaponsBeyondBossLevel;
+  if (gear.kind == GearKind::Weapon && bossesNeeded >= BossLevelManager::instance->bossLevel)
+    return fillText(message(costInfo::kNeedsBossLevel), bossesNeeded);
+
+  const int nightNeeded = gear.id * kNightsPerArmor;
+  if ((gear.kind == GearKind::Armor || gear.kind == GearKind::Boots) && DefenceManager::instance->dfLevel < nightNeeded)
+    return fillText(message(costInfo::kMustReachDay), nightNeeded);
+
+  if (gear.kind == GearKind::Head) return gear.materialCount < gear.gold ? message(costInfo::kNotEnoughMaterials) : "";
+  return CostManager::instance->goldcost < gear.gold ? message(costInfo::kNotEnoughGold) : "";
+}
+
+}  // namespace
+
+void ItemManager::SellButton(Gear& gear) {
+  CostManager& wallet = *CostManager::instance;
+  if (const std::string reason = refusal(gear); !reason.empty()) return wallet.NotEnoughCost(reason);
+  if (gear.kind == GearKind::Head) {
+    gear.materialCount -= gear.gold;
+  } else {
+    wallet.SubToGold(gear.gold);
+  }
+  gear.soldOut = true;
+  TutorialManager::instance->MissonCountAddUpdate(missionEvent::kEquipmentBought);
+  UpdateItemShop();
+  wallet.NotEnoughCost(texts().textInfo[info::kEquipmentPurchased]);
+}
+
+void ItemManager::EnchantButton(Gear& gear) {
+  CostManager& wallet = *CostManager::instance;
+  const bool confirmed = enchantAgree;
+  cancelConfirmation();
+  if (wallet.mithril < 1) return wallet.NotEnoughCost(message(costInfo::kNotEnoughEnhancementStones));
+  if (gear.level >= kFirstRiskyLevel && !confirmed) return askToConfirm(gear);
+
+  wallet.SubToMithril(1);
+  const bool success = RandomEnchant(gear.level);
+  gear.level = success ? gear.level + 1 : 0;
+  wallet.TextInfoScreen(message(success ? costInfo::kEnhancementSuccessful : costInfo::kEnhancementFailed));
+  if (success) TutorialManager::instance->MissonCountAddUpdate(missionEvent::kEquipmentEnhanced);
+  UpdateItemShop();
+}
+
+bool ItemManager::RandomEnchant(int level) { return random().range(0, 101) <= enchantChance(level); }
+
+void ItemManager::askToConfirm(Gear& gear) {
+  UIManager& ui = *UIManager::instance;
+  ui.enchantAgreeScreen->setActive(true);
+  ui.enchantPrText->setText(std::to_string(enchantChance(gear.level)) + "%");
+  enchantAgree = true;
+  curenchantEff = gear.thisItems.enchantImage;
+  curenchantEff->setActive(true);
+}
+
+void ItemManager::cancelConfirmation() {
+  enchantAgree = false;
+  if (curenchantEff) curenchantEff->setActive(false);
+  UIManager::instance->enchantAgreeScreen->setActive(false);
+}
+
+// A costume can be changed but not taken off.
+void ItemManager::WearButton(Gear& gear) {
+  const bool takeOff = gear.wearing && gear.kind != GearKind::Avatar;
+  catalogue(gear.kind).wearOnly(takeOff ? nullptr : &gear);
+  UpdateItemShop();
+}
+
+void ItemManager::MaterialCount(int id) {
+  for (Gear& helmet : heads.rows) {
+    if (helmet.materialId != id || helmet.materialCount >= helmet.gold) continue;
+    helmet.materialCount += random().range(1, 5);
+    CostManager::instance->NotEnoughCost(fillText(message(costInfo::kMaterialsDiscovered), texts().headScriptText[helmet.id]));
+    showAndSave(heads);
+  }
+}
+
+}  // namespace vigil

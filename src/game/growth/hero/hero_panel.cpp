@@ -1,0 +1,73 @@
+// The hero's ability panel and his plus screen.
+#include <fmt/format.h>
+
+#include "engine/core/object.h"
+#include "engine/widgets/label.h"
+#include "game/collection/panel/ability_receive.h"
+#include "game/combat/skills/aura_manager.h"
+#include "game/core/presentation/sound_manager.h"
+#include "game/core/saturating.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/growth/equipment/item_manager.h"
+#include "game/growth/hero/main_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
+namespace {
+
+constexpr int kPlusPrice = 100;
+
+// The heading, and a line for each learnt aura that acts on that side.
+std::string auraList(bool onEnemies) {
+  std::string list = fmt::format("<color={}>{}</color>", onEnemies ? "#FF7272FF" : "#FFDC92FF",
+                                 texts().textInfo[onEnemies ? info::kAuraOnEnemies : info::kAuraOnAllies]);
+  for (const auto& entry : AuraManager::instance->auraSkills) {
+    if (entry.AuraSkillLevel == 0 || entry.deBuff != onEnemies) continue;
+    list += fmt::format("\n{} {:g}%", entry.AuraSkillName, entry.AuraskillBaseValue * float(entry.AuraSkillLevel));
+  }
+  return list;
+}
+
+}  // namespace
+
+void MainManager::PlayerMainABOnOff() {
+  Object& screen = *UIManager::instance->playerAbilityScreen;
+  if (screen.activeSelf()) return screen.setActive(false);
+  PlayerAB();
+}
+
+void MainManager::PlayerAB() {
+  Object& screen = *UIManager::instance->playerAbilityScreen;
+  screen.setActive(true);
+  const AbilityReceive& panel = *screen.get<AbilityReceive>();
+  panel.nameText->setText(texts().mainName[Main::kHeroLevel]);
+  panel.levelText->setNumber(playerLevel);
+  panel.AbilityText->setText(auraList(false));
+  panel.AuraText->setText(auraList(true));
+  rebirth01Text->setText(texts().textInfo[info::kPrestigeCountPrefix] + std::to_string(rebirth - 1));
+  ItemManager::instance->UpdatePlayerAB();
+}
+
+void MainManager::PlayerPlusScreen() {
+  SoundManager::instance->UIButtonSound();
+  PlusUpgradeScreen->setActive(true);
+  const AbilityReceive& panel = *PlusUpgradeScreen->get<AbilityReceive>();
+  panel.nameText->setText(texts().mainName[Main::kHeroLevel]);
+  panel.levelText->setNumber(playerPlusLevel);
+  panel.costText->setNumber(satMul(rebirth, kPlusPrice));
+  panel.attText->setNumber(attackOfLives(playerPlusLevel));
+  panel.hpText->setNumber(hpOfLives(playerPlusLevel));
+}
+
+void MainManager::PlayerPlusLevelUp() {
+  CostManager& wallet = *CostManager::instance;
+  const int price = satMul(rebirth, kPlusPrice);
+  if (wallet.rebirthStone < price) return wallet.TextInfoScreen(texts().NotEnoughCostInfo[costInfo::kNotEnoughPrestigeStones]);
+  wallet.SubRebirthStone(price);
+  PlusUpgradeScreen->setActive(false);
+  UpdateMainData();
+  PlayerAB();
+}
+
+}  // namespace vigil
