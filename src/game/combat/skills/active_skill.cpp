@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/tags.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/skills/skill.h"
 #include "game/core/pools/effect_list.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr size_t kHitSpark = 4;
 
-bool isEnemy(const Object* object) { return object && object->activeInHierarchy() && object->tag == "Enemy"; }
+bool isEnemy(const Object* object) { return object && object->activeInHierarchy() && object->tag == tag::kEnemy; }
 
 }  // namespace
 

@@ -28,6 +28,8 @@ class AuraManager : public Manager<AuraManager> {
     kEntryCount
   };
   static constexpr int kMaxLevel = 29;
+  // The scale of the aura's object for each unit of its radius.
+  static constexpr Vec2 kScalePerUnit{2.2f, 1.3f};
 
   struct AuraSkillClass {
     std::string AuraSkillName;
@@ -46,6 +48,7 @@ class AuraManager : public Manager<AuraManager> {
   Object* aura = nullptr;
   Object* auraBase = nullptr;     // its parent while it is placed
   Object* auraModeImg = nullptr;  // the marker of the placement mode
+  // In both of these the first child has the picture.
   Template auraImage;             // the ring under a fighter inside it
   Template auraImageTop;          // the mark at that fighter's bar
 

@@ -32,13 +32,9 @@ Object& hero() { return *UnitManager::instance->playerObj; }
 }  // namespace
 
 void setCompanionInParty(bool joins) {
-  auto& party = UnitManager::instance->units;
-  Object* companion = UnitManager::instance->draLadyObj;
-  if (joins) {
-    party.emplace_back(companion);
-  } else if (const auto entry = std::ranges::find_if(party, [&](Object* unit) { return unit == companion; }); entry != party.end()) {
-    party.erase(entry);
-  }
+  UnitManager& party = *UnitManager::instance;
+  if (!joins) return removeFighter(party.units, *party.draLadyObj);
+  party.units.emplace_back(party.draLadyObj);
 }
 
 void DragonSkills::onCreate() {
@@ -108,8 +104,8 @@ Routine DragonSkills::empowerHero(int kind) {
 void DragonSkills::setBerserk(bool on) {
   curdraBerserkATT = on ? draBerserkATT : 1;
   curdraBerserkHP = on ? draBerserkHP : 1;
-  hero().get<PlayerParams>()->InitParams();
-  PlayerFSM& fighter = *hero().get<PlayerFSM>();
+  PlayerFSM& fighter = *UnitManager::instance->hero;
+  fighter.playerParams->InitParams();
   fighter.draattackAniSpeed = fighter.dramoveAniSpeed = fighter.dramovePlusSpeed = on ? 2 : 1;
   fighter.SpeedCalculate();
   on ? fighter.BerserkOn() : fighter.BerserkOff();

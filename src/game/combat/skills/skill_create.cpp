@@ -97,11 +97,11 @@ Routine SkillCreate::ActiveSkillTime(int id, float pause) {
 }
 
 void SkillCreate::ActiveSkillAni(int id) {
-  Object& hero = *UnitManager::instance->playerObj;
+  const PlayerFSM& hero = *UnitManager::instance->hero;
   Object& shot = row(id).ActiveSkillObjects->GetPooledObject();
   Vec2 spot = hero.position() + Vec2{random().real(-2.5f, 2.5f), random().real(-5, 3)};
   if (id == Skill::kLightning) {
-    const Object* target = hero.get<PlayerFSM>()->Enemy;
+    const Object* target = hero.Enemy;
     spot = target ? target->position() : shot.position();
   }
   if (id != Skill::kBubbleBlast) return shot.get<ActiveSkill>()->launch(id, row(id).ActiveSkillDamage, spot);

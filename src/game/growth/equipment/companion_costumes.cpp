@@ -31,9 +31,9 @@ void ItemManager::loadCompanionCostumes() {
 void ItemManager::DragonLadyEvent(int costume) {
   const auto index = size_t(costume);
   if (index >= dragonCashAvatars.size() || !dragonCashAvatars[index] || !dragonUnitEventNums[index]) return;
-  Object& companion = *UnitManager::instance->draLadyObj;
-  companion.get<UnitFSM>()->rig->wear(*dragonCashAvatars[index]);
-  companion.get<DraUIReceive>()->showWeapon();
+  UnitFSM& companion = *UnitManager::instance->companion;
+  companion.rig->wear(*dragonCashAvatars[index]);
+  companion.object().get<DraUIReceive>()->showWeapon();
   dragonUnitEventNum = costume;
   WriteJson::instance->SetInt("dragonUnitEventNum", costume);
   showCompanionCostumes();

@@ -73,7 +73,7 @@ void ItemManager::computeTotals() {
 }
 
 void ItemManager::dressHero() {
-  PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
+  PlayerFSM& hero = *UnitManager::instance->hero;
   Rig& rig = *hero.rig;
   rig.takeOff(rig.art());
   for (const Catalogue* shelf : catalogues()) {
@@ -85,7 +85,7 @@ void ItemManager::dressHero() {
 // The first time, this also gives the hero the full hit points of what he starts in.
 void ItemManager::refreshHeroSoon() {
   after(0.5f, [this, refill = !itemStart] {
-    PlayerParams& stats = *UnitManager::instance->playerObj->get<PlayerParams>();
+    PlayerParams& stats = *UnitManager::instance->hero->playerParams;
     if (refill) stats.HPFull = true;
     stats.InitParams();
     itemStart = true;

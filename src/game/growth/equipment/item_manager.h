@@ -60,7 +60,7 @@ class ItemManager : public Manager<ItemManager> {
   void EventArmorScroll();
   void PlayerABReceiveButton();
   void UpdatePlayerAB();
-  // Puts the worn items on the hero, who may be a new one.
+  // Puts the worn items on the hero.
   void dressHero();
 
   // The buttons of a row, alike for every catalogue.

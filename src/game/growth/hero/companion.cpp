@@ -21,8 +21,8 @@ constexpr float kStepTime = 2;
 constexpr int kStepsPerPoint = 60;
 constexpr int kMoodFadesAt = 58;
 
-Object& companion() { return *UnitManager::instance->draLadyObj; }
-SpriteRenderer& moodIcon() { return *companion().get<UnitFSM>()->emoticon; }
+UnitFSM& companion() { return *UnitManager::instance->companion; }
+SpriteRenderer& moodIcon() { return *companion().emoticon; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void MainManager::startCompanion() {
 }
 
 // This also writes her stats onto her row.
-void MainManager::refreshCompanion() { companion().get<PlayerParams>()->InitParams(); }
+void MainManager::refreshCompanion() { companion().playerParams->InitParams(); }
 
 void MainManager::RelationshipUp() {
   if (!canFeed()) return;
@@ -70,11 +70,11 @@ void MainManager::feed(int pieces) {
 
   const IntimacyBand band = intimacyBand(relationshipAmount);
   dragonLadyAB = band.strength;
-  companion().get<DraUIReceive>()->draATTTime = band.attackSeconds();
+  companion().object().get<DraUIReceive>()->draATTTime = band.attackSeconds();
   refreshCompanion();
   showIntimacy();
   showMood(band.moodWhenFed);
-  JewelManger::instance->JewelDropEffect(meatImage, companion().position());
+  JewelManger::instance->JewelDropEffect(meatImage, &companion().object());
 }
 
 void MainManager::showIntimacy() {

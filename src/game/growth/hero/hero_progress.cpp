@@ -6,7 +6,6 @@
 #include "game/collection/archive/collection_manager.h"
 #include "game/collection/roster/upgrade_data.h"
 #include "game/collection/roster/upgrade_manager.h"
-#include "game/combat/fighters/player_params.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/combat/skills/aura_manager.h"
 #include "game/core/saturating.h"
@@ -78,9 +77,7 @@ void MainManager::levelUp() {
 }
 
 void MainManager::showExperience() {
-  const std::string text = fmt::format("{} / {}", curExp, maxExp);
-  curExpText->setText(text);
-  if (curExpText01) curExpText01->setText(text);
+  curExpText->setText(fmt::format("{} / {}", curExp, maxExp));
   expBar->fillAmount = topExpBar->fillAmount = std::min(float(curExp) / float(maxExp), 1.f);
 }
 

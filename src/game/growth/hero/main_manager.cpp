@@ -96,18 +96,18 @@ int MainManager::hpOfLives(int lives) const { return satMul(lives, satAdd(satMul
 
 void MainManager::pushStatsToFighters() {
   const UnitManager& party = *UnitManager::instance;
-  PlayerFSM& hero = *party.playerObj->get<PlayerFSM>();
+  PlayerFSM& hero = *party.hero;
   hero.attackAniSpeed = curattackAniSpeed;
   hero.moveAniSpeed = hero.movePlusSpeed = curmoveSpeed;
   hero.SpeedCalculate();
 
-  PlayerParams& stats = *party.playerObj->get<PlayerParams>();
+  PlayerParams& stats = *hero.playerParams;
   stats.HPReReceive = curHPReReceive;
   stats.InitParams();
 
   Object* crystal = DefenceManager::instance->cur_crystal;
   if (crystal && crystal->activeInHierarchy()) crystal->get<PlayerParams>()->InitParams();
-  party.draLadyObj->get<UnitFSM>()->DraReset();
+  party.companion->DraReset();
 }
 
 void MainManager::setLevel(Main& main, int level) {

@@ -62,7 +62,6 @@ class MainManager : public Manager<MainManager> {
   int playerPlusLevel = 1;
   Label* PlayerLevelText = nullptr;
   Label* curExpText = nullptr;
-  Label* curExpText01 = nullptr;
   Image* expBar = nullptr;
   Image* topExpBar = nullptr;
   Label* rebirthText = nullptr;
