@@ -1,5 +1,6 @@
 // The speech bubbles of the hero and the companion, and her mood.
 #include "engine/graphics/visual.h"
+#include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/growth/hero/dra_ui_receive.h"

@@ -2,6 +2,7 @@
 #include "engine/graphics/rig.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/save/write_json.h"

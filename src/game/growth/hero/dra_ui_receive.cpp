@@ -2,6 +2,7 @@
 
 #include "engine/graphics/rig.h"
 #include "engine/widgets/label.h"
+#include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/combat/skills/dragon_skills.h"
@@ -59,7 +60,8 @@ Routine DraUIReceive::inform(std::string text) {
 void DraUIReceive::DraSkillONRe() {
   CostManager& wallet = *CostManager::instance;
   MainManager& hero = *MainManager::instance;
-  if (hero.relationshipAmount < kIntimacyToFight) return wallet.TextInfoScreen(texts().textInfo[info::kNotEnoughIntimacy]);
+  if (hero.relationshipAmount < kIntimacyToFight)
+    return wallet.TextInfoScreen(texts().textInfo[info::kNotEnoughIntimacy]);
   if (!activeInHierarchy()) return wallet.TextInfoScreen(texts().textInfo[info::kUnavailableDuringPlacement]);
   if (fighting_) return;
 
