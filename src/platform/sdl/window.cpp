@@ -1,6 +1,9 @@
 #include "platform/window.h"
 
 #include <SDL_image.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/sdl/renderer.h"
 
@@ -12,6 +15,13 @@ using Kind = WindowEvent::Kind;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kTitleBarRoom = 48;
 constexpr float kPointsPerInch = 96;
+
+// The graphics driver and D-Bus never free some of what they allocate, which the leak checker must not count as ours.
+#ifdef __SANITIZE_ADDRESS__
+using DriverCalls = __lsan::ScopedDisabler;
+#else
+struct DriverCalls {};
+#endif
 
 Uint32 configureVideo(Window::Mode mode) {
   SDL_SetHint(SDL_HINT_APP_NAME, "Crystal Vigil");
@@ -115,6 +125,8 @@ void Window::Parts::draw(const Frame& frame) {
     if (fonts.generation() == generation) break;
   }
   renderer.draw(list, viewport);
+  [[maybe_unused]] const DriverCalls unchecked;
+  SDL_RenderFlush(output.get());
 }
 
 // SDL reports the first finger as a mouse too.
@@ -139,7 +151,9 @@ std::optional<WindowEvent> Window::Parts::translate(const SDL_Event& event) cons
   }
 }
 
-Window::Window(const Assets& assets, Mode mode) : parts_(std::make_unique<Parts>(assets, mode)) {
+Window::Window(const Assets& assets, Mode mode) {
+  [[maybe_unused]] const DriverCalls unchecked;
+  parts_ = std::make_unique<Parts>(assets, mode);
   if (mode == Mode::Offscreen) return;
   SDL_Window* window = parts_->window.get();
   SDL_SetWindowIcon(window, loadPage(assets.pages()[assets.sprite("pictures/window_icon").page]).get());
