@@ -18,6 +18,7 @@ int plusLevelPrice(int plusLevel);
 int tierUpFigure(int ab, int tier);
 // Each grade of an ATK or HP gem adds a tenth.
 float withGems(int value, int gradeSum);
+float gemShare(int value, int gradeSum);
 
 int levelUpPrice(int level, int tier);
 // The price that a new member's card shows until its first refresh.

@@ -7,9 +7,12 @@ namespace vigil::start_order {
 constexpr int kCoreServices = -100;  // the wallet, the sound and the screens
 constexpr int kUnitCatalogue = -90;  // before the Archive, which has a row for each kind
 constexpr int kSummonManager = -80;  // before the roster, which has a card for each member slot
-constexpr int kEquipment = -30;  // before the hero sheet, whose stats include its totals
+constexpr int kEquipment = -30;      // before the hero sheet, whose stats include its totals
 constexpr int kHeroSheet = -20;
 constexpr int kSkillSlots = 10;  // after the stages, whose grade limit caps a drawn level
-constexpr int kTutorial = 100;       // after the hero's growth sheet and the Archive
+constexpr int kArchive = -70;    // before the bags and the roster, which report what they hold to it
+constexpr int kBags = -60;       // before the roster, whose members wear gems
+constexpr int kRoster = 20;      // after the managers that its fighters read
+constexpr int kTutorial = 100;   // after the hero's growth sheet and the Archive
 
 }  // namespace vigil::start_order

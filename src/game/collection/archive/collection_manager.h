@@ -64,6 +64,8 @@ class CollectionManager : public Manager<CollectionManager> {
   void PlusLevelUp();
 
  private:
+  static constexpr std::string_view kPlusLevelKey = "Plus_Level";  // followed by the index
+
   void loadEntry(int id);
   void makeRow(CollectionManagerList& entry);
   void drawRow(const CollectionManagerList& entry) const;

@@ -1,7 +1,6 @@
 // A developer's list of the units that were placed with the scene, with a free level for each that nothing else reads.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -10,22 +9,12 @@ namespace vigil {
 
 class LevelUp;
 class Widget;
-struct Sprite;
 
 class LevelManager : public Manager<LevelManager> {
  public:
-  struct LevelUpList {
-    std::string unitname;        // in the save key
-    std::string unitnameScript;  // as shown
-    const Sprite* image = nullptr;
-    int count = 1;  // the level
-  };
-
   Object* screen = nullptr;
   Template button;
   Widget* scroll = nullptr;
-  Object* emptyNote = nullptr;
-  std::vector<LevelUpList> List;  // by unit number
 
   // Shows the list, made afresh.
   void SetLevelContents();
@@ -40,7 +29,6 @@ class LevelManager : public Manager<LevelManager> {
 
   void addRow(int unitNum);
   void drawRow(const Row& row) const;
-  void UpdateItems() const;
   void resetUnits() const;
 
   std::vector<Row> buttonITems;

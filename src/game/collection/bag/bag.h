@@ -14,7 +14,6 @@ namespace vigil {
 class AbilityReceive;
 class BagCell;
 class Label;
-class ObjectPooler;
 class Slot;
 class Widget;
 
@@ -25,7 +24,8 @@ class Bag : public Component {
   static constexpr int kFilters = 6;
 
   Template inventorySlot;
-  ObjectPooler* inventoryItemObj = nullptr;
+  Template inventoryItem;
+  Object* page = nullptr;  // in the bag screen's list
   Widget* slotPanel = nullptr;
   Object* emptyNote = nullptr;
   AbilityReceive* detailPanel = nullptr;
@@ -46,8 +46,9 @@ class Bag : public Component {
   // Takes a unit or gem out of the bag for good.
   void remove(BagCell& cell);
   void showCounts() const;
-  // A hidden cell from the pool.
-  BagCell& spareCell();
+  // Cells are pooled: one is taken for each newcomer and for each copy in the Synthesis box.
+  BagCell& takeCell();
+  void recycle(BagCell& cell);
 
   // Whether a kind arrives locked, and the switch for that, which also locks or unlocks those that are here.
   virtual bool AllLockOnOff(int id) const = 0;
@@ -109,6 +110,7 @@ class Bag : public Component {
 
  private:
   void appendSlot();
+  void withdrawOffers(const BagCell& cell);
   void saveSlot(int slot) const;
   void lockKind(int id, bool locked);
   std::vector<BagCell*> unlockedOfTier(int tier) const;
@@ -118,6 +120,7 @@ class Bag : public Component {
   void showAutoMix();
   Routine mixAutomatically();
 
+  std::vector<BagCell*> spareCells_;
   BagCell* curItemData = nullptr;  // offered for a single sale
   std::vector<BagCell*> curslots;  // offered for a bulk sale
   std::array<bool, kFilters> checks_{};

@@ -28,17 +28,15 @@ class BagCell : public Component {
   const Sprite* icon = nullptr;
   bool itemLock = false;
   bool checkOn = false;  // chosen for the Synthesis box or for a socket
+
+  // A copy in the Synthesis box, and its slot there.
+  bool buttonChange = false;
   int curMixBoxSlot = 0;
-  bool buttonChange = false;  // this is a copy in the Synthesis box, of the cell in bag slot `slot`
 
   // A tap: opens the detail panel, unless the Synthesis box or a socket is being filled.
   void AbilityReceiveButton();
   void LockThisItem();
   void UnLockThisItem();
-  // Asks whether to sell this one.
-  void RemoveThisItemDataScreen();
-  // Hides the cell, which returns it to its pool. Bag::remove() is what takes it out of the bag.
-  void RemoveThisItemData();
   void setChecked(bool checked);
 
   // Clears the marks and redraws the cell from its fields.
@@ -52,7 +50,8 @@ class BagCell : public Component {
 
  protected:
   virtual void setLocked(bool locked);
-  virtual void choose();
+  // What a tap does while the Synthesis box is closed.
+  virtual void choose() = 0;
 };
 
 }  // namespace vigil

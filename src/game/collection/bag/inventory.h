@@ -66,6 +66,7 @@ class Inventory : public Manager<Inventory, Bag> {
 
  private:
   UnitRecord rollUnit(bool tierUp, int mergedTier) const;
+  void presentTierUp(const ItemData& unit);
   Routine sellAutomatically();
 
   RoutineId autoSale_;

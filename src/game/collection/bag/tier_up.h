@@ -13,7 +13,7 @@ class TierUp : public Component {
  public:
   Image* icon = nullptr;
   Image* frame = nullptr;
-  Label* curTier = nullptr;
+  Label *curTier = nullptr, *nameText = nullptr;
   Label *previousAtt = nullptr, *nextAtt = nullptr;
   Label *previousHp = nullptr, *nextHp = nullptr;
   Label* AddAbililty = nullptr;

@@ -6,6 +6,10 @@
 
 namespace vigil {
 
+// Each is followed by the slot.
+inline constexpr std::string_view kGemGradeKey = "Jewel_Grade";
+inline constexpr std::string_view kGemLockKey = "Jewel_Lock";
+
 class JewelData : public BagCell {
  public:
   JewelClass jewel;

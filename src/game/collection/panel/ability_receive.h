@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "game/collection/unit_record.h"
@@ -32,7 +33,7 @@ class AbilityReceive : public Component {
   // `jewelSlot`, the block of its figures and sockets, moves between `baseSpot` in the one and `eqSpot` in the other.
   Object *jewelSlotOff = nullptr, *jewelSlotOn = nullptr;
   Object *jewelSlot = nullptr, *baseSpot = nullptr, *eqSpot = nullptr;
-  Widget* bagControls = nullptr;  // out of use while socketing
+  std::vector<Widget*> bagControls;  // out of use while socketing
   UnitGradeUp* unitGrade = nullptr;
 
   BagCell* cell = nullptr;  // the unit or gem that is shown
@@ -63,16 +64,13 @@ class AbilityReceive : public Component {
 
  private:
   void showCell(BagCell& shown);
-  void showTier(int tier) const;
-  void showSockets(int count) const;
   void LockButtonUpdate() const;
-  bool refuseLocked() const;
-  void setSocketing(bool on);
+  void arrange(bool forSocketing) const;
+  void setSocketing(bool on) const;
   void dropPlacedGems();
   void JewelAdd(JewelData& gem);
   void JewelSub(int i);
   void JewelSlotSet() const;
-  void JewelText() const;
   // The lowest empty socket, or -1.
   int freeSocket() const;
 

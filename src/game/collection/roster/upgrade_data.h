@@ -14,6 +14,7 @@ class Image;
 class Label;
 struct Item;
 struct JewelClass;
+struct Sprite;
 
 class UpgradeData : public Component, public ExtraStats {
  public:
@@ -54,7 +55,7 @@ class UpgradeData : public Component, public ExtraStats {
 
   int jewelSlotNum = 1;
   std::array<JewelABClass, kMostSockets> jewelOptions;
-  int curjewelAtt = 0, curjewelHp = 0;  // base and skills: with the Extra Stats, what gems multiply
+  int curjewelAtt = 0, curjewelHp = 0;  // what gems multiply: base, skills and Extra Stats
   float jewelAtt = 0, jewelHp = 0;      // what gems add
   int jewelDrain = 0, jewelAVD = 0, jewelCritical = 0, jewelAttRange = 0;
 
@@ -65,8 +66,7 @@ class UpgradeData : public Component, public ExtraStats {
   void become(const Item& kind, const UnitRecord& record, int level);
   // Saves the member's record.
   void ReceiveAB() const;
-  // Computes the figures of a new card, and of one that has changed.
-  void showFirstFigures();
+  // Recomputes and redraws all that follows from level, tier, skills and gems.
   void showFigures();
   void showPrice() const;
 
@@ -78,6 +78,9 @@ class UpgradeData : public Component, public ExtraStats {
   // Raises the tier by one.
   void UnitGradeText();
 
+  // Draws the sockets into a row of them: the card's own, or the detail panel's.
+  void showSockets(const std::array<Object*, kMostSockets>& frames,
+                   const std::array<Image*, kMostSockets>& pictures) const;
   void JewelSlotSet() const;
   void LoadJewelSlot();
   void SaveJewelSlot();
@@ -92,11 +95,11 @@ class UpgradeData : public Component, public ExtraStats {
 
  private:
   void refresh();
-  void showTier() const;
+  void showFirstFigures();
+  void takeLevel(int price);
   int attackAt(int level) const;
   int hpAt(int level) const;
   int gemGrades(int kind, bool withUnconfirmed = false) const;
-  void showShares(int gemAttack, int gemHp) const;
   std::string describeAura() const;
 };
 

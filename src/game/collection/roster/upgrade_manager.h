@@ -59,6 +59,9 @@ class UpgradeManager : public Manager<UpgradeManager> {
   void UnitLevelBreak() const;
 
  private:
+  static constexpr const char* kLevelCapKey = "unitLevelMax";
+  static constexpr std::string_view kMemberLevelKey = "Upgrade_Level";  // followed by the unit kind
+
   void LoadUpgrade();
   std::optional<UnitRecord> recordFor(int id, bool newUnit, bool invAddUnit, int slot) const;
   Object& summonFighter(int id) const;

@@ -30,8 +30,10 @@ class MixBox : public Manager<MixBox> {
   void toggle(BagCell& cell);
   // Empties one of the box's slots.
   void takeOut(int boxSlot);
+  // Takes a cell out if it is in the box.
+  void release(const BagCell& cell);
   void MixtheUnits();
-  // Refused while a bag synthesizes by itself.
+  // Refused while the Monster bag synthesizes by itself.
   void ClosetheMixBox();
 
  private:
@@ -40,11 +42,11 @@ class MixBox : public Manager<MixBox> {
   std::vector<BagCell*> placed() const;
   void recount();
   void showProbability(int percent);
+  void synthesize(const std::vector<BagCell*>& cells, int percent);
   void reset();
 
   std::vector<Slot*> slots;
   std::vector<BagCell*> sources_;  // by box slot; none where it is free
-  int firstTier = 0;
   // Once both are set, the box is of no use until it is closed.
   bool itemMix = false;
   bool jewelMix = false;

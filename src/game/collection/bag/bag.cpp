@@ -1,0 +1,155 @@
+#include "game/collection/bag/bag.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/label.h"
+#include "game/collection/bag/bag_cell.h"
+#include "game/collection/bag/inventory.h"
+#include "game/collection/bag/slot.h"
+#include "game/collection/messages.h"
+#include "game/collection/panel/ability_receive.h"
+#include "game/collection/synthesis/mix_box.h"
+#include "game/core/save/write_json.h"
+
+namespace vigil {
+namespace {
+
+// Far more than play can buy. It keeps a damaged capacity from stalling the start.
+constexpr int kMostSlots = 5000;
+
+}  // namespace
+
+void Bag::load() {
+  WriteJson& save = *WriteJson::instance;
+  const int capacity = save.GetInt(std::string(keys().capacity));
+  slotAmount = capacity > 0 ? std::min(capacity, kMostSlots) : kDefaultSlots;
+  while (std::ssize(slots) < slotAmount) appendSlot();
+  for (int slot = 0; slot < slotAmount; ++slot) {
+    if (const int id = save.GetInt(saveKey(keys().kind, slot)); id != 0) loadSlot(slot, id);
+  }
+  showCounts();
+}
+
+void Bag::appendSlot() { slots.push_back(&Slot::make(inventorySlot, slotPanel->object(), int(slots.size()))); }
+
+void Bag::SetSlot() {
+  appendSlot();
+  showCounts();
+}
+
+std::vector<BagCell*> Bag::cells() const {
+  std::vector<BagCell*> held;
+  for (const Slot* slot : slots) {
+    if (slot->cell) held.push_back(slot->cell);
+  }
+  return held;
+}
+
+BagCell& Bag::takeCell() {
+  if (spareCells_.empty()) {
+    BagCell& made = *inventoryItem().get<BagCell>();
+    made.inv = this;
+    return made;
+  }
+  BagCell& spare = *spareCells_.back();
+  spareCells_.pop_back();
+  return spare;
+}
+
+void Bag::recycle(BagCell& cell) {
+  cell.setActive(false);
+  spareCells_.push_back(&cell);
+}
+
+int Bag::slotForNewcomer(int fullMessage) const {
+  const auto free = std::ranges::find(slots, nullptr, &Slot::cell);
+  if (free != slots.end()) return (*free)->id;
+  tellInfo(fullMessage);
+  return -1;
+}
+
+void Bag::file(BagCell& cell, int slot, bool loading) {
+  slots[slot]->hold(cell);
+  ++curslotAmount;
+  if (!loading) saveSlot(slot);
+  if (AllLockOnOff(cell.id)) {
+    cell.itemLock = true;
+    cell.itemLockImage->setActive(true);
+  }
+  if (!loading) showCounts();
+}
+
+void Bag::remove(BagCell& cell) {
+  withdrawOffers(cell);
+  slots[cell.slot]->cell = nullptr;
+  --curslotAmount;
+  saveSlot(cell.slot);
+  recycle(cell);
+  showCounts();
+}
+
+// The cell will be reused for another unit or gem, which must not be mistaken for this one.
+void Bag::withdrawOffers(const BagCell& cell) {
+  MixBox::instance->release(cell);
+  std::erase(curslots, &cell);
+  if (curItemData == &cell) {
+    curItemData = nullptr;
+    screens().sale->setActive(false);
+  }
+  if (detailPanel->cell == &cell) {
+    detailPanel->cell = nullptr;
+    detailPanel->setActive(false);
+  }
+}
+
+void Bag::saveSlot(int slot) const {
+  WriteJson& save = *WriteJson::instance;
+  const BagCell* cell = slots[slot]->cell;
+  save.SetInt(saveKey(keys().kind, slot), cell ? cell->id : 0);
+  if (cell) {
+    cell->ReceiveAB();
+  } else {
+    save.SetInt(saveKey(keys().lock, slot), 0);
+  }
+}
+
+void Bag::SortOfitemDatas() {
+  std::vector<BagCell*> sorted = cells();
+  std::ranges::stable_sort(sorted, [this](const BagCell* a, const BagCell* b) {
+    return a->ranGrade != b->ranGrade ? a->ranGrade > b->ranGrade : sortsBefore(*a, *b);
+  });
+  sorted.resize(slots.size());
+  for (Slot* slot : slots) {
+    slot->cell = nullptr;
+    if (BagCell* cell = sorted[slot->id]) slot->hold(*cell);
+    saveSlot(slot->id);
+  }
+}
+
+void Bag::showCounts() const {
+  const Screens shown = screens();
+  shown.count->setNumber(curslotAmount);
+  shown.capacity->setNumber(slotAmount);
+  shown.countOfCapacity->setText(fmt::format("{}/{}", curslotAmount, slotAmount));
+  emptyNote->setActive(curslotAmount == 0);
+  Inventory::instance->BagIcon();
+}
+
+void Bag::AllLock(int id) { lockKind(id, true); }
+void Bag::AllLockOff(int id) { lockKind(id, false); }
+
+void Bag::lockKind(int id, bool locked) {
+  saveKindLock(id, locked);
+  tellInfo(locked ? info::kAutoLockExplained : info::kAutoLockDisabled);
+  for (BagCell* cell : cells()) {
+    if (cell->id == id) locked ? cell->LockThisItem() : cell->UnLockThisItem();
+  }
+}
+
+std::vector<BagCell*> Bag::unlockedOfTier(int tier) const {
+  std::vector<BagCell*> found = cells();
+  std::erase_if(found, [tier](const BagCell* cell) { return cell->ranGrade != tier || cell->itemLock; });
+  return found;
+}
+
+}  // namespace vigil

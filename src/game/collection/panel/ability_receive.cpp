@@ -1,0 +1,88 @@
+#include "game/collection/panel/ability_receive.h"
+
+#include "game/collection/archive/collection_manager.h"
+#include "game/collection/bag/bag.h"
+#include "game/collection/bag/item_data.h"
+#include "game/collection/catalogue/item.h"
+#include "game/collection/gems/jewel_data.h"
+#include "game/collection/messages.h"
+#include "game/collection/roster/upgrade_manager.h"
+#include "game/collection/tier_display.h"
+#include "game/collection/unit_formulas.h"
+#include "game/combat/party/summon_manager.h"
+#include "game/core/saturating.h"
+
+namespace vigil {
+namespace {
+
+// After this many, the player knows.
+constexpr int kMostFullRosterMessages = 6;
+
+}  // namespace
+
+void AbilityReceive::showUnit(ItemData& unit) {
+  const int plusLevel = CollectionManager::instance->plusLevelOf(unit.id);
+  attText->setNumber(satAdd(CalculateAB(unit.item->Att, unit.Level, unit.ranGrade), plusLevelAttack(plusLevel)));
+  hpText->setNumber(satAdd(CalculateAB(unit.item->Hp, unit.Level, unit.ranGrade), plusLevelHp(plusLevel)));
+  plusattText->setNumber(unit.attPlus);
+  plushpText->setNumber(unit.hpPlus);
+  levelText->setNumber(unit.Level);
+  showTier(unit.ranGrade, *gradeText, *nameText, *frame);
+  for (int socket = 0; socket < kMostSockets; ++socket) jewelSlots[socket]->setActive(socket < unit.jewelSlotNum);
+  AbilityText->setText(unit.describeExtraStats(texts().unitAB));
+  showCell(unit);
+}
+
+void AbilityReceive::showGem(JewelData& gem) {
+  AbilityText->setText(gem.jewel.effect());
+  showCell(gem);
+}
+
+void AbilityReceive::showCell(BagCell& shown) {
+  cell = &shown;
+  UpgradeIcon->sprite = shown.icon;
+  nameText->setText(shown.Title);
+  LockButtonUpdate();
+  setActive(true);
+}
+
+void AbilityReceive::LockButtonUpdate() const {
+  const bool allLock = cell->inv->AllLockOnOff(cell->id);
+  LockOn->setActive(cell->itemLock);
+  LockOff->setActive(!cell->itemLock);
+  allLockOn->setActive(allLock);
+  allLockOff->setActive(!allLock);
+}
+
+void AbilityReceive::LockButton() {
+  if (cell->inv->AllLockOnOff(cell->id)) return tellInfo(info::kAutoLocked);
+  cell->itemLock ? cell->UnLockThisItem() : cell->LockThisItem();
+  LockButtonUpdate();
+}
+
+void AbilityReceive::AllLockButton() {
+  Bag& bag = *cell->inv;
+  bag.AllLockOnOff(cell->id) ? bag.AllLockOff(cell->id) : bag.AllLock(cell->id);
+  LockButtonUpdate();
+}
+
+void AbilityReceive::SellThisButton() {
+  if (cell->itemLock) return tellInfo(info::kMonsterLocked);
+  cell->inv->offerSale(*cell);
+  setActive(false);
+}
+
+void AbilityReceive::AddUnit() {
+  UpgradeManager& roster = *UpgradeManager::instance;
+  if (cell->itemLock) return tellInfo(info::kMonsterLocked);
+  if (roster.curUpgradeSlot >= SummonManager::instance->slotCount) {
+    if (slotTextCount++ < kMostFullRosterMessages) tellInfo(info::kGuardianSlotsFull);
+    return;
+  }
+  if (roster.CheckIfMonInMember(cell->id)) return tellInfo(info::kSpeciesAlreadyGuardian);
+  tellInfo(info::kGuardianSlotAdded);
+  roster.AddUpgradeItem(cell->id, true, true, cell->slot, nullptr);
+  cell->inv->remove(*cell);
+}
+
+}  // namespace vigil
