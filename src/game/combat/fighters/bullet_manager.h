@@ -7,7 +7,6 @@
 
 namespace vigil {
 
-class Bullet;
 class ObjectPooler;
 
 // What each projectile of a pattern is.
@@ -38,7 +37,7 @@ class BulletManager : public Manager<BulletManager> {
   Routine DragonSpellStart(Handle<Object> unit, Shot shot, int oneShoting, int amount);
 
  private:
-  Bullet& launch(Vec2 from, Vec2 direction, float degrees, const Shot& shot);
+  void launch(Vec2 from, Vec2 direction, const Shot& shot);
   void launchSpoke(Vec2 from, int spoke, int spokes, const Shot& shot);
   Routine spiral(Handle<Object> unit, Shot shot, int oneShoting, int amount);
 };

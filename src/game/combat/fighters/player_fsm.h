@@ -40,6 +40,7 @@ class PlayerFSM : public FighterFSM {
   void onCreate() override;
   void onStart() override;
   int startOrder() const override;
+  void onEnable() override;
   void fixedStep() override;
   void onContact(Collider& other) override;
 
@@ -48,10 +49,10 @@ class PlayerFSM : public FighterFSM {
   void ChaseState();
   void AttackState();
   void decide(float gap);
-  void wander();
+  void walkTo(Vec2 destination);
   void startAttack();
   void halt();
-  bool obeyIdleRequest();
+  void giveUp();
   void EnemyTurnToDestination();
   float animationSpeedIn(State state) const;
   void refreshTint();
@@ -59,7 +60,9 @@ class PlayerFSM : public FighterFSM {
   Routine StepSpeed();
 
   int enemySearchCount = 0, targetChangeCount = 0;
-  bool deading = false;
+  RoutineId deading;
+  Vec2 lastPlace_;
+  int stalledTicks_ = 0;
   bool berserk_ = false;
 };
 

@@ -1,7 +1,7 @@
 // The one way onto the field for every pooled fighter, friend or foe.
 #pragma once
 
-#include "platform/geometry.h"
+#include "engine/core/random.h"
 
 namespace vigil {
 
@@ -34,5 +34,8 @@ struct Role {
 // its stats (an ally's from the catalogue, a monster's from the map), resets it and adds it to the list of its side. A
 // kind that does not exist is taken as the nearest that does.
 UnitFSM& spawnFighter(int unitId, Vec2 place, Role role);
+
+// Where, from the hero, one of a scattered squad appears.
+inline Vec2 scatterOffset(Random& dice) { return {dice.real(-2.5f, 2.5f), dice.real(-5, 3)}; }
 
 }  // namespace vigil

@@ -43,8 +43,6 @@ class UnitFSM : public FighterFSM {
   int attackSkillAniSpeed = 0, moveSkillAniSpeed = 0, moveSkillPlusSpeed = 0;
   // Just spawned: it neither searches nor hits.
   bool startWait = false;
-  // Withdrawn to the bag.
-  bool trueDead = false;
   // Knocked out.
   bool playerDeadON = false;
 
@@ -113,16 +111,23 @@ class UnitFSM : public FighterFSM {
   void onCreate() override;
   void onStart() override;
   int startOrder() const override;
+  void onEnable() override;
   void fixedStep() override;
+  void onAnimationEvent(std::string_view name) override;
   void onTriggerEnter(Collider& other) override;
 
  private:
+  // How far from the hero an ally's place can be, on each axis.
+  static constexpr float kFollowReach = 2.5f, kCloseFollowReach = 1.5f;
+
   // unit_reset.cpp
   void makeAttachments();
   void clearLifeState();
   void resetAlly();
   void resetMonster();
-  void wearSkin();
+  void hideMarkers();
+  bool isGreatBoss() const;
+  void takeBossSize();
   void showBossRank();
   void drawFollowOffset();
   Routine ReSearchStartTime();
@@ -143,7 +148,6 @@ class UnitFSM : public FighterFSM {
   void MoveState();
   void ChaseState();
   void AttackState();
-  void DeadState();
   void NoState();
   void standDown();
   bool jumpBackIfLeftBehind();
@@ -166,12 +170,14 @@ class UnitFSM : public FighterFSM {
   void followUpKill();
   void endSoulUnit();
   void leaveParty();
+  void setKnockedOut(bool down);
   Routine PlayerDead();
   Routine DisposableTime();
   int withAuraGold(int gold) const;
 
   // unit_taming.cpp
   void rollTaming();
+  void offerTaming();
   void hideTameButtons();
   void showHearts();
 
@@ -179,13 +185,14 @@ class UnitFSM : public FighterFSM {
   Routine PlusGoldCo();
   void showCoin();
   void pinAtSavedPost();
+  void leavePost();
   Routine ReLoadHoldPostion();
 
   const FighterList* Enemys = nullptr;
   int ReSearchDistance = 0, enemySearchCount = 0;
   // An ally's place beside the hero, or the direction in which a monster wanders.
   Vec2 RandomPos;
-  Vec2 PlayerRandomPos, originPos;
+  Vec2 originPos;
   float radiusAmount = 0;
   // It is being tamed, or has just looked for another of its kind.
   bool searching = false;

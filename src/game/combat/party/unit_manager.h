@@ -26,6 +26,7 @@ class UnitManager : public Manager<UnitManager> {
     const RigArt* art = nullptr;
     Image* image = nullptr;
     Button* button = nullptr;
+    Object* chosenMark = nullptr;
   };
 
   // Guardians, soul and skill units that are on their feet, and the companion while she fights.
@@ -91,9 +92,11 @@ class UnitManager : public Manager<UnitManager> {
 
  private:
   void chooseAvatar(int avatar);
+  void restoreAvatar();
   void resumeAutoPlayPeriod();
   void setAutoPlay(bool on);
-  Routine countDownAutoPlay();
+  void startAutoPlayPeriod(int length);
+  void yieldToAdPass();
   void endAutoPlayPeriod();
   Object& postGuard(Vec2 post, Handle<Object>& bubble);
 

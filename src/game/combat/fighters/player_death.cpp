@@ -1,0 +1,62 @@
+//INC
+namespace {
+
+constexpr float kLyingSeconds = 2;
+
+void returnHome() {
+  StageManager::instance->necDead = false;
+  if (StageManager::instance->curStageId == kBossLevelMap) {
+    BossLevelManager::instance->GoHome();
+  } else {
+    StageManager::instance->HomeTown();
+  }
+}
+
+}  // namespace
+
+void PlayerFSM::BerserkOn() {
+  berserk_ = true;
+  refreshTint();
+}
+
+void PlayerFSM::BerserkOff() {
+  berserk_ = false;
+  refreshTint();
+}
+
+void PlayerFSM::refreshTint() { rig->color = dead ? tint::deadColor : berserk_ ? tint::redHalfColor : kWhite; }
+
+void PlayerFSM::RevivePlayer() { circleCollider2D->setEnabled(true); }
+
+void PlayerFSM::ChangeToPlayerDead() {
+  if (dead) return;
+  if (!DeadEffect) DeadEffect = &attach(EffectList::instance->deadEffect->pooledObject);
+  DeadEffect->setActive(true);
+  if (!isRunning(deading)) deading = start(PlayerDead());
+}
+
+// His hit points are refilled by the way home, or by the failed night.
+Routine PlayerFSM::PlayerDead() {
+  const bool defending = DefenceManager::instance->dfOnOff;
+  giveUp();
+  ChangeState(State::Dead);
+  dead = true;
+  refreshTint();
+  deathCover->setActive(true);
+  if (defending) {
+    DefenceManager::instance->DfFail();
+  } else {
+    StageManager::instance->necDead = true;
+    CostManager::instance->TextInfoScreen(texts().textInfo[info::kDefeated]);
+  }
+  co_await seconds(kLyingSeconds);
+  if (!defending) returnHome();
+  halt();
+  dead = false;
+  refreshTint();
+  deathCover->setActive(false);
+  DeadEffect->setActive(false);
+  // The blows that are still on their way do not kill him a second time.
+  co_await seconds(kLyingSeconds);
+  DeadEffect->setActive(false);
+}

@@ -1,0 +1,34 @@
+//INC spawning
+namespace {
+
+void takeRole(UnitFSM& fighter, const Role& role) {
+  PlayerParams& params = *fighter.playerParams;
+  params.enemy = fighter.enemy = role.enemy;
+  params.disposable = role.soul;
+  params.M_Boss = role.boss == Boss::Field;
+  params.Stage_Boss = role.boss == Boss::Stage;
+  params.Level_Boss = role.boss == Boss::Level;
+  params.df_Boss = role.boss == Boss::Defence;
+  fighter.disposable = role.soul || role.skillUnit;
+  fighter.skillUnit = role.skillUnit;
+  fighter.dfEnemy = role.dfEnemy;
+}
+
+}  // namespace
+
+UnitFSM& spawnFighter(int unitId, Vec2 place, Role role) {
+  SummonManager& summons = *SummonManager::instance;
+  unitId = std::clamp(unitId, 1, static_cast<int>(summons.Units.size()));
+  Object& copy = summons.Units[unitId - 1]->show(place);
+  UnitFSM& fighter = *copy.get<UnitFSM>();
+  fighter.forgetFormerLife();
+  takeRole(fighter, role);
+  if (role.enemy) {
+    fighter.playerParams->InitParams();
+  } else {
+    summons.SummonUnitInit(copy, unitId);
+  }
+  fighter.Reseting();
+  if (role.listed) (role.enemy ? MonsterManager::instance->enemies : UnitManager::instance->units).emplace_back(&copy);
+  return fighter;
+}

@@ -1,0 +1,129 @@
+//INC drag_and_drops
+namespace {
+
+constexpr float kTouchReach = 0.5f;
+constexpr float kLeft = -18, kRight = 19.4f, kBottom = -23.96f, kHeroTop = 23.96f, kGuardianTop = 22.51f;
+
+Vec2 withinField(Vec2 point, float top) { return {std::clamp(point.x, kLeft, kRight), std::clamp(point.y, kBottom, top)}; }
+
+bool placingGuardians() { return DefenceManager::instance->holdPosOnOff; }
+
+void orderHero(Vec2 touch) {
+  if (placingGuardians()) {
+    CostManager::instance->TextInfoScreen(texts().NotEnoughCostInfo[costInfo::kCannotBeginDuringPlacement]);
+  } else {
+    UnitManager::instance->hero->MoveTo(withinField(touch, kHeroTop));
+  }
+}
+
+// Offers to release a pinned Guardian.
+void selectPinned(UnitFSM& guardian) {
+  DefenceManager::instance->curUnitFSM = &guardian;
+  UIManager::instance->dfOffButton->setActive(true);
+}
+
+void pressPost(const HoldPos& post) {
+  if (!post.unitFSM) return;
+  if (post.unitFSM->holdOn) return selectPinned(*post.unitFSM);
+  post.unitFSM->circleCollider2D->setTrigger(false);
+}
+
+// False when the object is neither a coin nor a chest.
+bool collect(const Object& pressed) {
+  if (pressed.tag == tag::kChest) pressed.get<EventUnit>()->OpenUI();
+  if (pressed.tag != tag::kCoin) return pressed.tag == tag::kChest;
+  if (auto* coin = pressed.get<GoldTouch>()) coin->TouchGold();
+  if (auto* coin = pressed.get<GoldUnitTouch>()) coin->TouchGold();
+  return true;
+}
+
+void placeAura(const Object& pressed, Vec2 touch) {
+  if (pressed.tag == tag::kHero) return AuraManager::instance->AuraSkillButtonPlayer();
+  AuraManager::instance->AuraSkillButtonOff(touch.x, touch.y);
+}
+
+}  // namespace
+
+void DragAndDrops::fixedStep() {
+  if (scene().input().backPressed()) UIManager::instance->ExitScreenOpen();
+  if (scene().input().held()) {
+    DragOrPickUp();
+  } else if (draggingItem) {
+    DropItem();
+  }
+}
+
+void DragAndDrops::DragOrPickUp() {
+  if (scene().screen().pointerOverWidget()) return;
+  const Vec2 touch = scene().camera().canvasToWorld(scene().input().pointer());
+  if (!draggingItem) {
+    pickUp(touch);
+  } else if (draggedObject) {
+    drag(*draggedObject, touch);
+  }
+}
+
+// A press on the ground comes here at every tick, so the hero follows the finger.
+void DragAndDrops::pickUp(Vec2 touch) {
+  const std::vector<Collider*> hits = scene().physics().rayCast(touch, touch, kTouchReach);
+  if (hits.empty()) {
+    if (AuraManager::instance->AuraSkillOnOff) return AuraManager::instance->AuraSkillButtonOff(touch.x, touch.y);
+    orderHero(touch);
+    return markGround(touch);
+  }
+  draggingItem = true;
+  draggedObject = &hits.front()->object();
+  pressObject(*draggedObject, touch);
+}
+
+void DragAndDrops::markGround(Vec2 touch) {
+  ring->setPosition(withinField(touch, kHeroTop));
+  ring->setActive(true);
+  ring->get<Animator>()->rebind();
+}
+
+void DragAndDrops::pressObject(Object& pressed, Vec2 touch) {
+  if (placingGuardians()) {
+    if (pressed.tag == tag::kUnit) liftGuardian(*pressed.get<UnitFSM>(), touch);
+  } else if (AuraManager::instance->auraModeOnOff) {
+    placeAura(pressed, touch);
+  } else if (pressed.get<FighterFSM>()) {
+    orderHero(touch);
+  } else {
+    collect(pressed);
+  }
+}
+
+void DragAndDrops::liftGuardian(UnitFSM& guardian, Vec2 touch) {
+  if (guardian.holdOn) return selectPinned(guardian);
+  touchOffset = guardian.position() - touch;
+  guardian.holding = false;
+  guardian.circleCollider2D->setEnabled(false);
+  guardian.circleCollider2D->setTrigger(false);
+}
+
+void DragAndDrops::drag(Object& pressed, Vec2 touch) {
+  if (placingGuardians() && (pressed.tag == tag::kUnit || pressed.tag == tag::kEnemy)) {
+    if (UnitFSM* fighter = pressed.get<UnitFSM>()) dragFighter(*fighter, touch);
+  }
+  if (pressed.tag == tag::kPig) pressed.get<EventHamjel>()->TouchPig();
+  if (pressed.tag == tag::kPortal) UIManager::instance->StageScreenOpen();
+  if (pressed.tag == tag::kHoldPost) return pressPost(*pressed.get<HoldPos>());
+  if (placingGuardians() || !collect(pressed)) orderHero(touch);
+}
+
+void DragAndDrops::dragFighter(UnitFSM& fighter, Vec2 touch) const {
+  if (fighter.holdOn) return selectPinned(fighter);
+  fighter.setPosition(withinField(touch + touchOffset, kGuardianTop));
+}
+
+// As a trigger, the Guardian notices the post that it was dropped on.
+void DragAndDrops::DropItem() {
+  draggingItem = false;
+  if (!draggedObject || !placingGuardians() || draggedObject->tag != tag::kUnit) return;
+  UnitFSM& guardian = *draggedObject->get<UnitFSM>();
+  if (guardian.holding || guardian.holdOn) return;
+  guardian.holding = true;
+  guardian.circleCollider2D->setEnabled(true);
+  guardian.circleCollider2D->setTrigger(true);
+}
