@@ -1,8 +1,83 @@
 #include "scenes/combat/combat_scene.h"
 
-namespace vigil {
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "game/collection/catalogue/item_database.h"
+#include "game/combat/fighters/bullet_manager.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/drag_and_drops.h"
+#include "game/combat/party/summon_manager.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/stages/modes/monster_manager.h"
+#include "platform/assets.h"
+#include "scenes/combat/camera_mount.h"
+#include "scenes/combat/combat_parts.h"
+#include "scenes/combat/fighter_templates.h"
+#include "scenes/kit/kit.h"
 
-void addCombatManagers(Scene&) {}
-void buildCombat(Kit&) {}
+namespace vigil {
+namespace {
+
+// The fairies outfly everyone else.
+constexpr int kFirstFairy = 80, kLastFairy = 91;
+constexpr Vec2 kHeroStart{0, -2}, kCompanionStart{1.6f, -2.2f};
+
+void buildFighterPools(Scene& scene) {
+  for (int id = 1; id <= kUnitKinds; ++id) {
+    SummonManager::instance->Units.push_back(&addPool(scene, [&scene, id]() -> Object& {
+      UnitFSM& fighter = makeFighter(scene, ItemDatabase::instance->database[id].Slug, id);
+      fighter.winged = id >= kFirstFairy && id <= kLastFairy;
+      return fighter.object();
+    }));
+  }
+}
+
+void buildParty(Kit& kit) {
+  UnitManager& party = *UnitManager::instance;
+  party.normalSkin = &kit.assets().rig("skins/normal");
+  party.darkSkin = &kit.assets().rig("skins/dark");
+  for (int index = 0; index < UnitManager::kAvatarCount; ++index) {
+    party.avatars[index].art = &kit.assets().rig("heroes/hero_" + std::to_string(index + 1));
+  }
+  party.hero = &makeHero(kit.scene(), *party.avatars.front().art);
+  party.playerObj = &party.hero->object();
+  party.playerObj->setPosition(kHeroStart);
+  party.companion = &makeCompanion(kit.scene());
+  party.draLadyObj = &party.companion->object();
+  party.draLadyObj->setPosition(kCompanionStart);
+}
+
+void mountCamera(Scene& scene) {
+  Object& mount = scene.add("CameraMount");
+  scene.camera().object().setParent(&mount);
+  mount.add<CameraMount>(*UnitManager::instance->playerObj);
+  mount.setPosition(kHeroStart);
+}
+
+}  // namespace
+
+void addCombatManagers(Scene& scene) {
+  Object& managers = scene.add("Combat");
+  managers.add<ItemDatabase>().ConstructItemDatabase();
+  managers.add<SummonManager>();
+  managers.add<UnitManager>();
+  managers.add<MonsterManager>();
+  managers.add<BulletManager>();
+  managers.add<DragAndDrops>();
+}
+
+void buildCombat(Kit& kit) {
+  buildFighterPools(kit.scene());
+  buildParty(kit);
+  mountCamera(kit.scene());
+  buildProjectiles(kit.scene());
+  buildFieldMarkers(kit);
+  buildAutoPlayButton(kit);
+  buildSummonMessage(kit);
+  buildDeathCover(kit);
+  buildAvatarSelection(kit);
+}
 
 }  // namespace vigil

@@ -1,4 +1,11 @@
-//INC item_database saturating
+#include "game/collection/catalogue/item_database.h"
+
+#include "game/core/saturating.h"
+#include "game/texts/translation_manager.h"
+#include "platform/assets.h"
+
+namespace vigil {
+
 void ItemDatabase::ConstructItemDatabase() {
   const Data table = assets().data("data/units.json");
   const int daysPerTier = table["stageLevel"].asInt(0, 1000);
@@ -19,3 +26,5 @@ void ItemDatabase::ConstructItemDatabase() {
 }
 
 const Item* ItemDatabase::FetchItemByID(int id) const { return id >= 0 && id < std::ssize(database) ? &database[id] : nullptr; }
+
+}  // namespace vigil

@@ -1,4 +1,16 @@
-//INC bullet
+#include "game/combat/fighters/bullet.h"
+
+#include "engine/graphics/animator.h"
+#include "engine/graphics/rig.h"
+#include "engine/physics/collider.h"
+#include "game/combat/fighters/fight_feedback.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/tags.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/presentation/sound_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr std::string_view kBurstClip = "D_Effect06";
@@ -65,3 +77,5 @@ void Bullet::land(const Object& victim) {
   }
   after(0.2f, [this] { DestroyThis(); });
 }
+
+}  // namespace vigil

@@ -1,4 +1,13 @@
-//INC bullet_manager
+#include "game/combat/fighters/bullet_manager.h"
+
+#include "engine/physics/collider.h"
+#include "game/combat/fighters/bullet.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/presentation/sorting_order.h"
+#include "game/stages/modes/map_ids.h"
+#include "game/stages/modes/stage_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr Vec2 kMuzzle{0, 0.6f}, kAimOffset{0, -0.3f};
@@ -49,3 +58,5 @@ void BulletManager::launch(Vec2 from, Vec2 direction, const Shot& shot) {
   projectile.body->setRadius(shot.enemy ? kMonsterShotRadius : kAllyShotRadius);
   projectile.fly(shot, direction);
 }
+
+}  // namespace vigil

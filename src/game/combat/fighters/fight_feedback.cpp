@@ -1,4 +1,19 @@
-//INC fight_feedback visual
+#include "game/combat/fighters/fight_feedback.h"
+
+#include "engine/graphics/visual.h"
+#include "engine/widgets/label.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/pools/number_manager.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/pools/one_direction.h"
+#include "game/core/saturating.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/meta/shop/cash_shop_manager.h"
+#include "game/stages/modes/defence_manager.h"
+
+namespace vigil {
 namespace {
 
 Object& showInField(ObjectPooler& pool, Vec2 place) { return pool.show(place, EffectList::instance->effPool); }
@@ -44,3 +59,5 @@ void payHitGold(const PlayerParams& victim) {
   if (victim.df_Boss) payGold(defence.dfLevel, place);
   if (victim.e_crystal) payGold(satMul(defence.dfLevel, defence.offenseGold), place);
 }
+
+}  // namespace vigil

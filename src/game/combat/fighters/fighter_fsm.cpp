@@ -1,4 +1,15 @@
-//INC fighter_fsm
+#include "game/combat/fighters/fighter_fsm.h"
+
+#include "engine/graphics/animator.h"
+#include "engine/graphics/rig.h"
+#include "engine/physics/collider.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/rig_receive.h"
+#include "game/core/presentation/sorting_order.h"
+#include "game/stages/modes/crystal_fsm.h"
+#include "game/stages/modes/event_unit01_fsm.h"
+
+namespace vigil {
 namespace {
 
 constexpr float kDistanceToNobody = 10;
@@ -75,3 +86,5 @@ Object& FighterFSM::attach(const Template& source, Vec2 localPosition) {
   copy.setLocalPosition(localPosition);
   return copy;
 }
+
+}  // namespace vigil

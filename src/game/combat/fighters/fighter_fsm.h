@@ -5,11 +5,11 @@
 #include <string>
 
 #include "game/combat/fighters/fighter_list.h"
+#include "game/combat/fighters/player_params.h"
 
 namespace vigil {
 
 class Animator;
-class PlayerParams;
 class Rig;
 
 class FighterFSM : public Component {

@@ -1,4 +1,17 @@
-//INC
+#include "engine/graphics/rig.h"
+#include "engine/physics/collider.h"
+#include "game/combat/fighters/fighter_colors.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/map_ids.h"
+#include "game/stages/modes/stage_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr float kLyingSeconds = 2;
@@ -60,3 +73,5 @@ Routine PlayerFSM::PlayerDead() {
   co_await seconds(kLyingSeconds);
   DeadEffect->setActive(false);
 }
+
+}  // namespace vigil

@@ -1,4 +1,19 @@
-//INC player_fsm
+#include "game/combat/fighters/player_fsm.h"
+
+#include "engine/graphics/animator.h"
+#include "engine/graphics/rig.h"
+#include "engine/physics/collider.h"
+#include "game/combat/fighters/fight_feedback.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/tags.h"
+#include "game/combat/skills/aura_manager.h"
+#include "game/core/presentation/sound_manager.h"
+#include "game/core/saturating.h"
+#include "game/core/start_order.h"
+#include "game/growth/equipment/item_manager.h"
+#include "game/stages/modes/monster_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr float kAutoPlayChase = 50;
@@ -173,3 +188,5 @@ Routine PlayerFSM::StepSpeed() {
     if (currentState == State::Move || currentState == State::Chase) SoundManager::instance->PlayerStep();
   }
 }
+
+}  // namespace vigil

@@ -1,4 +1,25 @@
-//INC player_params
+#include "game/combat/fighters/player_params.h"
+
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "game/collection/archive/collection_manager.h"
+#include "game/collection/roster/upgrade_data.h"
+#include "game/combat/fighters/fighter_colors.h"
+#include "game/combat/fighters/stat_formulas.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/skills/active_skill.h"
+#include "game/combat/skills/dragon_skills.h"
+#include "game/combat/skills/skill_create.h"
+#include "game/core/saturating.h"
+#include "game/core/start_order.h"
+#include "game/growth/equipment/item_manager.h"
+#include "game/growth/hero/main_manager.h"
+#include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/map_ids.h"
+#include "game/stages/modes/stage_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr int kCrystalHp = 10000;
@@ -176,3 +197,5 @@ void PlayerParams::PlusLevelUpdate() {
 void PlayerParams::PassEnemy(Object* Enemy) {
   if (UnitFSM* fighter = object().get<UnitFSM>()) fighter->aimAt(Enemy);
 }
+
+}  // namespace vigil

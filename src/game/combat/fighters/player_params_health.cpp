@@ -1,4 +1,18 @@
-//INC
+#include "engine/widgets/image.h"
+#include "game/collection/roster/upgrade_data.h"
+#include "game/combat/fighters/fight_feedback.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/skills/aura_manager.h"
+#include "game/combat/skills/dragon_skills.h"
+#include "game/combat/skills/skill_create.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/pools/number_manager.h"
+#include "game/core/saturating.h"
+#include "game/growth/equipment/item_manager.h"
+#include "game/stages/modes/stage_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr int kDrainChance = 30;
@@ -133,3 +147,5 @@ void PlayerParams::refreshBar() {
   }
   showHpShare();
 }
+
+}  // namespace vigil

@@ -1,4 +1,13 @@
-//INC spawning
+#include "game/combat/fighters/spawning.h"
+
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/summon_manager.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/stages/modes/monster_manager.h"
+
+namespace vigil {
 namespace {
 
 void takeRole(UnitFSM& fighter, const Role& role) {
@@ -32,3 +41,5 @@ UnitFSM& spawnFighter(int unitId, Vec2 place, Role role) {
   if (role.listed) (role.enemy ? MonsterManager::instance->enemies : UnitManager::instance->units).emplace_back(&copy);
   return fighter;
 }
+
+}  // namespace vigil

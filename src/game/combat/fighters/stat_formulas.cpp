@@ -1,4 +1,8 @@
-//INC stat_formulas
+#include "game/combat/fighters/stat_formulas.h"
+
+#include "game/core/saturating.h"
+
+namespace vigil {
 namespace {
 
 // Rises every fifth night, and ever faster.
@@ -42,3 +46,5 @@ FighterStats soulUnitStats(const Battleground& ground) {
 }
 
 int spawnerTargetHp(int night) { return satMul(nightStrength(night), 1000); }
+
+}  // namespace vigil

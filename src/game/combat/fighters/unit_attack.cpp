@@ -1,4 +1,16 @@
-//INC
+#include "engine/graphics/rig.h"
+#include "game/combat/fighters/bullet_manager.h"
+#include "game/combat/fighters/fight_feedback.h"
+#include "game/combat/fighters/fighter_colors.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/skills/active_skill.h"
+#include "game/combat/skills/aura_manager.h"
+#include "game/core/presentation/sound_manager.h"
+#include "game/core/saturating.h"
+#include "game/growth/hero/main_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr float kMonsterShotPush = 170, kAllyShotPush = 300, kSpellPush = 150;
@@ -98,3 +110,5 @@ Routine UnitFSM::FreezeActing() {
   SpeedCalculate();
   rig->color = kWhite;
 }
+
+}  // namespace vigil

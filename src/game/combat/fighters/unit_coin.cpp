@@ -1,4 +1,10 @@
-//INC
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/saturating.h"
+#include "game/stages/field/gold_unit_touch.h"
+
+namespace vigil {
 namespace {
 
 // The coin collects itself at this step.
@@ -31,3 +37,5 @@ void UnitFSM::showCoin() {
   if (goldPlusCount == kFullCoin) coin.TouchGold();
   goldObj->setScale((ranGrade == kTopTier ? 0.7f : 0.9f) + static_cast<float>(goldPlusCount + 3) * 0.1f);
 }
+
+}  // namespace vigil

@@ -1,4 +1,26 @@
-//INC
+#include "engine/graphics/rig.h"
+#include "engine/physics/collider.h"
+#include "engine/widgets/image.h"
+#include "game/collection/bag/inventory.h"
+#include "game/combat/fighters/fight_feedback.h"
+#include "game/combat/fighters/fighter_colors.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/combat/skills/aura_manager.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/saturating.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/growth/hero/main_manager.h"
+#include "game/meta/daily/quest_manager.h"
+#include "game/meta/tutorial/tutorial_manager.h"
+#include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/monster_manager.h"
+#include "game/stages/modes/stage_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
 namespace {
 
 // The loot draw runs from 0 to 99; above the gold it leaves a grave.
@@ -155,3 +177,5 @@ void UnitFSM::AddToWorldAgain() {
   setPosition(originPos);
   circleCollider2D->setEnabled(true);
 }
+
+}  // namespace vigil

@@ -1,4 +1,14 @@
-//INC
+#include "engine/physics/collider.h"
+#include "game/combat/fighters/hold_pos.h"
+#include "game/combat/fighters/tags.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/map_ids.h"
+#include "game/stages/modes/stage_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr float kPlacementRadius = 0.5f;
@@ -73,3 +83,5 @@ Routine UnitFSM::ReLoadHoldPostion() {
     if (StageManager::instance->curStageId == kHomeMap && !defence.dfOnOff && !defence.holdPosOnOff) setPosition(savePos);
   }
 }
+
+}  // namespace vigil

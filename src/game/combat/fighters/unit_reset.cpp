@@ -1,4 +1,19 @@
-//INC
+#include "engine/graphics/animator.h"
+#include "engine/graphics/rig.h"
+#include "engine/physics/collider.h"
+#include "game/combat/fighters/fighter_colors.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/tags.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/combat/skills/active_skill.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/start_order.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/monster_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr float kWalkSpeed = 3;
@@ -169,3 +184,5 @@ Routine UnitFSM::EnemyRePos() {
     enter(State::Idle);
   }
 }
+
+}  // namespace vigil

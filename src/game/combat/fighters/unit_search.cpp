@@ -1,4 +1,8 @@
-//INC
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/stages/modes/defence_manager.h"
+
+namespace vigil {
 namespace {
 
 // Monsters far from the fight look round less often.
@@ -102,3 +106,5 @@ void UnitFSM::provokeTarget() {
   monster->aimAt(&object());
   monster->startChase();
 }
+
+}  // namespace vigil

@@ -1,4 +1,12 @@
-//INC
+#include "engine/graphics/animator.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/combat/skills/active_skill.h"
+#include "game/combat/skills/aura_manager.h"
+#include "game/stages/modes/defence_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr float kArrived = 1;
@@ -113,3 +121,5 @@ void UnitFSM::TurnToPlayer() { face(followSpot()); }
 void UnitFSM::TurnToDestination() {
   if (Enemy) face(Enemy->position());
 }
+
+}  // namespace vigil

@@ -1,4 +1,19 @@
-//INC
+#include "game/combat/fighters/bullet_manager.h"
+#include "game/combat/fighters/fight_feedback.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/tame_recv.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/summon_manager.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/presentation/sound_manager.h"
+#include "game/core/saturating.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/meta/tutorial/tutorial_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/monster_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
 namespace {
 
 // Of a hundred fresh monsters, so many carry a bomb heart, and so many a heart of either kind.
@@ -90,3 +105,5 @@ void UnitFSM::ResearchE() {
   if (nearest && nearest->enemy && best < kKinReach) nearest->TamingSameMonster();
   after(1, [this] { searching = false; });
 }
+
+}  // namespace vigil

@@ -1,4 +1,28 @@
-//INC drag_and_drops
+#include "game/combat/party/drag_and_drops.h"
+
+#include "engine/graphics/animator.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/widgets/screen.h"
+#include "game/combat/fighters/hold_pos.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/tags.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/combat/skills/aura_manager.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/stages/field/event_hamjel.h"
+#include "game/stages/field/event_unit.h"
+#include "game/stages/field/gold_touch.h"
+#include "game/stages/field/gold_unit_touch.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr float kTouchReach = 0.5f;
@@ -127,3 +151,5 @@ void DragAndDrops::DropItem() {
   guardian.circleCollider2D->setEnabled(true);
   guardian.circleCollider2D->setTrigger(true);
 }
+
+}  // namespace vigil

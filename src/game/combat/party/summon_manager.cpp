@@ -1,4 +1,23 @@
-//INC summon_manager
+#include "game/combat/party/summon_manager.h"
+
+#include "engine/widgets/label.h"
+#include "game/collection/catalogue/item_database.h"
+#include "game/collection/roster/upgrade_manager.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/spawning.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/save/write_json.h"
+#include "game/core/start_order.h"
+#include "game/growth/hero/main_manager.h"
+#include "game/meta/daily/quest_manager.h"
+#include "game/stages/field/grave.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr float kManaStep = 0.2f;
@@ -117,3 +136,5 @@ void SummonManager::SummmonSkill(int level, int damage) {
     giveBaseStats(*spawnFighter(skillUnitKind(level), place, Role::summonedBySkill()).playerParams, damage, damage);
   }
 }
+
+}  // namespace vigil

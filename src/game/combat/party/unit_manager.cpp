@@ -1,4 +1,18 @@
-//INC unit_manager
+#include "game/combat/party/unit_manager.h"
+
+#include "engine/core/scene.h"
+#include "game/collection/roster/upgrade_manager.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/spawning.h"
+#include "game/combat/fighters/tags.h"
+#include "game/combat/party/summon_manager.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/save/write_json.h"
+#include "game/core/start_order.h"
+#include "game/stages/field/grave.h"
+#include "game/stages/field/npc_manager.h"
+
+namespace vigil {
 namespace {
 
 constexpr int kGuardLook = 60, kGuardStats = 59;
@@ -64,3 +78,5 @@ void UnitManager::LoadUnit() {
     if (id != 0) spawnFighter(id, scatterOffset(random()), Role::guardian());
   }
 }
+
+}  // namespace vigil

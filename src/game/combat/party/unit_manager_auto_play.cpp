@@ -1,4 +1,13 @@
-//INC
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/core/save/countdown.h"
+#include "game/core/save/write_json.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/meta/video/ad_manager.h"
+
+namespace vigil {
 namespace {
 
 const std::string kPeriodKey = "autoAdCoolTime";
@@ -66,3 +75,5 @@ void UnitManager::endAutoPlayPeriod() {
   autoSecText->setText("");
   WriteJson::instance->SetInt(kPeriodKey, 0);
 }
+
+}  // namespace vigil

@@ -1,4 +1,15 @@
-//INC
+#include "engine/graphics/rig.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/core/save/write_json.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/growth/equipment/item_manager.h"
+#include "game/meta/shop/cash_shop_manager.h"
+
+namespace vigil {
 namespace {
 
 const std::string kChosenKey = "CurPlayerNum";
@@ -49,3 +60,5 @@ void UnitManager::SetAvatar() {
     if (owned && offers[index]) offers[index]->setActive(false);
   }
 }
+
+}  // namespace vigil

@@ -1,4 +1,22 @@
-//INC monster_manager
+#include "game/stages/modes/monster_manager.h"
+
+#include "engine/core/scene.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/spawning.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/presentation/sorting_order.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/stages/field/event_hamjel.h"
+#include "game/stages/field/event_unit.h"
+#include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/event_unit01_fsm.h"
+#include "game/stages/modes/map_ids.h"
+#include "game/stages/modes/stage_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
 namespace {
 
 // How far from its reference point each kind of thing is placed.
@@ -108,3 +126,5 @@ Routine MonsterManager::HamjelSponDeley() {
 }
 
 void MonsterManager::TamingThisMonster(UnitFSM& unitFSM) { unitFSM.TamingSameMonster(); }
+
+}  // namespace vigil

@@ -1,0 +1,27 @@
+// Carries the camera after the hero, softly enough that the jostling of a crowd does not shake the view.
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace vigil {
+
+class CameraMount : public Component {
+ public:
+  explicit CameraMount(const Object& followed) : followed_(followed) {}
+
+  void afterFrame() override {
+    const Vec2 goal = followed_.position();
+    const float gap = distance(position(), goal);
+    setPosition(gap > kJump || gap < kRest ? goal : lerp(position(), goal, kShareEachTick));
+  }
+
+ private:
+  // Farther than this he has travelled, not walked.
+  static constexpr float kJump = 3;
+  static constexpr float kRest = 0.002f;
+  static constexpr float kShareEachTick = 0.18f;
+
+  const Object& followed_;
+};
+
+}  // namespace vigil
