@@ -12,6 +12,7 @@
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/skills/active_skill.h"
 #include "game/core/saturating.h"
+#include "platform/assets.h"
 #include "scenes/combat/combat_parts.h"
 #include "scenes/combat/field_bar.h"
 
@@ -34,7 +35,9 @@ std::string_view attribute(const RigArt& art, std::string_view name) {
 }
 
 // Slash, blow, claws or magic.
-int hitEffectOf(std::string_view attack) { return attack == "Swing" ? 0 : attack == "Thrust" ? 1 : attack == "Bite" ? 2 : 3; }
+int hitEffectOf(std::string_view attack) {
+  return attack == "Swing" ? 0 : attack == "Thrust" ? 1 : attack == "Bite" ? 2 : 3;
+}
 
 // A bar in the world, on an object of its own. Returns the part that fills.
 Image& addBar(Object& holder, Color color, Vec2 size) {
@@ -55,8 +58,11 @@ PlayerParams& makeBody(Scene& scene, const RigArt& art, Color barColor, float ba
   body.add<Rig>(art);
   const float width = art.bounds.w / kPixelsPerUnit, height = -art.bounds.y / kPixelsPerUnit;
   addShadow(body, std::clamp(width * 0.7f, 0.8f, 2.f));
-  body.add<Collider>(Collider::Shape{.radius = std::clamp(width * 0.25f, 0.42f, 0.55f), .box = {}, .offset = {0, 0.35f},
-                                     .trigger = false, .motion = Collider::Motion::Free});
+  body.add<Collider>(Collider::Shape{.radius = std::clamp(width * 0.25f, 0.42f, 0.55f),
+                                     .box = {},
+                                     .offset = {0, 0.35f},
+                                     .trigger = false,
+                                     .motion = Collider::Motion::Free});
   auto& params = body.add<PlayerParams>();
   const float hover = attribute(art, "plan") == "Flyer" ? kHoverHeight : 0;
   addHealthBar(params, height + hover + kBarGap + barRoom, barColor, kBarWidth);

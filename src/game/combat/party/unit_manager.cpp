@@ -5,6 +5,7 @@
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/spawning.h"
 #include "game/combat/fighters/tags.h"
+#include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/core/pools/object_pooler.h"
 #include "game/core/save/write_json.h"
