@@ -1,5 +1,8 @@
 #include "engine/widgets/button.h"
 
+#include "engine/core/scene.h"
+#include "engine/widgets/screen.h"
+
 namespace vigil {
 namespace {
 
@@ -23,6 +26,7 @@ void Button::pointerUp(bool clicked) {
   if (!std::exchange(pressed_, false)) return;
   run(onRelease);
   if (clicked && interactable && activeInHierarchy()) run(onClick);
+  if (const auto& listener = scene().screen().onClicked; clicked && listener) listener(object().name);
 }
 
 Vec2 Button::contentShift() const { return {0, pressed_ ? kSink : 0}; }

@@ -35,6 +35,8 @@ class Screen : public Widget {
  public:
   // In canvas pixels.
   float dragThreshold = 24;
+  // Hears the name of every control that was clicked, after the control has acted.
+  std::function<void(const std::string&)> onClicked;
 
   // What a touch at this point would land on; none for the field.
   Widget* hitTest(Vec2 point);

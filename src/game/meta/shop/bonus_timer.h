@@ -24,10 +24,11 @@ class BonusTimer : public Component {
 
  private:
   void setRunning(bool running);
-  Routine countDown(int secondsLeft);
+  void run(int secondsLeft);
 
   const char* key_;
   bool& running_;
+  int secondsLeft_ = 0;
 };
 
 }  // namespace vigil

@@ -111,8 +111,7 @@ class CashShopManager : public Manager<CashShopManager> {
   void TimeAttBonus();
   void BossAttBonus();
 
-  // Asks for the server's time until it comes; returns it, or 0 while there is none.
-  int TimestampServer01();
+  // Works out the welcome-back gold, once the server has told the time; its button collects it.
   void GetTimeGoldBonus();
   void GetTimeGoldBonusButton();
 
@@ -126,17 +125,17 @@ class CashShopManager : public Manager<CashShopManager> {
   void loadPasses();
   bool ownsAdPassForGood() const { return autoPlayTicketOn || oneChance; }
   void showPasses();
+  void grantPass(TimedPass& pass);
   void endOnedayTicket();
   Routine checkPasses();
 
   void makeBonuses();
   void resumeBonuses();
 
-  Routine pollServerTime();
+  Routine TimestampServer01();
   Routine awaitWelcomeBack();
   void offerWelcomeBack(int secondsAway);
 
-  bool first_set = false;
   RoutineId polling_, welcoming_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/core/start_order.h"
 #include "game/meta/summon/summon_odds.h"
 
 namespace vigil {
@@ -56,6 +57,8 @@ class GambleManager : public Manager<GambleManager> {
 
   void onCreate() override;
   void onStart() override;
+  // The hero's growth sheet sets the room for cards.
+  int startOrder() const override { return start_order::kTutorial; }
 
   int CardRandomGrade();
   int RandomSummonUnit();
@@ -91,14 +94,16 @@ class GambleManager : public Manager<GambleManager> {
 
  private:
   void buildTierLists();
-  int drawLimit() const;
+  // 0 when none turns up. An undiscovered kind is let through that many times in a hundred.
+  int drawDiscoveredKind(int undiscoveredPercent);
   void openStore();
-  void CheckSummonUnit01();
   void AddGamble(int id);
-  void showCountdown();
+  void setCountdown(int secondsLeft);
   Routine countDownToRefresh();
 
   void loadCards();
+  void setCards(int amount);
+  void setTickets(int amount);
   bool summonBesideHero(int id);
   void startAutoSummon();
   void stopAutoSummon(bool byHand);

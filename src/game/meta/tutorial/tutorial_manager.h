@@ -124,6 +124,7 @@ class TutorialManager : public Manager<TutorialManager> {
  private:
   Routine IntroTutoText();
   Routine firstNight();
+  void endIntro();
   Routine IntroTutoTex01();
   void showHint(const std::string& text, Object* picture = nullptr);
   void hideHint();
@@ -135,10 +136,13 @@ class TutorialManager : public Manager<TutorialManager> {
   Routine GameStartScreenOpen();
 
   MissonClass& mission() { return missons[size_t(missionNum)]; }
+  bool missionComplete() { return mission().curCount >= mission().maxCount; }
   void loadChain();
+  void passOverLockedMissions();
   void showChain();
   void advanceChain();
   void MissonGuide();
+  void hideGuide();
   static bool payForSkip();
 
   void loadHunt();
@@ -148,7 +152,6 @@ class TutorialManager : public Manager<TutorialManager> {
   Routine RandomTextPlayer();
 
   bool secondHalfBegun_ = false;
-  RoutineId firstNight_;
 };
 
 }  // namespace vigil

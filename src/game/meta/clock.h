@@ -1,0 +1,16 @@
+// The time as the shop and the daily rewards count it: whole seconds since 1970.
+#pragma once
+
+namespace vigil {
+
+struct Device;
+
+inline constexpr int kMinute = 60;
+inline constexpr int kHour = 60 * kMinute;
+inline constexpr int kDay = 24 * kHour;
+
+int deviceSeconds(const Device& device);
+// The last time heard from the server, or else the device's.
+int TimeStampLocal(const Device& device);
+
+}  // namespace vigil

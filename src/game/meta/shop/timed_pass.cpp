@@ -1,0 +1,60 @@
+#include "game/meta/shop/timed_pass.h"
+
+#include "engine/widgets/label.h"
+#include "game/core/save/realtime_database.h"
+#include "game/meta/clock.h"
+#include "game/meta/common.h"
+
+namespace vigil {
+
+void TimedPass::load() {
+  end_ = loadCount(terms_.endKey);
+  showTimeLeft(isOn() ? satSub(end_, TimeStampLocal(device())) : terms_.duration);
+}
+
+void TimedPass::grant() {
+  if (isOn()) return;
+  setEnd(satAdd(TimeStampLocal(device()), terms_.duration));
+  terms_.apply();
+  RealtimeDatabase::instance->TimeStampReadNum();
+  confirming_ = start(confirmWithServer());
+}
+
+void TimedPass::check(bool announce) {
+  if (!isOn()) return;
+  if (announce) tell(terms_.appliedMessage);
+  if (const int secondsLeft = satSub(end_, TimeStampLocal(device())); secondsLeft > 0) {
+    showTimeLeft(secondsLeft);
+    terms_.apply();
+    return;
+  }
+  stop(confirming_);
+  setEnd(0);
+  showTimeLeft(terms_.duration);
+  terms_.expire();
+  tell(terms_.expiredMessage);
+}
+
+void TimedPass::setEnd(int end) {
+  end_ = end;
+  saveValue(terms_.endKey, end_);
+}
+
+void TimedPass::showTimeLeft(int secondsLeft) {
+  timeText->setText(std::to_string(std::max(secondsLeft, 0) / terms_.unit) + timeSuffix);
+}
+
+Routine TimedPass::confirmWithServer() {
+  RealtimeDatabase& server = *RealtimeDatabase::instance;
+  for (;;) {
+    co_await seconds(1);
+    if (server.serverTimeSec != 0) break;
+    co_await seconds(3);
+    server.TimeStampReadNum();
+    co_await seconds(2);
+  }
+  setEnd(satAdd(server.serverTimeSec, terms_.duration));
+  saveValue(terms_.countKey, satAdd(loadCount(terms_.countKey), 1));
+}
+
+}  // namespace vigil
