@@ -27,6 +27,7 @@ class AttendanceCheckManager : public Manager<AttendanceCheckManager> {
 
   std::function<QuestItem&(int day)> button;
   Object* newButton = nullptr;
+  Label* waitText = nullptr;
   Image* rewardIcon = nullptr;
   Label* rewardCost = nullptr;
   Label* attendanceDescriptionText = nullptr;
@@ -39,11 +40,13 @@ class AttendanceCheckManager : public Manager<AttendanceCheckManager> {
   void CheckRewardScreen(int i);
   void RewardCheck();
   void AttendanceUpdate();
+  void setMultiplier(int multiplier);
 
  private:
   // Negative once the next reward is due.
   int64_t secondsToWait() const;
   int amountOf(int day) const;
+  void showWait();
   Routine watchForNextDay();
 
   std::vector<QuestItem*> buttonITems;

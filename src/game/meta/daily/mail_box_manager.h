@@ -2,8 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "game/meta/reward.h"
@@ -18,35 +18,38 @@ class MailBoxManager : public Manager<MailBoxManager> {
  public:
   int day30StartTimestamp = 0;  // 0 while no run is going
 
-  std::function<QuestItem&(Reward kind)> mailSlot;
+  std::function<QuestItem&()> mailSlot;
   Object* newButton = nullptr;
-  Object* emptyNote = nullptr;
   Label* Day30RewardEndday = nullptr;
   Button* startButton = nullptr;
 
   void onStart() override;
+  // Coming back, also at the start, brings what is due.
   void onPause(bool paused) override;
 
   // Nothing while a run is going.
   void Start30DayReward();
   void Count30DayReward();
-  // Delivers what is due; true when the box is empty even so.
-  bool CheckMailList();
 
  private:
+  static constexpr int kNoDay = -1;
+
   struct Mail {
     int dayNum;
     Reward rewardNum;
     int cost;
+    QuestItem* row = nullptr;
+
+    std::string key() const;
   };
 
-  void endRun();
-  void ReceiveMail(const Mail& mail);
-  void RewardButton(Mail mail);
-  void showState();
+  void setRunStart(int timestamp);
+  void ReceiveMail(Mail mail);
+  void RewardButton(const QuestItem& row);
+  void nameButtons();
   Routine deliverRegularly();
 
-  std::map<std::string, QuestItem*> mailList;  // the rows now shown, by the mail's save key
+  std::vector<Mail> mailList;  // those now in the box
 };
 
 }  // namespace vigil

@@ -9,6 +9,7 @@
 
 namespace vigil {
 
+class Button;
 class QuestItem;
 
 class QuestManager : public Manager<QuestManager> {
@@ -17,13 +18,14 @@ class QuestManager : public Manager<QuestManager> {
     int cost = 0;   // diamonds for each completion
     int count = 1;  // the goal
     int curcount = 0;
-    std::string key;
+    std::string icon, key;
     QuestItem* view = nullptr;
   };
 
   std::vector<QuestManagerList> List;
   std::function<QuestItem&(int row)> button;
   Object* newButton = nullptr;
+  Button* allRewardButton = nullptr;
   int totalPlayTime = 0;
 
   void onCreate() override;
@@ -47,6 +49,9 @@ class QuestManager : public Manager<QuestManager> {
  private:
   void count(int row);
   void setProgress(QuestManagerList& quest, int progress);
+  // Returns the diamonds that they are worth.
+  int takeCompletions(QuestManagerList& quest, int most);
+  void pay(int diamonds);
   Routine countSeconds();
 
   int countPlayTimeSave = 0;

@@ -18,16 +18,16 @@ class RankingManager : public Manager<RankingManager> {
     int scoreCount = 0;
   };
 
-  int rankingCount = 0;
+  static constexpr size_t rankingCount = 50;
+
   std::vector<RankingManagerList> List;
   std::function<QuestItem&(int row)> button;
-  Object* emptyNote = nullptr;
 
   // Sorts the list, highest score first, and shows it.
   void RankingUpdateItems();
   // Gives the query half a second, then toggles the screen.
   Routine AfterRank();
-  void RankOpen();
+  void RankOpen() { start(AfterRank()); }
 
  private:
   void showRows();

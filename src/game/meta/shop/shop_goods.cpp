@@ -29,11 +29,6 @@ void grantDiamondPack(int diamonds, const char* countKey) {
   saveValue(countKey, satAdd(loadCount(countKey), 1));
 }
 
-void grantAvatar(const char* key) {
-  saveValue(key, 1);
-  UnitManager::instance->SetAvatar();
-}
-
 // False when it was taken before.
 bool takeOnce(bool& taken, const char* key) {
   if (std::exchange(taken, true)) return false;
@@ -73,12 +68,12 @@ void CashShopManager::Dia100() { grantDiamondPack(100, "dia100Conut"); }
 
 void CashShopManager::Dia1000() {
   grantDiamondPack(1000, "dia1000Conut");
-  grantAvatar("Player03On");
+  UnitManager::instance->grantAvatar(3);
 }
 
 void CashShopManager::Dia4000() {
   grantDiamondPack(4000, "dia4000Conut");
-  grantAvatar("Player04On");
+  UnitManager::instance->grantAvatar(4);
 }
 
 void CashShopManager::Dia15000() { grantDiamondPack(20000, "dia10000Conut"); }
@@ -88,7 +83,7 @@ void CashShopManager::OneChance() {
   ADManager::instance->adPass = 1;
   saveValue("ADPass", 1);
   CostManager::instance->AddToDia(kGiftDiamonds);
-  grantAvatar("Player02On");
+  UnitManager::instance->grantAvatar(2);
   showGoods();
 }
 

@@ -1,6 +1,7 @@
 // Summoner Cards, Advanced Summoner Tickets and auto-summon.
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "game/collection/catalogue/item_database.h"
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
@@ -91,7 +92,7 @@ bool GambleManager::CheckThisStageSummonUnit() {
   if (const auto& enemies = MonsterManager::instance->enemies; !enemies.empty()) {
     const PlayerParams& enemy = *enemies[size_t(random().range(0, int(enemies.size())))]->get<PlayerParams>();
     // Nests and red crystals stand among the enemies, but are no kind of unit.
-    const bool isUnit = !enemy.ev_Unit01 && enemy.unitNum >= 1 && enemy.unitNum <= kinds_;
+    const bool isUnit = !enemy.ev_Unit01 && enemy.unitNum >= 1 && enemy.unitNum <= kUnitKinds;
     if (isUnit && random().range(0, 100) < surrenderPercent(enemy)) return summonBesideHero(enemy.unitNum);
   }
   CheckSummonUnit();

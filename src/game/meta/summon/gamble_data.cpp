@@ -17,14 +17,14 @@ void GambleData::offer(int inSlot, int kind) {
   slot = inSlot;
   id = kind;
   const Item& item = *ItemDatabase::instance->FetchItemByID(id);
-  iconImage->sprite = item.sprite;
+  iconImage->sprite = item.Sprite;
   title->setText(item.Title);
   showBought(WriteJson::instance->GetInt(boughtKey(slot)) == 1);
 }
 
 void GambleData::AddthisGambleItem() {
   Inventory& bag = *Inventory::instance;
-  if (bag.curslotAmount >= bag.slotAmount) return tell(info::kBagFull);
+  if (bag.full()) return tell(info::kBagFull);
   if (!payDiamonds(GambleManager::kUnitPrice)) return;
   bag.AddItem(id, true, false, 1, 0, false);
   saveValue(boughtKey(slot), 1);

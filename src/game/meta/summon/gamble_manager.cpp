@@ -5,7 +5,6 @@
 #include "engine/widgets/label.h"
 #include "game/collection/archive/collection_manager.h"
 #include "game/collection/catalogue/item_database.h"
-#include "game/combat/party/summon_manager.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/save/realtime_database.h"
 #include "game/core/save/write_json.h"
@@ -42,8 +41,7 @@ void GambleManager::onStart() {
 }
 
 void GambleManager::buildTierLists() {
-  kinds_ = int(SummonManager::instance->Units.size());
-  for (int id = 1; id <= kinds_; ++id) {
+  for (int id = 1; id <= kUnitKinds; ++id) {
     gambleItemClass_T.at(size_t(ItemDatabase::instance->FetchItemByID(id)->GambleTeir)).push_back(id);
   }
 }
@@ -56,7 +54,7 @@ int GambleManager::RandomSummonUnit() {
 }
 
 int GambleManager::drawDiscoveredKind(int undiscoveredPercent) {
-  for (int tries = 0; tries <= kinds_; ++tries) {
+  for (int tries = 0; tries <= kUnitKinds; ++tries) {
     const int id = RandomSummonUnit();
     if (CollectionManager::instance->List[size_t(id - 1)].newMon) return id;
     if (undiscoveredPercent > 0 && random().range(0, 100) < undiscoveredPercent) return id;
@@ -80,7 +78,7 @@ void GambleManager::openStore() {
 
 void GambleManager::AddGamble(int id) {
   const auto free = std::ranges::find(Gambles, nullptr);
-  if (id < 1 || id > kinds_ || free == Gambles.end()) return;
+  if (id < 1 || id > kUnitKinds || free == Gambles.end()) return;
   const int slot = int(free - Gambles.begin());
   *free = &GambleItem(*Gambleslots[size_t(slot)], slot);
   (*free)->offer(slot, id);

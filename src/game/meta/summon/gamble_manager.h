@@ -110,7 +110,6 @@ class GambleManager : public Manager<GambleManager> {
   Routine autoSummon();
 
   std::array<std::vector<int>, kTopSummonTier + 1> gambleItemClass_T;  // unit kinds by summon tier
-  int kinds_ = 0;
   RoutineId autoSummon_;
 };
 

@@ -9,6 +9,11 @@ class Object;
 class WidgetMotion;
 
 struct MissionPanel {
+  static constexpr const char* kOpenClip = "DUI_Effect09";
+  static constexpr const char* kCloseClip = "DUI_Effect10";
+  static constexpr const char* kGlowClip = "DUI_Effect11";
+  static constexpr const char* kCompleteClip = "DUI_Effect13";
+
   WidgetMotion* miniMissonAniScreen = nullptr;
   Label* miniMissionTitle = nullptr;
   Label* miniMissionScript = nullptr;

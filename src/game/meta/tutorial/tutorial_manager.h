@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/core/start_order.h"
 #include "game/meta/tutorial/mission_panel.h"
 
 namespace vigil {
 
+class Image;
 class Label;
 class Widget;
 
@@ -90,6 +92,7 @@ class TutorialManager : public Manager<TutorialManager> {
   int curCount = 0;
   int missionGradeCount = 0;
   MissionPanel huntPanel;
+  Image* missionIcon = nullptr;
   Label* missionGrade = nullptr;
   Label* missionMon = nullptr;
   Label* missionSlot = nullptr;
@@ -98,7 +101,7 @@ class TutorialManager : public Manager<TutorialManager> {
 
   void onCreate() override;
   void onStart() override;
-  int startOrder() const override;
+  int startOrder() const override { return start_order::kTutorial; }
 
   void IntroOpen();
   // The first night is over, one way or the other.
@@ -122,29 +125,34 @@ class TutorialManager : public Manager<TutorialManager> {
   void MissonHuntReset();
 
  private:
+  static constexpr int kFirstGuardian = 27;  // the Black Cat
+
   Routine IntroTutoText();
   Routine firstNight();
   void endIntro();
   Routine IntroTutoTex01();
-  void showHint(const std::string& text, Object* picture = nullptr);
+  void showHint(const std::string& text, const Object* picture = nullptr);
   void hideHint();
 
   void guidedStartStep();
   void FirstMission();
   void MissionScript();
   void showLog(int title, int line);
+  void endLogTalk();
   Routine GameStartScreenOpen();
 
   MissonClass& mission() { return missons[size_t(missionNum)]; }
   bool missionComplete() { return mission().curCount >= mission().maxCount; }
+  void readChain();
   void loadChain();
   void passOverLockedMissions();
   void showChain();
   void advanceChain();
   void MissonGuide();
   void hideGuide();
-  static bool payForSkip();
+  void showDetailHint();
 
+  bool huntComplete() const { return curCount >= MissionCount; }
   void loadHunt();
   void showHunt();
   void advanceHunt();
@@ -152,6 +160,8 @@ class TutorialManager : public Manager<TutorialManager> {
   Routine RandomTextPlayer();
 
   bool secondHalfBegun_ = false;
+  // The player is following the pointer, even if a screen that closed all others has just hidden it.
+  bool guiding_ = false;
 };
 
 }  // namespace vigil

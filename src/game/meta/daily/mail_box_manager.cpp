@@ -1,0 +1,115 @@
+#include "game/meta/daily/mail_box_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/meta/clock.h"
+#include "game/meta/common.h"
+#include "game/meta/daily/quest_item.h"
+#include "game/meta/summon/gamble_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
+namespace {
+
+constexpr int kRunDays = 30;
+constexpr float kDeliveryWait = 600;
+constexpr std::array<std::pair<Reward, int>, 3> kDailyMails{
+    {{Reward::SummonerTickets, 1}, {Reward::Diamonds, 100}, {Reward::EnhancementStones, 10}}};
+
+// What a mail's key holds.
+enum MailState { kNotDelivered, kDelivered, kClaimed };
+
+std::string timeLeftText(int secondsLeft) {
+  return fmt::format(fmt::runtime(texts().label("mailTimeLeft")), secondsLeft / kDay, secondsLeft / kHour % 24,
+                     secondsLeft / kMinute % 60);
+}
+
+}  // namespace
+
+std::string MailBoxManager::Mail::key() const { return fmt::format("rewardDayCount{}{}", int(rewardNum), dayNum); }
+
+void MailBoxManager::onStart() {
+  day30StartTimestamp = loadCount("day30StartTimestamp");
+  start(deliverRegularly());
+}
+
+void MailBoxManager::onPause(bool paused) {
+  if (!paused) Count30DayReward();
+}
+
+Routine MailBoxManager::deliverRegularly() {
+  for (;;) {
+    co_await seconds(kDeliveryWait);
+    Count30DayReward();
+  }
+}
+
+void MailBoxManager::Start30DayReward() {
+  if (day30StartTimestamp != 0) return;
+  setRunStart(deviceSeconds(device()));
+  Count30DayReward();
+}
+
+// Mails of the old run that are still in the box can be claimed, but no longer have a key.
+void MailBoxManager::setRunStart(int timestamp) {
+  day30StartTimestamp = timestamp;
+  saveValue("day30StartTimestamp", timestamp);
+  for (int day = 0; day <= kRunDays; ++day) {
+    for (const auto& [kind, amount] : kDailyMails) saveValue(Mail{day, kind, amount}.key(), kNotDelivered);
+  }
+  for (Mail& mail : mailList) mail.dayNum = kNoDay;
+}
+
+void MailBoxManager::Count30DayReward() {
+  const int elapsed = satSub(deviceSeconds(device()), day30StartTimestamp);
+  if (day30StartTimestamp != 0 && elapsed > kRunDays * kDay) {
+    setRunStart(0);
+  } else if (day30StartTimestamp != 0 && elapsed >= 0) {
+    for (int day = 0; day <= elapsed / kDay; ++day) {
+      for (const auto& [kind, amount] : kDailyMails) ReceiveMail({day, kind, amount});
+    }
+  }
+  startButton->interactable = day30StartTimestamp == 0;
+  Day30RewardEndday->setText(day30StartTimestamp == 0 ? "" : timeLeftText(kRunDays * kDay - std::max(elapsed, 0)));
+}
+
+void MailBoxManager::ReceiveMail(Mail mail) {
+  const auto same = [&](const Mail& held) { return held.dayNum == mail.dayNum && held.rewardNum == mail.rewardNum; };
+  if (loadCount(mail.key()) >= kClaimed || std::ranges::any_of(mailList, same)) return;
+  saveValue(mail.key(), kDelivered);
+
+  QuestItem& row = *(mail.row = &mailSlot());
+  row.icon->setSprite(rewardIconName(mail.rewardNum));
+  row.unitDescription->setText(fillText(texts().NotEnoughCostInfo[costInfo::kDailyReward], mail.dayNum + 1));
+  row.cost->setText(fillText(texts().textInfo[info::kGoldAmount + int(mail.rewardNum)], mail.cost));
+  row.thisButton->onClick = [this, &row] { RewardButton(row); };
+  mailList.push_back(mail);
+  nameButtons();
+  newButton->setActive(true);
+  UIManager::instance->mailButton->setActive(true);
+}
+
+void MailBoxManager::RewardButton(const QuestItem& row) {
+  const auto mail = std::ranges::find(mailList, &row, &Mail::row);
+  const GambleManager& summons = *GambleManager::instance;
+  const bool noRoom =
+      mail->rewardNum == Reward::SummonerTickets && summons.summonAllCardAmount >= summons.summonAllCardAmountMax;
+  grantReward(mail->rewardNum, mail->cost);
+  if (noRoom) return;  // It was refused, so the mail stays.
+  if (mail->dayNum != kNoDay) saveValue(mail->key(), kClaimed);
+  mail->row->object().destroy();
+  mailList.erase(mail);
+  nameButtons();
+  if (mailList.empty()) newButton->setActive(false);
+}
+
+void MailBoxManager::nameButtons() {
+  for (size_t i = 0; i < mailList.size(); ++i) {
+    mailList[i].row->thisButton->object().name = fmt::format("RewardButton({})", i);
+  }
+}
+
+}  // namespace vigil

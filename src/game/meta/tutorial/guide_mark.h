@@ -1,0 +1,37 @@
+// The hand that points at the control to press next. It keeps to a control that moves, waits for one that is still to
+// open, scrolls a list to one, and from the screen's edge points the way to one that stands out of view on the field.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace vigil {
+
+class Button;
+class Widget;
+
+// A step of a guide names one control, "LevelUpButton(9)", or every control of an operation, "LevelUpButton".
+bool isControlOfStep(std::string_view control, std::string_view step);
+
+class GuideMark : public Component {
+ public:
+  Widget* hand = nullptr;  // its middle is the fingertip, and it points up
+  Handle<Button> target;
+
+  // Points at the first of these steps that can be taken.
+  void StartTarget(std::vector<std::string> steps);
+
+  void afterFrame() override;
+
+ private:
+  Routine UpdateTarget();
+  Button* findControl(const std::string& step) const;
+  bool canBeReached(Button& control) const;
+
+  std::vector<std::string> steps_;
+};
+
+}  // namespace vigil
