@@ -5,6 +5,7 @@
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
 #include "game/meta/common.h"
 #include "game/meta/summon/gamble_manager.h"
@@ -25,6 +26,9 @@ int surrenderPercent(const PlayerParams& enemy) {
   if (enemy.Stage_Boss) return 30;
   return enemy.Level_Boss ? 5 : 100;
 }
+
+// The intro leaves them hidden.
+void showCardButtons() { UIManager::instance->summonCardButton->setActive(true); }
 
 void refuse(int element) { CostManager::instance->TextInfoScreen(texts().NotEnoughCostInfo[element]); }
 
@@ -52,11 +56,13 @@ void GambleManager::setTickets(int amount) {
 void GambleManager::AddToSummonCard(int addSummonCard) {
   if (summonCardAmount >= summonCardAmountMax) return refuse(costInfo::kNotEnoughCardSlots);
   setCards(satAdd(summonCardAmount, addSummonCard));
+  showCardButtons();
 }
 
 void GambleManager::AddToSummonAllCard(int addSummonCard) {
   if (summonAllCardAmount >= summonAllCardAmountMax) return refuse(costInfo::kNotEnoughCardSlots);
   setTickets(satAdd(summonAllCardAmount, addSummonCard));
+  showCardButtons();
 }
 
 void GambleManager::SubToSummonCard(int subSummonCard) { setCards(satSub(summonCardAmount, subSummonCard)); }

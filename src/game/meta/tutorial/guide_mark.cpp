@@ -1,7 +1,5 @@
 #include "game/meta/tutorial/guide_mark.h"
 
-#include <numbers>
-
 #include "engine/core/scene.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
@@ -14,7 +12,7 @@ namespace {
 constexpr float kSearchStep = 0.2f;
 // How far the hand keeps from the canvas's edges while it points the way, clear of the bars and the side buttons.
 constexpr Vec2 kMargin{170, 420};
-// Nearer to the bottom than this there is no room below the fingertip, so the hand comes from above.
+// Nearer than this to the bottom or the right there is no room for the hand, so it comes from the other side.
 constexpr float kHandRoom = 200;
 
 template <class T>
@@ -86,15 +84,12 @@ void GuideMark::afterFrame() {
 
   const Vec2 canvas = scene().engine().canvasSize();
   const Vec2 aim = target->canvasRect().centre();
-  Vec2 tip = aim;
-  float turn = aim.y > canvas.y - kHandRoom ? 180 : 0;
-  if (!inView) {
-    tip = {std::clamp(aim.x, kMargin.x, canvas.x - kMargin.x), std::clamp(aim.y, kMargin.y, canvas.y - kMargin.y)};
-    turn = std::atan2(tip.x - aim.x, tip.y - aim.y) * 180 / std::numbers::pi_v<float>;
-  }
+  const Vec2 tip = inView ? aim
+                          : Vec2{std::clamp(aim.x, kMargin.x, canvas.x - kMargin.x),
+                                 std::clamp(aim.y, kMargin.y, canvas.y - kMargin.y)};
   const Vec2 fromCentre = tip - canvas / 2;
   hand->object().setLocalPosition(Vec2{fromCentre.x, -fromCentre.y} / kPixelsPerUnit);
-  hand->object().setRotation(turn);
+  hand->object().setScale({tip.x > canvas.x - kHandRoom ? -1.f : 1.f, aim.y > canvas.y - kHandRoom ? -1.f : 1.f});
 }
 
 }  // namespace vigil

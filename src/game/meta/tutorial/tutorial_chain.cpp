@@ -16,7 +16,6 @@
 namespace vigil {
 namespace {
 
-constexpr int kEquipmentCover = 1, kSkillCover = 6;
 constexpr float kDetailHintTime = 5;
 
 }  // namespace
@@ -57,7 +56,7 @@ void TutorialManager::passOverLockedMissions() {
   const MainManager& hero = *MainManager::instance;
   if (hero.rebirth > 1) return;
   const auto locked = [&](size_t cover) { return hero.playerLevel < UIManager::instance->limitLevel.at(cover); };
-  if (missionNum == missionEvent::kSkillsRerolled && locked(kSkillCover)) ++missionNum;
+  if (missionNum == missionEvent::kSkillsRerolled && locked(kSkillsCover)) ++missionNum;
   if (missionNum >= missionEvent::kEquipmentBought && locked(kEquipmentCover)) missionNum = 0;
   saveValue("missionNum", missionNum);
   saveValue("curMissionCount", mission().curCount);

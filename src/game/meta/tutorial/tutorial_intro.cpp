@@ -3,6 +3,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/collection/archive/collection_manager.h"
+#include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
@@ -94,8 +95,8 @@ Routine TutorialManager::IntroTutoText() {
 Routine TutorialManager::firstNight() {
   DefenceManager& defence = *DefenceManager::instance;
   defence.EnterDFStage(defence.dfLevel);
-  defence.fairyTown.icon->setActive(false);
-  defence.offense.icon->setActive(false);
+  defence.fairyTownIcon->setActive(false);
+  defence.offenseIcon->setActive(false);
   co_await seconds(1.5f);
   shout(UnitManager::instance->dialog, kFirstGuardLine);
   co_await seconds(3);
