@@ -32,9 +32,9 @@ struct GoodRow {
   Label& detail(std::string text = {}) const { return words.line(std::move(text), 28).colored(theme::gain); }
 };
 
-class Page {
+class Shelf {
  public:
-  Page(Kit& kit, Box rows) : kit_(kit), rows_(rows) {}
+  Shelf(Kit& kit, Box rows) : kit_(kit), rows_(rows) {}
 
   Box rows() const { return rows_; }
 
@@ -77,8 +77,9 @@ class Page {
   // Names the avatar that comes with a good, and returns the button that previews it.
   Object* withAvatar(const GoodRow& row, int avatar) const {
     row.detail("+ " + texts().pc_avatarTextList[avatar - 1]);
-    const Control preview = row.card.iconButton(Kit::call("AvatarScreenOpen", avatar), "heroes/hero_" + std::to_string(avatar),
-                                                [avatar] { UIManager::instance->AvatarScreenOpen(avatar); });
+    const Control preview =
+        row.card.iconButton(Kit::call("AvatarScreenOpen", avatar), "heroes/hero_" + std::to_string(avatar),
+                            [avatar] { UIManager::instance->AvatarScreenOpen(avatar); });
     preview.button->object().setSiblingIndex(2);
     return &preview.button->object();
   }
@@ -97,28 +98,31 @@ class Page {
   Box rows_;
 };
 
-void fillPackages(const Page& page, Shop& shop) {
-  const GoodRow starter = page.gift({"OneChance", calls(&Shop::OneChance), "starter", "shopStarterName", "oneChanceScript"});
+void fillPackages(const Shelf& page, Shop& shop) {
+  const GoodRow starter =
+      page.gift({"OneChance", calls(&Shop::OneChance), "starter", "shopStarterName", "oneChanceScript"});
   shop.oneChanceButton = starter.control.button;
   shop.avatar01Button = page.withAvatar(starter, 2);
-  shop.bundleButton =
-      page.gift({"RewardBundlePackage", calls(&Shop::RewardBundlePackage), "bundle", "shopBundleName", "shopBundleScript"})
-          .control.button;
-  MailBoxManager::instance->startButton =
-      page.gift({"Start30DayReward", calls(&MailBoxManager::Start30DayReward), "welcome_back", "shopMailName", "shopMailScript"})
-          .control.button;
+  shop.bundleButton = page.gift({"RewardBundlePackage", calls(&Shop::RewardBundlePackage), "bundle", "shopBundleName",
+                                 "shopBundleScript"})
+                          .control.button;
+  MailBoxManager::instance->startButton = page.gift({"Start30DayReward", calls(&MailBoxManager::Start30DayReward),
+                                                     "welcome_back", "shopMailName", "shopMailScript"})
+                                              .control.button;
 
   page.gift({"Dia100", calls(&Shop::Dia100), "diamonds_0", "dia100Name", "shopDia100Script"});
-  shop.avatar02Button =
-      page.withAvatar(page.gift({"Dia1000", calls(&Shop::Dia1000), "diamonds_1", "dia1000Name", "shopDia1000Script"}), 3);
-  shop.avatar03Button =
-      page.withAvatar(page.gift({"Dia4000", calls(&Shop::Dia4000), "diamonds_2", "dia4000Name", "shopDia4000Script"}), 4);
+  shop.avatar02Button = page.withAvatar(
+      page.gift({"Dia1000", calls(&Shop::Dia1000), "diamonds_1", "dia1000Name", "shopDia1000Script"}), 3);
+  shop.avatar03Button = page.withAvatar(
+      page.gift({"Dia4000", calls(&Shop::Dia4000), "diamonds_2", "dia4000Name", "shopDia4000Script"}), 4);
   page.gift({"Dia15000", calls(&Shop::Dia15000), "diamonds_3", "dia10000Name", "shopDia15000Script"});
 
-  page.limitBreak({"SummonLevelLimitBreak", calls(&Shop::SummonLevelLimitBreak), "level_cap", "limitBreakTitle", "limitBreakScript"},
+  page.limitBreak({"SummonLevelLimitBreak", calls(&Shop::SummonLevelLimitBreak), "level_cap", "limitBreakTitle",
+                   "limitBreakScript"},
                   shop.summonLevelLimitBreak);
-  page.limitBreak({"SkillSlotLimitBreak", calls(&Shop::SkillSlotLimitBreak), "skill_slot", "skillSlotTitle", "skillSlotScript"},
-                  shop.skillSlotLimitBreak);
+  page.limitBreak(
+      {"SkillSlotLimitBreak", calls(&Shop::SkillSlotLimitBreak), "skill_slot", "skillSlotTitle", "skillSlotScript"},
+      shop.skillSlotLimitBreak);
 
   // It waits below the last good, for whoever scrolls that far.
   const Box corner = page.rows().row().justify(1);
@@ -127,49 +131,61 @@ void fillPackages(const Page& page, Shop& shop) {
   shop.evBox01 = corner.object();
 }
 
-void fillBonuses(const Page& page, Shop& shop) {
-  page.forVideo({"SummonBonusAD", calls(&Shop::SummonBonusAD), "tier_bonus", "summonBonusName", "summonBonusScript"}, *shop.summonBonus);
+void fillBonuses(const Shelf& page, Shop& shop) {
+  page.forVideo({"SummonBonusAD", calls(&Shop::SummonBonusAD), "tier_bonus", "summonBonusName", "summonBonusScript"},
+                *shop.summonBonus);
   page.forVideo({"MeatBonusAD", calls(&Shop::MeatBonusAD), "meat", "meatADName", "meatADScript"}, *shop.meatBonus);
-  page.forVideo({"MithrilBonusAD", calls(&Shop::MithrilBonusAD), "mithril", "mithrilADName", "mithrilADScript"}, *shop.mithrilBonus);
-  page.forVideo({"TimeAttBonusAD", calls(&Shop::TimeAttBonusAD), "ticket_time", "timeAttTicketADName", "timeAttTicketADScript"}, *shop.timeAttBonus);
-  page.forVideo({"BossAttBonusAD", calls(&Shop::BossAttBonusAD), "ticket_boss", "bossTicketADName", "bossTicketADScript"}, *shop.bossAttBonus);
+  page.forVideo({"MithrilBonusAD", calls(&Shop::MithrilBonusAD), "mithril", "mithrilADName", "mithrilADScript"},
+                *shop.mithrilBonus);
+  page.forVideo(
+      {"TimeAttBonusAD", calls(&Shop::TimeAttBonusAD), "ticket_time", "timeAttTicketADName", "timeAttTicketADScript"},
+      *shop.timeAttBonus);
+  page.forVideo(
+      {"BossAttBonusAD", calls(&Shop::BossAttBonusAD), "ticket_boss", "bossTicketADName", "bossTicketADScript"},
+      *shop.bossAttBonus);
 }
 
-void fillSupplies(const Page& page, Shop& shop) {
-  const GoodRow gold =
-      page.forDiamonds({"AddGoldBonus", calls(&Shop::AddGoldBonus), "gold", "addGoldName", "addGoldScript"}, Shop::kGoldPackPrice);
+void fillSupplies(const Shelf& page, Shop& shop) {
+  const GoodRow gold = page.forDiamonds(
+      {"AddGoldBonus", calls(&Shop::AddGoldBonus), "gold", "addGoldName", "addGoldScript"}, Shop::kGoldPackPrice);
   const Box amount = gold.words.row(8);
   amount.icon("icons/gold", 36);
   shop.addGoldCostText = &amount.line({}, 28).colored(theme::heading);
   for (const Good& good : {
            Good{"AddMeat", calls(&Shop::AddMeat), "meat", "addMeatName", "addMeatScript"},
-           Good{"AddTimeAttTicket", calls(&Shop::AddTimeAttTicket), "ticket_time", "addTimeAttTicketName", "addTimeAttTicketScript"},
-           Good{"AddBossArenaTicket", calls(&Shop::AddBossArenaTicket), "ticket_boss", "addBossTicketName", "addBossTicketScript"},
+           Good{"AddTimeAttTicket", calls(&Shop::AddTimeAttTicket), "ticket_time", "addTimeAttTicketName",
+                "addTimeAttTicketScript"},
+           Good{"AddBossArenaTicket", calls(&Shop::AddBossArenaTicket), "ticket_boss", "addBossTicketName",
+                "addBossTicketScript"},
        }) {
     page.forDiamonds(good, Shop::kSupplyPrice);
   }
 }
 
-void fillPasses(const Page& page, Shop& shop) {
-  const GoodRow forGood = page.gift(
-      {"AutoPlayTicketButton", calls(&Shop::AutoPlayTicketButton), "ad_removal", "autoPlayTicketTitle", "autoPlayTicketScript"});
+void fillPasses(const Shelf& page, Shop& shop) {
+  const GoodRow forGood = page.gift({"AutoPlayTicketButton", calls(&Shop::AutoPlayTicketButton), "ad_removal",
+                                     "autoPlayTicketTitle", "autoPlayTicketScript"});
   forGood.detail("+ " + texts().label("autoPlayTicketBonus"));
   shop.autoPlayButton = forGood.control.button;
-  shop.onedayButton = page.pass({"OnedayTicketButton", calls(&Shop::OnedayTicketButton), "ad_removal_day", "shopOnedayName", "shopOnedayScript"},
-                                *shop.onedayTicket, texts().label("shopHoursLeft"));
-  shop.reward3xButton = page.pass({"Reward3xTicketButton", calls(&Shop::Reward3xTicketButton), "reward_x3", "reward3xTicketTitle", "reward3xTicketScript"},
+  shop.onedayButton = page.pass(
+      {"OnedayTicketButton", calls(&Shop::OnedayTicketButton), "ad_removal_day", "shopOnedayName", "shopOnedayScript"},
+      *shop.onedayTicket, texts().label("shopHoursLeft"));
+  shop.reward3xButton = page.pass({"Reward3xTicketButton", calls(&Shop::Reward3xTicketButton), "reward_x3",
+                                   "reward3xTicketTitle", "reward3xTicketScript"},
                                   *shop.reward3xTicket, texts().reward3xTicketTime);
-  shop.fast2xButton = page.pass({"FastLevelupTicketButton", calls(&Shop::FastLevelupTicketButton), "fast_growth", "fastGrowTicketTitle", "fastGrowTicketScript"},
+  shop.fast2xButton = page.pass({"FastLevelupTicketButton", calls(&Shop::FastLevelupTicketButton), "fast_growth",
+                                 "fastGrowTicketTitle", "fastGrowTicketScript"},
                                 *shop.fastLevelupTicket, texts().fastGrowTicketTime);
 }
 
 // The page's button lies over the mark of the open page, and is hidden while that is open.
-Page addPage(Kit& kit, Box header, const char* title) {
+Shelf addPage(Kit& kit, Box header, const char* title) {
   Shop& shop = *Shop::instance;
   const int index = int(shop.scroll.size());
   const Box mark = header.surface("ui/button_gold").size(250, 84);
   mark.label(kit.text(title)).outlined().size(210, 60).align(at::centre, {0, -5});
-  const Control button = mark.button(quiet(Kit::call("OpenItemUI", index), kit.text(title), [&shop, index] { shop.OpenItemUI(index); }));
+  const Control button =
+      mark.button(quiet(Kit::call("OpenItemUI", index), kit.text(title), [&shop, index] { shop.OpenItemUI(index); }));
   button.button->fill();
   const Box rows = shop.scrollRect->column(12);
   shop.buttons.push_back(&button.button->object());
@@ -187,7 +203,7 @@ void buildShopTab(Kit& kit) {
   shop.scrollRect->fill();
 
   fillPackages(addPage(kit, header, "shopPackages"), shop);
-  const Page tickets = addPage(kit, header, "shopTickets");
+  const Shelf tickets = addPage(kit, header, "shopTickets");
   fillBonuses(tickets, shop);
   fillSupplies(tickets, shop);
   fillPasses(tickets, shop);
