@@ -9,7 +9,6 @@
 
 namespace vigil {
 
-class Label;
 class TextReceive;
 
 class NPCManager : public Component {
@@ -61,8 +60,6 @@ class NPCManager : public Component {
   void openStagePortal();
   void openBossPortal();
   void showTownsfolk(bool shown);
-
-  RoutineId chatter_;
 };
 
 }  // namespace vigil

@@ -8,7 +8,6 @@
 
 namespace vigil {
 
-class Button;
 class Label;
 class Portal;
 
@@ -38,7 +37,6 @@ class BossLevelManager : public Manager<BossLevelManager> {
   Portal* newPortal = nullptr;
   Label* portalText = nullptr;
   Object* BossLevelScreen = nullptr;
-  Button* bossEnter = nullptr;
   Label* bossLevelText = nullptr;
   Label* bossLevelRewardText = nullptr;
   Label* bossLevelLimitText = nullptr;
@@ -69,14 +67,14 @@ class BossLevelManager : public Manager<BossLevelManager> {
   void hideClock();
 
  private:
-  void showFrontier();
+  void showLevel();
+  void saveLevel(int level);
   Routine LoadNewStage();
   Routine BossLevelSec();
-  Routine GoHomeSec();
   Routine CameraShake();
-  Routine LoadButtonsTime();
 
   RoutineId load_, clock_, leave_, cooldown_;
+  int rewardDue_ = 0;
 };
 
 }  // namespace vigil

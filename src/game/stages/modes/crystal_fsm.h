@@ -13,7 +13,8 @@ class CrystalFSM : public Component {
   PlayerParams* playerParams = nullptr;
   Object* underImg = nullptr;  // the ring on the ground
 
-  void onStart() override;
+  // Its fighter record must be on the object by now.
+  void onCreate() override;
 
   // The ring is flatter on the defence maps than on the town square.
   void UnderImgScale13() { underImg->setScale({2.5f, 1.3f}); }

@@ -58,7 +58,6 @@ class DefenceManager : public Manager<DefenceManager> {
   bool clear = false;
   bool dfFailing = false;
   bool autoNext = false;  // the countdown to the next wave has been started
-  bool AutoNextCancle = false;
   bool CheckEnemyEmpty = false;
   bool repeatDF = false;
   bool nextLevelON = false;  // repeat mode has seen a clear and may be left
@@ -126,7 +125,7 @@ class DefenceManager : public Manager<DefenceManager> {
   Object* offenseIcon = nullptr;
   Object* fairyTownIcon = nullptr;
   Object* dfStageMenu = nullptr;
-  std::function<StageData(int hundred)> dfStageMenuBar;
+  std::function<StageData(int firstNight)> dfStageMenuBar;
 
   void onCreate() override;
   void onStart() override;
@@ -183,23 +182,28 @@ class DefenceManager : public Manager<DefenceManager> {
   void alskdjfa();
 
  private:
+  // How long the loading cover hides a change of map.
+  static constexpr float kShortCover = 1.5f, kLongCover = 2.5f;
+
+  void nightFalls();
+  void coverRunStart();
+  void endRun();
   CrystalFSM& crystal() const;
   void moveCrystal(Vec2 to);
   void restoreCrystal();
   void coverFor(float time);
-  void coverRunStart();
   void showPortals(bool shown);
-  void endRun();
   void showNight();
-  void resetCounts();
 
   Routine setUpWave();
   void planWave();
+  // Each returns how many kinds it put into the preview.
+  int planSurprise();
+  int planFromTable();
   void takeDigitsOf(int level);
   void previewKind(int row, int id);
   void hidePreview();
-  void wakeBatNest();
-  float speedFactor() const;
+  void abandonWave();
 
   int drawKind();
   bool fieldIsFull() const;
@@ -211,15 +215,20 @@ class DefenceManager : public Manager<DefenceManager> {
 
   void beginSearch();
   Routine searchForLastEnemies();
-  void countRepeatClear();
-  void offerClearReward();
+  void advanceNight();
+  void saveNight(int best);
   Routine countDownToNextWave();
   void moveToNextMap();
-  void showRepeatCount();
+  void recoverHero();
+  void beginRepeating();
+  void countRepeatClear();
+  void showRepeatMode();
 
   void buildMenu();
+  float speedFactor() const;
   void release(UnitFSM& guardian);
 
+  void resumeSideTrips();
   void charge(SideTrip& trip, const std::string& readyText);
   void showSideTrips();
   void hideSideTrips();
@@ -227,7 +236,8 @@ class DefenceManager : public Manager<DefenceManager> {
   void leaveDungeon();
 
   RoutineId search_, setUp_, countdown_, nextMap_, dungeonEntry_, recovery_;
-  int clearReward_ = 0;
+  unsigned chainEra_ = 0;  // a chain that began in an earlier era stops at its next tick
+  int clearReward_ = 0;    // diamonds not yet claimed
 };
 
 }  // namespace vigil

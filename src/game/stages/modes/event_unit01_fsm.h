@@ -28,8 +28,6 @@ class EventUnit01FSM : public Component {
   void wake(float pace, float rest);
   Routine sendBursts(float pace, float rest);
   void fall();
-
-  RoutineId bursts_;
 };
 
 }  // namespace vigil

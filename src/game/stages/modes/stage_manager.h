@@ -27,6 +27,9 @@ class StageManager : public Manager<StageManager> {
     int stageNum = 0;
   };
 
+  // Home, the ten areas and the fairy town.
+  static constexpr int kMapCount = 12;
+
   // Tables, read as the manager is created.
   std::vector<StageClass> stages;           // by map id
   std::vector<std::string> StageGradeName;  // by grade; the last names every grade above 5
@@ -63,7 +66,6 @@ class StageManager : public Manager<StageManager> {
   int die = 0;
   int curReward = 0;
   int AutoNextSec = 10;
-  bool AutoNextCancle = false;
 
   // From the scene.
   std::vector<Object*> stageObjs;  // the maps, hidden until they are travelled to
@@ -111,8 +113,8 @@ class StageManager : public Manager<StageManager> {
   void showLoadingCover(int picture);
   void hideLoadingCover(float delay);
   int drawLoadingPicture();
-  // Ends the clock, the clear and the load of the map that is being left.
-  void endRun();
+  // Ends whatever runs on the current map and takes it off the field. Every travel begins with this.
+  void leaveMap();
 
   // The run.
   void AllEnemyDie();
@@ -124,27 +126,28 @@ class StageManager : public Manager<StageManager> {
 
  private:
   void buildList();
-  void colourList();
-  bool gradeMayChange();
-  void selectGrade(int grade, int limit);
+  int frontierOf(int grade) const;
+  // `separator` stands between the name and the number of a grade above 5.
+  std::string gradeTitle(std::string_view separator) const;
+  bool gradeMayChange() const;
+  void selectGrade(int grade);
+  void unlockGrade(int grade);
   void unlockAfterClear();
 
   void showHudFor(int mapId);
-  void leaveMap();
   void travelHome();
   Routine LoadNewStage(int id);
-  void prepareFor(int id);
-  void showMap(int id);
-  void populate(const StageClass& row);
-  void arrive(int id);
+  void arriveAt(const StageClass& row);
   void arriveHome();
   Routine LoadhomeButtonButtonsTime();
 
   Routine BossLevelSec();
+  void drawKillTarget();
+  void showEnemiesLeft();
   Routine TimeAttSec();
   void repeatStage();
   void payReward();
-  void showEnemiesLeft();
+  void beginAutoNext(std::function<void()> travel);
   Routine countDownTo(std::function<void()> travel);
 
   RoutineId load_, cover_, clock_, clear_, homeCooldown_, autoNext_;

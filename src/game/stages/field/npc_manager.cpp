@@ -1,0 +1,152 @@
+#include "game/stages/field/npc_manager.h"
+
+#include "engine/widgets/label.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/core/start_order.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/growth/hero/main_manager.h"
+#include "game/meta/tutorial/tutorial_manager.h"
+#include "game/stages/modes/battlefield.h"
+#include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/texts/text_receive.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
+namespace {
+
+// The hero levels at which the town opens up. A rebirth opens all of it.
+constexpr int kStageLockLevel = 10;
+constexpr int kStagePortalLevel = 20;
+constexpr int kBossPortalLevel = 30;
+constexpr int kStoreLevel = 50;
+
+constexpr int kLineCount = 16;
+constexpr int kLineStoreClosed = 7;
+constexpr int kLineBossPortalHint = 9;
+constexpr float kLineTime = 5, kSilenceTime = 4, kRefusalTime = 3;
+
+bool reborn() { return MainManager::instance->rebirth > 1; }
+bool reached(int level) { return reborn() || MainManager::instance->playerLevel >= level; }
+void walkTo(Vec2 point) { battlefield::hero().get<PlayerFSM>()->MoveTo(point); }
+
+}  // namespace
+
+int NPCManager::startOrder() const { return start_order::kTown; }
+
+void NPCManager::onStart() {
+  Reseting();
+  UIManager::instance->LockButtonOff();
+  BossAttLockImage->setActive(false);
+}
+
+void NPCManager::Reseting() {
+  for (int npc = 0; npc < kTalkers; ++npc) hush(npc);
+  infoTextTuto = false;
+  stopAllRoutines();
+  start(TextStartTime(random().range(0, kTalkers), false));
+  if (reached(kStagePortalLevel)) openStagePortal();
+  if (reached(kBossPortalLevel)) openBossPortal();
+}
+
+void NPCManager::UpdateLock() {
+  if (reached(kStageLockLevel)) TimeAttLockImage->setActive(false);
+  if (reborn()) BossAttLockImage->setActive(false);
+}
+
+void NPCManager::openStagePortal() {
+  TAPortal->setActive(true);
+  TimeAttLockImage->setActive(false);
+}
+
+void NPCManager::openBossPortal() {
+  redPortal->setActive(true);
+  BossAttLockImage->setActive(false);
+}
+
+void NPCManager::NPCOff() {
+  showTownsfolk(false);
+  TAPortal->setActive(false);
+}
+
+void NPCManager::NPCON() { showTownsfolk(true); }
+
+void NPCManager::showTownsfolk(bool shown) {
+  for (Object* npc : {nPC_Bongba, nPC_lily, nPC_boy, nPC_blackCat}) npc->setActive(shown);
+}
+
+TextReceive& NPCManager::bubbleOf(int npc) const {
+  return *std::array{nPC_Bongba, nPC_lily, nPC_boy}[npc]->get<TextReceive>();
+}
+
+// The townsfolk stand close together, so a line takes the place of any other.
+void NPCManager::say(int npc, const std::string& line) {
+  for (int other = 0; other < kTalkers; ++other) hush(other);
+  bubbleOf(npc).dialogue->setActive(true);
+  bubbleOf(npc).dialogueText->setText(line);
+}
+
+void NPCManager::hush(int npc) { bubbleOf(npc).dialogue->setActive(false); }
+
+std::string NPCManager::drawLine(int npc) {
+  // Any line but the `count` from `first` on, which are no small talk.
+  const auto drawWithout = [this](int first, int count) {
+    const int line = random().range(0, kLineCount - count);
+    return line < first ? line : line + count;
+  };
+  if (npc == kBongba) return texts().NPC_BongbaTextList[drawWithout(kLineStoreClosed, 1)];
+  if (npc == kRia) return texts().NPC_lilyTextList[drawWithout(0, 0)];
+  return texts().NPC_boyTextList[drawWithout(1, 3)];
+}
+
+void NPCManager::speak(int npc, bool tapped) {
+  std::string line = drawLine(npc);
+  if (npc == kRia && !reached(kStagePortalLevel)) {
+    line = texts().NotEnoughCostInfo[costInfo::kTooEarlyToLeave];
+  } else if (npc == kRia && tapped) {
+    openStagePortal();
+    if (!reborn()) UIManager::instance->questButton->setActive(true);
+  } else if (npc == kRoy && reached(kBossPortalLevel)) {
+    if (tapped) openBossPortal();
+    if (!tapped && !reborn()) line = texts().NPC_boyTextList[kLineBossPortalHint];
+  }
+  say(npc, line);
+}
+
+// The town's own cycle goes round for ever; a tap adds a single line.
+Routine NPCManager::TextStartTime(int randomNpc, bool tapped) {
+  do {
+    if (!TutorialManager::instance->introing) speak(randomNpc, tapped);
+    co_await seconds(kLineTime);
+    hush(randomNpc);
+    randomNpc = random().range(0, kTalkers);
+    co_await seconds(kSilenceTime);
+    infoTextTuto = false;
+  } while (!tapped);
+}
+
+void NPCManager::TextStart(int randomNpc) {
+  if (!infoTextTuto) start(TextStartTime(randomNpc, true));
+}
+
+void NPCManager::GambleScreenOpen() {
+  walkTo(bongbaPoint);
+  if (reached(kStoreLevel)) return UIManager::instance->GambleScreenOpen();
+  say(kBongba, texts().NPC_BongbaTextList[kLineStoreClosed]);
+  infoTextTuto = true;
+  after(kRefusalTime, [this] {
+    hush(kBongba);
+    hush(kRoy);
+  });
+}
+
+void NPCManager::MissonScreenOpen() { walkTo(lilyPoint); }
+void NPCManager::RedPortalOpen() { walkTo(boyPoint); }
+void NPCManager::TimeAttOpen() { UIManager::instance->StageScreenOpen(); }
+void NPCManager::BossLevelOpen() { BossLevelManager::instance->BossLevelOpen(); }
+void NPCManager::MixScreenOpen() { UIManager::instance->MixBoxScreenOpen(); }
+void NPCManager::HoldONOff() { DefenceManager::instance->HoldPosON(); }
+void NPCManager::LockTimeAtt() { UIManager::instance->LockInfoText(kStageLockLevel); }
+void NPCManager::LockBossAtt() { UIManager::instance->LockInfoText(kBossPortalLevel); }
+
+}  // namespace vigil

@@ -1,0 +1,72 @@
+#include "game/stages/modes/battlefield.h"
+
+#include "engine/core/scene.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/growth/hero/dra_ui_receive.h"
+#include "game/stages/field/event_hamjel.h"
+#include "game/stages/modes/event_unit01_fsm.h"
+#include "game/stages/modes/monster_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil::battlefield {
+namespace {
+
+constexpr Vec2 kCompanionOffset{1.2f, -0.3f};
+
+Scene& scene() { return UnitManager::instance->scene(); }
+
+}  // namespace
+
+Object& hero() { return *UnitManager::instance->playerObj; }
+
+void stopHero() { hero().get<PlayerFSM>()->goIdle = true; }
+
+void placeHero(Vec2 at) {
+  hero().setPosition(at);
+  UnitManager::instance->draLadyObj->setPosition(at + kCompanionOffset);
+}
+
+void gatherGuardians(Posts posts) {
+  for (Object* unit : UnitManager::instance->units) {
+    if (!unit || (posts == Posts::Keep && unit->get<UnitFSM>()->saveHold)) continue;
+    unit->setPosition(hero().position() + scene().random().offset(kGatherReach, kGatherReach));
+  }
+}
+
+void dismissEnemies() {
+  for (Object* enemy : scene().allWithTag("Enemy")) {
+    if (auto* spawner = enemy->get<EventUnit01FSM>()) spawner->dead = true;
+    if (auto* fighter = enemy->get<UnitFSM>()) fighter->dead = true;
+    enemy->setActive(false);
+  }
+  MonsterManager::instance->enemies.clear();
+}
+
+void hideTagged(std::string_view tag) {
+  for (Object* object : scene().allWithTag(tag)) object->setActive(false);
+}
+
+void hideCoins() {
+  for (Object* coin : std::exchange(CostManager::instance->goldCoins, {})) {
+    if (coin) coin->setActive(false);
+  }
+}
+
+void hideLeftovers() {
+  hideTagged("Bullet");
+  hideTagged("EventChest");
+  if (Object* pig = scene().findWithTag("EventPig")) pig->get<EventHamjel>()->HamjelDead();
+}
+
+void tell(int info) { CostManager::instance->TextInfoScreen(texts().textInfo[info]); }
+
+void tellCost(int costInfo) { CostManager::instance->TextInfoScreen(texts().NotEnoughCostInfo[costInfo]); }
+
+void companionSays(int line) {
+  UnitManager::instance->draLadyObj->get<DraUIReceive>()->InfoDialogText(texts().dragonScirptText[line]);
+}
+
+}  // namespace vigil::battlefield

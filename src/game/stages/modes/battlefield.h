@@ -1,0 +1,37 @@
+// What every mode does to the field as it begins or ends: moving the party about and sweeping the rest away.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/object.h"
+
+namespace vigil::battlefield {
+
+// In front of the crystal.
+inline constexpr Vec2 kHeroHomeSpot{0, -0.96f};
+inline constexpr float kGatherReach = 2.5f;
+
+Object& hero();
+// The hero drops his target and stands.
+void stopHero();
+// The companion comes along.
+void placeHero(Vec2 at);
+
+enum class Posts { Keep, Leave };
+// Puts the Guardians around the hero; those with a saved post only if they are to leave it.
+void gatherGuardians(Posts posts);
+
+// Takes every enemy off the field, without loot, and empties the live list.
+void dismissEnemies();
+void hideTagged(std::string_view tag);
+void hideCoins();
+// Projectiles, chests and the event pig.
+void hideLeftovers();
+
+// The info line, with an element of textInfo or of NotEnoughCostInfo.
+void tell(int info);
+void tellCost(int costInfo);
+// The companion's bubble, with an element of dragonScirptText.
+void companionSays(int line);
+
+}  // namespace vigil::battlefield

@@ -1,0 +1,146 @@
+// StageManager: the race through a field stage, its clear and what follows it.
+#include <fmt/format.h>
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "game/core/saturating.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/stages/modes/battlefield.h"
+#include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/stage_manager.h"
+#include "game/texts/translation_manager.h"
+
+namespace vigil {
+namespace {
+
+constexpr int kFewestKills = 50;
+constexpr int kKillSpread = 20;
+constexpr int kFrontierRewardFactor = 5;
+constexpr float kClearPause = 3;
+constexpr int kAutoNextSeconds = 10;
+
+}  // namespace
+
+Routine StageManager::BossLevelSec() {
+  while (timeAttSec > 0) {
+    BossLevelManager::instance->showClock(timeAttSec);
+    co_await seconds(1);
+    --timeAttSec;
+  }
+  battlefield::tell(info::kTimeIsUp);
+  HomeTown();
+}
+
+// The target grows with the map that the party is on as it is drawn: on a travel, the one being left.
+void StageManager::drawKillTarget() {
+  const int fewest = kFewestKills + (curStageId == kBossLevelMap ? 0 : curStageId);
+  enemyCountNum = random().range(fewest, fewest + kKillSpread);
+}
+
+void StageManager::showEnemiesLeft() {
+  enemyCountText->setActive(true);
+  enemyCountText->setText(texts().textInfo[info::kEnemiesLeftPrefix] + std::to_string(std::max(enemyCountNum - die, 0)));
+}
+
+void StageManager::AllEnemyDie() {
+  if (!isFieldStage(curStageId) || DefenceManager::instance->dfOnOff) return;
+  ++die;
+  if (isRunning(clear_)) return;
+  showEnemiesLeft();
+  if (die < enemyCountNum) return;
+  TimeAttClear();
+  die = 0;
+  enemyCountText->setActive(false);
+  BossLevelManager::instance->repeatStageText->setActive(false);
+}
+
+void StageManager::TimeAttClear() {
+  const bool atFrontier = curstageGrade == stageGradeLimit && curStageId == stageLimit;
+  curReward = satAdd(curStageId, satMul(curstageGrade, atFrontier ? kFrontierRewardFactor : 1));
+  timeAttStageText->setText(fmt::format("{} - {}", gradeTitle(""), stageLimit));
+  timeAttRewardText->setNumber(curReward);
+  timeAttRewardButton->interactable = !checkStage;
+  UIManager::instance->timeAttClearScreen->setActive(true);
+  unlockDue_ = true;
+  clear_ = start(TimeAttSec());
+}
+
+Routine StageManager::TimeAttSec() {
+  co_await seconds(kClearPause);
+  unlockAfterClear();
+  if (checkStage && CostManager::instance->timeAttTicket >= 1) {
+    payReward();
+    co_await seconds(1);
+    repeatStage();
+    co_return;
+  }
+  if (checkStage) {
+    battlefield::tellCost(costInfo::kOutOfTickets);
+    UIManager::instance->timeAttClearScreen->setActive(false);
+  }
+  UIManager::instance->ReviewOpenCount();
+  HomeTown();
+}
+
+void StageManager::repeatStage() {
+  CostManager::instance->SubTimeAtt(1);
+  BossLevelManager::instance->repeatStageText->setActive(true);
+  BossLevelManager::instance->showTicketsLeft(CostManager::instance->timeAttTicket);
+  battlefield::tellCost(costInfo::kRepeatWithTicket);
+  drawKillTarget();
+  showEnemiesLeft();
+  timeAttSec = timeAttMaxSec;
+}
+
+void StageManager::TimeAttReward() {
+  if (!checkStage && timeAttRewardButton->interactable) payReward();
+}
+
+void StageManager::payReward() {
+  timeAttRewardButton->interactable = false;
+  CostManager::instance->AddToMithril(curReward);
+  CostManager::instance->AddMithrilAni(curReward);
+  UIManager::instance->timeAttClearScreen->setActive(false);
+}
+
+void StageManager::AutoNextStage() {
+  beginAutoNext([this] {
+    if (!necDead) WayPoint(stages[curStageId + 1]);
+  });
+}
+
+void StageManager::AutoNextGrade() {
+  beginAutoNext([this] {
+    homeLoad = true;
+    WayPoint(stages[kHomeMap]);
+    stageGrade = satAdd(stageGrade, 1);
+    battlefield::tell(info::kDifficultyAdjusted);
+  });
+}
+
+void StageManager::beginAutoNext(std::function<void()> travel) {
+  AutoNextStageCancle();
+  autoNext_ = start(countDownTo(std::move(travel)));
+}
+
+// Only for as long as the party stays in a field stage.
+Routine StageManager::countDownTo(std::function<void()> travel) {
+  Object* screen = UIManager::instance->StageBossClearScreen;
+  const auto inStage = [this] { return isFieldStage(curStageId) && !homeLoad; };
+  for (AutoNextSec = kAutoNextSeconds; AutoNextSec >= 0 && inStage(); --AutoNextSec) {
+    screen->setActive(true);
+    AutoSec->setNumber(AutoNextSec);
+    co_await seconds(1);
+  }
+  screen->setActive(false);
+  if (inStage()) travel();
+}
+
+void StageManager::AutoNextStageCancle() {
+  stop(autoNext_);
+  UIManager::instance->StageBossClearScreen->setActive(false);
+}
+
+}  // namespace vigil
