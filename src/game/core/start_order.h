@@ -13,7 +13,8 @@ constexpr int kSkillSlots = 10;  // after the stages, whose grade limit caps a d
 constexpr int kArchive = -70;    // before the bags and the roster, which report what they hold to it
 constexpr int kBags = -60;       // before the roster, whose members wear gems
 constexpr int kRoster = 20;      // after the managers that its fighters read
-constexpr int kFighters = 50;  // after the sheets that their stats come from
+constexpr int kFighters = 50;    // after the sheets that their stats come from
+constexpr int kTown = 10;        // after the hero's level is known and the home map has hidden its portals
 constexpr int kTutorial = 100;   // after the hero's growth sheet and the Archive
 
 }  // namespace vigil::start_order

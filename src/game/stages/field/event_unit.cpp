@@ -4,7 +4,7 @@
 #include "game/combat/skills/skill_create.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
-#include "game/meta/shop/ad_manager.h"
+#include "game/meta/video/ad_manager.h"
 #include "game/stages/field/loot.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/monster_manager.h"
@@ -53,7 +53,7 @@ void EventUnit::onAnimationEvent(std::string_view name) {
 }
 
 void EventUnit::ChestClose() {
-  constexpr float kFadeTime = 0.5f;
+  constexpr float kFadeTime = 0.7f;
   object().get<Rig>()->animator().play("Ev_ChestAni01_02");
   if (!DefenceManager::instance->dfOnOff) MonsterManager::instance->EventChestUnitSpon();
   after(kFadeTime, [this] { setActive(false); });

@@ -47,7 +47,8 @@ void Grave::drawLoot() {
   if (draw == kOfferDraw) {
     start(WaitTheSummon());
   } else if (draw >= kMaterialFrom) {
-    if (!DefenceManager::instance->dfOnOff || within(kMaterialChanceAtNight)) ItemManager::instance->MaterialCount(MonNum);
+    if (!DefenceManager::instance->dfOnOff || within(kMaterialChanceAtNight))
+      ItemManager::instance->MaterialCount(MonNum);
   } else if (draw >= kStonesFrom) {
     if (within(kStonesChance)) loot::tryStones(object());
   } else if (draw >= kMeatFrom) {

@@ -17,14 +17,14 @@ void dropGem(Object& source) { JewelManger::instance->AddJewel(1, true, false, 0
 
 void dropMeat(Object& source) {
   CostManager::instance->AddMeat(1);
-  JewelManger::instance->JewelDropEffect(MainManager::instance->meatImage, source);
+  JewelManger::instance->JewelDropEffect(MainManager::instance->meatImage, &source);
 }
 
 bool tryStones(Object& source) {
   const float chance = 10 + float(SkillCreate::instance->curEnchan) * 0.2f;
   if (chance <= float(draw(source.scene().random()))) return false;
   CostManager::instance->AddToMithril(CashShopManager::instance->fastLevelup2x);
-  JewelManger::instance->JewelDropEffect(CostManager::instance->mithrilImage, source);
+  JewelManger::instance->JewelDropEffect(CostManager::instance->mithrilImage, &source);
   return true;
 }
 

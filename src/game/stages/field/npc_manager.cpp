@@ -2,11 +2,11 @@
 
 #include "engine/widgets/label.h"
 #include "game/combat/fighters/player_fsm.h"
+#include "game/combat/party/unit_manager.h"
 #include "game/core/start_order.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
-#include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/texts/text_receive.h"
@@ -28,7 +28,7 @@ constexpr float kLineTime = 5, kSilenceTime = 4, kRefusalTime = 3;
 
 bool reborn() { return MainManager::instance->rebirth > 1; }
 bool reached(int level) { return reborn() || MainManager::instance->playerLevel >= level; }
-void walkTo(Vec2 point) { battlefield::hero().get<PlayerFSM>()->MoveTo(point); }
+void walkTo(Vec2 point) { UnitManager::instance->hero->MoveTo(point); }
 
 }  // namespace
 

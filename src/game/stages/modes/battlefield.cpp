@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/tags.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/wallet/cost_manager.h"
@@ -22,7 +23,7 @@ Scene& scene() { return UnitManager::instance->scene(); }
 
 Object& hero() { return *UnitManager::instance->playerObj; }
 
-void stopHero() { hero().get<PlayerFSM>()->goIdle = true; }
+void stopHero() { UnitManager::instance->hero->goIdle = true; }
 
 void placeHero(Vec2 at) {
   hero().setPosition(at);
@@ -37,16 +38,16 @@ void gatherGuardians(Posts posts) {
 }
 
 void dismissEnemies() {
-  for (Object* enemy : scene().allWithTag("Enemy")) {
+  for (Object* enemy : scene().allWithTag(tag::kEnemy)) {
     if (auto* spawner = enemy->get<EventUnit01FSM>()) spawner->dead = true;
-    if (auto* fighter = enemy->get<UnitFSM>()) fighter->dead = true;
+    if (auto* fighter = enemy->get<UnitFSM>()) fighter->dismiss();
     enemy->setActive(false);
   }
   MonsterManager::instance->enemies.clear();
 }
 
-void hideTagged(std::string_view tag) {
-  for (Object* object : scene().allWithTag(tag)) object->setActive(false);
+void hideTagged(std::string_view wanted) {
+  for (Object* object : scene().allWithTag(wanted)) object->setActive(false);
 }
 
 void hideCoins() {
@@ -56,9 +57,9 @@ void hideCoins() {
 }
 
 void hideLeftovers() {
-  hideTagged("Bullet");
-  hideTagged("EventChest");
-  if (Object* pig = scene().findWithTag("EventPig")) pig->get<EventHamjel>()->HamjelDead();
+  hideTagged(tag::kBullet);
+  hideTagged(tag::kChest);
+  if (Object* pig = scene().findWithTag(tag::kPig)) pig->get<EventHamjel>()->HamjelDead();
 }
 
 void tell(int info) { CostManager::instance->TextInfoScreen(texts().textInfo[info]); }

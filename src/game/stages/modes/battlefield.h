@@ -23,7 +23,7 @@ void gatherGuardians(Posts posts);
 
 // Takes every enemy off the field, without loot, and empties the live list.
 void dismissEnemies();
-void hideTagged(std::string_view tag);
+void hideTagged(std::string_view wanted);
 void hideCoins();
 // Projectiles, chests and the event pig.
 void hideLeftovers();

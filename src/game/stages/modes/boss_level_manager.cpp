@@ -177,7 +177,8 @@ void BossLevelManager::endRun() {
 void BossLevelManager::LoadButtonsTimeStart() {
   if (isRunning(cooldown_)) return;
   const auto end = [] { WriteJson::instance->SetInt("BossLevelCoolTime", 0); };
-  cooldown_ = start(countDown({.left = &homeButtoncoolTime, .key = "BossLevelCoolTime", .label = portalText, .onEnd = end}));
+  cooldown_ =
+      start(countDown({.left = &homeButtoncoolTime, .key = "BossLevelCoolTime", .label = portalText, .onEnd = end}));
 }
 
 void BossLevelManager::showTicketsLeft(int tickets) {

@@ -129,7 +129,6 @@ class DefenceManager : public Manager<DefenceManager> {
 
   void onCreate() override;
   void onStart() override;
-  int startOrder() const override;
 
   // Starting and ending a run.
   void EnterDFStage(int level) { DfLevelStart(level); }

@@ -60,7 +60,8 @@ void DefenceManager::EnterDFStageButton(int level) {
   if (night::firstOfHundred(bestDfLevel) > level && level < firstNightOf(kEndlessBar)) {
     levelRE = level;
     UIManager::instance->EnterDFStageScreenOpen();
-    UIManager::instance->enterDFStageText->setText(fillText(texts().NotEnoughCostInfo[costInfo::kReturningToDay], level));
+    UIManager::instance->enterDFStageText->setText(
+        fillText(texts().NotEnoughCostInfo[costInfo::kReturningToDay], level));
     return;
   }
   DfLevelStart(level);

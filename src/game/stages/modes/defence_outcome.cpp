@@ -8,6 +8,7 @@
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/meta/summon/gamble_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/defence_manager.h"
@@ -24,7 +25,6 @@ constexpr float kDungeonExitDelay = 0.2f;
 constexpr float kNextMapDelay = 2;
 constexpr int kMostRepeats = 100;
 constexpr int kDiamondsPerNight = 10;
-constexpr int kMissionNightCleared = 0;
 constexpr int kRecoveryRegeneration = 50;
 constexpr float kRecoveryTime = 6.5f;
 
@@ -55,7 +55,7 @@ void DefenceManager::ClearLevel() {
   if (clear) return;
   clear = true;
   const bool endsMap = night::endsMap(dfLevel) && !offenseOn;
-  TutorialManager::instance->MissonCountAddUpdate(kMissionNightCleared);
+  TutorialManager::instance->MissonCountAddUpdate(missionEvent::kNightCleared);
   if (repeatDF) {
     countRepeatClear();
   } else {
@@ -86,7 +86,9 @@ void DefenceManager::advanceNight() {
 
 void DefenceManager::DFClearDiaAdd() {
   clearRewardButton->interactable = false;
-  if (clearReward_ > 0) CostManager::instance->AddToDia(std::exchange(clearReward_, 0));
+  if (clearReward_ == 0) return;
+  CostManager::instance->AddToDia(std::exchange(clearReward_, 0));
+  GambleManager::instance->AddToSummonCard(1);
 }
 
 void DefenceManager::saveNight(int best) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "game/combat/fighters/hold_pos.h"
+#include "game/combat/fighters/tags.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/presentation/night_set.h"
@@ -59,14 +60,14 @@ void DefenceManager::HoldOff() {
 }
 
 void DefenceManager::AllHoldOff() {
-  for (Object* unit : scene().allWithTag("Unit")) {
+  for (Object* unit : scene().allWithTag(tag::kUnit)) {
     auto* guardian = unit->get<UnitFSM>();
     if (guardian && guardian->holdOn) release(*guardian);
   }
 }
 
 void DefenceManager::AllLoadHoldUnit() {
-  for (Object* unit : scene().allWithTag("Unit")) {
+  for (Object* unit : scene().allWithTag(tag::kUnit)) {
     if (auto* guardian = unit->get<UnitFSM>()) guardian->LoadHold();
   }
 }
@@ -76,7 +77,7 @@ void DefenceManager::release(UnitFSM& guardian) {
   UIManager::instance->dfOffButton->setActive(false);
   guardian.holdSign->setActive(false);
   guardian.setPosition(guardian.position() + kStepOffPost);
-  Collider& body = *guardian.object().get<Collider>();
+  Collider& body = *guardian.circleCollider2D;
   body.setTrigger(false);
   body.pinned = false;
   if (Collider* post = guardian.holdPoscoll) {

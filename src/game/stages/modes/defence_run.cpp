@@ -6,7 +6,6 @@
 #include "game/core/presentation/sorting_order.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/save/write_json.h"
-#include "game/core/start_order.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/field/npc_manager.h"
@@ -51,8 +50,6 @@ void DefenceManager::onCreate() {
   sponSpeed = sponSpeedOrg = normalsponSpeed;
   sponCount = normalsponCount;
 }
-
-int DefenceManager::startOrder() const { return start_order::kStages; }
 
 void DefenceManager::onStart() {
   WriteJson& save = *WriteJson::instance;

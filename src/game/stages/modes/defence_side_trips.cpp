@@ -84,7 +84,8 @@ void DefenceManager::GoOffense() {
   hideSideTrips();
   hidePreview();
   showPortals(false);
-  for (Object* control : {RepeatOffButton, RepeatEff, UIManager::instance->dfStageRepeatScreen}) control->setActive(false);
+  for (Object* control : {RepeatOffButton, RepeatEff, UIManager::instance->dfStageRepeatScreen})
+    control->setActive(false);
   SetMap(night::dungeonMapOf(dfLevel, random()));
   dungeonEntry_ = start(enterDungeon());
 }

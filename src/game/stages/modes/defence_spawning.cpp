@@ -2,11 +2,8 @@
 #include <fmt/format.h>
 
 #include "engine/widgets/label.h"
-#include "game/combat/fighters/player_params.h"
-#include "game/combat/fighters/unit_fsm.h"
-#include "game/combat/party/summon_manager.h"
+#include "game/combat/fighters/spawning.h"
 #include "game/core/pools/effect_list.h"
-#include "game/core/presentation/sorting_order.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/defence_manager.h"
@@ -111,7 +108,7 @@ void DefenceManager::DfEnemyBatSummon(int id, Vec2 at) {
 
 void DefenceManager::placeEnemy(int id, Vec2 at, bool boss) {
   if (!dfOnOff || sponMonBreak) return;
-  Object& monster = MonsterManager::instance->placeEnemy(id, at, boss);
+  spawnFighter(id, at, Role::defenceMonster(boss ? Boss::Defence : Boss::None));
   Object& light = EffectList::instance->enemySummonLightEff->show(at, EffectList::instance->effPool);
   light.setScale(boss ? kBossScale : 1);
   CheckEnemyEmpty = false;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/rig.h"
 #include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/tags.h"
 #include "game/core/pools/effect_list.h"
 #include "game/core/presentation/sorting_order.h"
 #include "game/stages/modes/defence_manager.h"
@@ -19,7 +20,7 @@ constexpr int kBaseOrder = 100;
 }  // namespace
 
 void EventUnit01FSM::onCreate() {
-  object().tag = "Enemy";
+  object().tag = tag::kEnemy;
   spr = object().get<Rig>();
   playerParams = object().get<PlayerParams>();
   playerParams->enemy = playerParams->ev_Unit01 = true;

@@ -5,7 +5,6 @@
 #include "engine/widgets/label.h"
 #include "game/core/saturating.h"
 #include "game/core/save/write_json.h"
-#include "game/core/start_order.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/stage_manager.h"
@@ -56,8 +55,6 @@ void StageManager::onCreate() {
   timeAttMaxSec = table["stageSeconds"].asInt(1, 3599);
   fairyTownMaxSec = table["fairyTownSeconds"].asInt(1, 3599);
 }
-
-int StageManager::startOrder() const { return start_order::kStages; }
 
 void StageManager::onStart() {
   WriteJson& save = *WriteJson::instance;

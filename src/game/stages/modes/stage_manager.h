@@ -87,7 +87,6 @@ class StageManager : public Manager<StageManager> {
 
   void onCreate() override;
   void onStart() override;
-  int startOrder() const override;
 
   // The list and its grades.
   void UpdateStage(int Grade, int Limit = 0);

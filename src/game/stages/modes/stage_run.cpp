@@ -41,7 +41,8 @@ void StageManager::drawKillTarget() {
 
 void StageManager::showEnemiesLeft() {
   enemyCountText->setActive(true);
-  enemyCountText->setText(texts().textInfo[info::kEnemiesLeftPrefix] + std::to_string(std::max(enemyCountNum - die, 0)));
+  enemyCountText->setText(texts().textInfo[info::kEnemiesLeftPrefix] +
+                          std::to_string(std::max(enemyCountNum - die, 0)));
 }
 
 void StageManager::AllEnemyDie() {

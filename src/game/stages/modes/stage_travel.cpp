@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/tags.h"
 #include "game/combat/skills/aura_manager.h"
 #include "game/core/presentation/sorting_order.h"
 #include "game/core/presentation/sound_manager.h"
@@ -73,7 +74,7 @@ void StageManager::leaveMap() {
 
   DefenceManager::instance->leaveHome();
   newPortal->setActive(false);
-  battlefield::hideTagged("BG");
+  battlefield::hideTagged(tag::kMap);
   battlefield::stopHero();
   battlefield::dismissEnemies();
   battlefield::hideLeftovers();
@@ -86,7 +87,8 @@ void StageManager::showHudFor(int mapId) {
 
   drawKillTarget();
   const bool fairyTown = mapId == kFairyTownMap;
-  CostManager::instance->TextInfoScreen02(texts().textInfo[fairyTown ? info::kCollectGems : info::kEliminateAllEnemies]);
+  CostManager::instance->TextInfoScreen02(
+      texts().textInfo[fairyTown ? info::kCollectGems : info::kEliminateAllEnemies]);
   if (fairyTown) {
     hud.curTicketCountText->setActive(false);
     UIManager::instance->FairyTomwREScreenClose();

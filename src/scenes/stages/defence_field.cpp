@@ -1,0 +1,111 @@
+// What stands on the defence's maps: the crystal, the enemies' portals and nests, and the gold dungeon.
+#include "engine/graphics/rig.h"
+#include "engine/physics/collider.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/tags.h"
+#include "game/core/presentation/sorting_order.h"
+#include "game/stages/modes/crystal_fsm.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/event_unit01_fsm.h"
+#include "game/stages/modes/monster_manager.h"
+#include "game/stages/modes/night_rules.h"
+#include "scenes/combat/fighter_templates.h"
+#include "scenes/maps/map_painter.h"
+#include "scenes/stages/stage_parts.h"
+
+namespace vigil {
+namespace {
+
+constexpr float kTargetRadius = 0.6f;
+constexpr float kPlinthRadius = 0.4f;
+constexpr float kBarWidth = 150;
+constexpr Color kEnemyPortalTint = Color::rgb(0xb078ff);
+
+// Something that stands still and can be hit.
+Object& addTarget(Kit& kit, const char* drawing, Vec2 spot, Color barColor) {
+  Object& target = kit.scene().add(drawing, spot);
+  target.setActive(false);
+  const Rig& rig = target.add<Rig>(kit.assets().rig(drawing));
+  target.add<Collider>(Collider::Shape{.radius = kTargetRadius, .box{}, .offset{0, 0.4f}, .trigger = true});
+  addHealthBar(target.add<PlayerParams>(), 0.2f - rig.art().bounds.y / 100, barColor, kBarWidth);
+  return target;
+}
+
+void addCrystal(Kit& kit, DefenceManager& defence) {
+  Object& crystal = addTarget(kit, "field/crystal", defence.df_crystalSpot, theme::blue);
+  crystal.tag = tag::kCrystal;
+  crystal.get<PlayerParams>()->crystal = true;
+  crystal.get<Collider>()->stopsRays = false;
+  crystal.add<SortingOrder>();
+  Object& ring = crystal.addChild("Ring");
+  ring.add<SpriteRenderer>(kit.sprite("field/crystal_ring"), Layer::Ground, 100).color = theme::blue.withAlpha(0.4f);
+  crystal.add<CrystalFSM>().underImg = &ring;
+
+  Object& plinth = crystal.addChild("Plinth");
+  plinth.add<Collider>(Collider::Shape{.radius = kPlinthRadius, .box{}, .offset{}}).stopsRays = false;
+  plinth.setActive(false);
+  defence.df_Coll = &plinth;
+  defence.cur_crystal = &crystal;
+  crystal.setActive(true);
+}
+
+Object* addSpawner(Kit& kit, Vec2 spot, bool redCrystal) {
+  Object& spawner = addTarget(kit, redCrystal ? "field/red_crystal" : "field/bat_nest", spot, theme::bad);
+  spawner.get<PlayerParams>()->e_crystal = redCrystal;
+  EventUnit01FSM& behaviour = spawner.add<EventUnit01FSM>();
+  behaviour.crystal = redCrystal;
+  if (!redCrystal) behaviour.pos = {0, -0.5f};
+  return &spawner;
+}
+
+// A gold portal among heaps of treasure, behind the red crystals and behind the party.
+void addDungeon(Kit& kit, const PaintedMap& home, DefenceManager& defence) {
+  defence.of_crystalSpot = home.spot("dungeon_crystal");
+  defence.of_redCrystalSpot = home.spots("red_crystals").at(0);
+  defence.of_redCrystalSpot01 = home.spots("red_crystals").at(1);
+  defence.cur_red_crystal = addSpawner(kit, defence.of_redCrystalSpot, true);
+  defence.cur_red_crystal01 = addSpawner(kit, defence.of_redCrystalSpot01, true);
+
+  Object& scenery = kit.scene().add("GoldDungeon");
+  for (const Vec2 heap : {Vec2{3.4f, -6.5f}, Vec2{3.8f, 0}, Vec2{3.6f, 6}, Vec2{3.4f, 14}}) {
+    addFigure(scenery.addChild("Treasure", heap), "props/treasure");
+    addFigure(scenery.addChild("Treasure", heap * Vec2{-1, 1}), "props/treasure");
+  }
+  defence.yellowPortal = &addFigure(scenery.addChild("Portal", {0, 13.5f}), "field/portal_gold");
+  scenery.setActive(false);
+  defence.offense_spot = &scenery;
+}
+
+Template signTemplate(Kit& kit, const char* drawing) {
+  return [&kit, drawing]() -> Object& {
+    Object& sign = kit.scene().add(drawing);
+    sign.add<Rig>(kit.assets().rig(drawing), Layer::Effects);
+    return sign;
+  };
+}
+
+}  // namespace
+
+void buildDefenceField(Kit& kit, const PaintedMap& home) {
+  DefenceManager& defence = *DefenceManager::instance;
+  defence.cur_dfMaps.push_back(&home.object());
+  for (int map = 1; map <= night::kLastMap; ++map) {
+    defence.cur_dfMaps.push_back(&addMap(kit.scene(), defenceMapName(map)).object());
+  }
+  for (size_t i = 0; i < defence.dfEnemySpots.size(); ++i) {
+    defence.dfEnemySpots[i] = home.spots("spawns").at(i);
+    Object& portal = addFigure(kit.scene().add("EnemyPortal", defence.dfEnemySpots[i]), "field/portal_red");
+    portal.get<Rig>()->color = kEnemyPortalTint;
+    portal.setActive(false);
+    defence.dfEnemyPortals.push_back(&portal);
+  }
+  for (const Vec2 spot : home.spots("bat_nests"))
+    MonsterManager::instance->opSpons.push_back(addSpawner(kit, spot, false));
+  defence.df_crystalSpot = home.spot("crystal");
+  addCrystal(kit, defence);
+  addDungeon(kit, home, defence);
+  defence.holdSign = signTemplate(kit, "field/hold_sign");
+  defence.guideSign = signTemplate(kit, "field/guide_sign");
+}
+
+}  // namespace vigil

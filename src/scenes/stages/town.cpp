@@ -1,0 +1,142 @@
+// The home map with its townsfolk, its portals and the Guardians' posts.
+#include "engine/graphics/rig.h"
+#include "engine/physics/collider.h"
+#include "game/combat/fighters/hold_pos.h"
+#include "game/combat/fighters/tags.h"
+#include "game/core/presentation/night_set.h"
+#include "game/stages/field/npc_manager.h"
+#include "game/stages/field/portal.h"
+#include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/texts/text_receive.h"
+#include "game/texts/translation_manager.h"
+#include "scenes/combat/fighter_templates.h"
+#include "scenes/maps/map_painter.h"
+#include "scenes/stages/stage_parts.h"
+
+namespace vigil {
+namespace {
+
+constexpr Vec2 kFigureTouch{120, 170};
+constexpr Vec2 kPortalTouch{150, 210};
+constexpr float kPostRadius = 0.45f;
+// Marks on the ground lie over all of the map's own ground.
+constexpr int kGroundMarkOrder = 100;
+
+void addNameTag(Object& owner, const std::string& name, Color color) {
+  worldBox(owner, "Name", {0, -0.3f}).label(name, theme::smallText).colored(color).outlined();
+}
+
+Object& addResident(const PaintedMap& home, const char* spot, std::string_view drawing) {
+  Object& resident = addFigure(home.object().addChild(spot, home.spot(spot)), drawing);
+  Rig& rig = *resident.get<Rig>();
+  rig.animator().setFirstClip("UIdleAni" + rig.art().attributes.at("plan"));
+  rig.flipX = resident.position().x < 0;
+  addShadow(resident, 1);
+  return resident;
+}
+
+struct Talker {
+  NPCManager::Npc number;
+  const char* spot;
+  const char* drawing;
+  const std::string& name;
+  const char* operation;
+  void (NPCManager::*service)();
+};
+
+Object* addTalker(const PaintedMap& home, NPCManager& town, const Talker& talker) {
+  Object& npc = addResident(home, talker.spot, talker.drawing);
+  addNameTag(npc, talker.name, kWhite);
+  addTapArea(npc, talker.operation, kFigureTouch, [&town, number = talker.number, service = talker.service] {
+    (town.*service)();
+    town.TextStart(number);
+  });
+  const Box bubble = worldBox(npc, "Bubble", {0, 0.1f - npc.get<Rig>()->art().bounds.y / 100});
+  TextReceive& speech = npc.add<TextReceive>();
+  speech.dialogueText = &bubble.bubble(520);
+  speech.dialogue = bubble.hidden().object();
+  return &npc;
+}
+
+void addTownsfolk(const PaintedMap& home, NPCManager& town) {
+  const TextTable& text = texts();
+  town.nPC_Bongba = addTalker(home, town,
+                              {NPCManager::kBongba, "bongba", "units/28_bongba", text.nPC_BongbaNameText,
+                               "GambleScreenOpen", &NPCManager::GambleScreenOpen});
+  town.nPC_lily = addTalker(home, town,
+                            {NPCManager::kRia, "ria", "units/94_ria", text.nPC_lilyNameText, "MissonScreenOpen",
+                             &NPCManager::MissonScreenOpen});
+  town.nPC_boy = addTalker(
+      home, town,
+      {NPCManager::kRoy, "roy", "units/93_roy", text.nPC_boyNameText, "RedPortalOpen", &NPCManager::RedPortalOpen});
+  town.nPC_blackCat = &addResident(home, "cat", "units/27_black_cat");
+  town.bongbaPoint = home.spot("bongba_walk");
+  town.lilyPoint = home.spot("ria_walk");
+  town.boyPoint = home.spot("roy_walk");
+  town.guardPos01 = home.spots("guards").at(0);
+  town.guardPos02 = home.spots("guards").at(1);
+}
+
+Object& addPortal(const PaintedMap& home, const char* spot, std::string_view drawing, const std::string& name) {
+  Object& portal = addFigure(home.object().addChild(spot, home.spot(spot)), drawing);
+  addNameTag(portal, name, theme::heading);
+  return portal;
+}
+
+Object* addLock(const PaintedMap& home, const char* spot, std::string name, Button::Action action) {
+  const Box lock = worldBox(home.object(), "Lock", home.spot(spot) + Vec2{0, 0.6f});
+  lock.roundButton(std::move(name), "icons/lock", std::move(action), 100);
+  return lock.object();
+}
+
+void addPortals(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& looks) {
+  Object& green = addPortal(home, "portal_defence", "field/portal_green", kit.text("defenceMenu"));
+  addTapArea(green, "DFStart", kPortalTouch, [&portal = green.add<Portal>()] { portal.DFStart(); });
+  DefenceManager::instance->greenPortal = looks.DfPortal = &green;
+
+  town.TAPortal = looks.TAPortal = &addPortal(home, "portal_stages", "field/portal_blue", texts().portalNameText);
+  addTapArea(*town.TAPortal, "TimeAttOpen", kPortalTouch, [&town] { town.TimeAttOpen(); });
+  town.TimeAttLockImage = addLock(home, "portal_stages", "LockTimeAtt", [&town] { town.LockTimeAtt(); });
+
+  town.redPortal = looks.bAPortal = &addPortal(home, "portal_boss", "field/portal_red", texts().bossLevelText);
+  addTapArea(*town.redPortal, "BossLevelOpen", kPortalTouch, [&town] { town.BossLevelOpen(); });
+  town.BossAttLockImage = addLock(home, "portal_boss", "LockBossAtt", [&town] { town.LockBossAtt(); });
+  BossLevelManager::instance->portalText = &worldBox(*town.redPortal, "Cooldown", {0, 1}).label().outlined();
+}
+
+void addPosts(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& looks) {
+  for (const Vec2 spot : home.spots("hold_posts")) {
+    Object& post = home.object().addChild("Post", spot);
+    post.tag = tag::kHoldPost;
+    post.add<Collider>(Collider::Shape{.radius = kPostRadius, .box{}, .offset{}, .trigger = true});
+    post.add<HoldPos>();
+    town.holdPos.push_back(&post);
+    Object& mark = post.addChild("Mark");
+    mark.add<Rig>(kit.assets().rig("field/hold_post"), Layer::Ground, kGroundMarkOrder);
+    looks.dfSpots.push_back(&mark);
+  }
+  // Where the enemies will come from.
+  for (const Vec2 spot : home.spots("spawns")) {
+    Object& mark = home.object().addChild("SpawnMark", spot);
+    mark.add<Rig>(kit.assets().rig("field/defence_spot"), Layer::Ground, kGroundMarkOrder);
+    looks.dfSpots.push_back(&mark);
+  }
+}
+
+}  // namespace
+
+PaintedMap& buildTown(Kit& kit) {
+  PaintedMap& home = addMap(kit.scene(), defenceMapName(0));
+  NPCManager& town = home.object().add<NPCManager>();
+  NightSet& looks = home.object().add<NightSet>();
+  looks.nightObjs = home.scenery();
+  looks.lights = &home.lights();
+  addTownsfolk(home, town);
+  addPortals(kit, home, town, looks);
+  addPosts(kit, home, town, looks);
+  home.setActive(true);
+  return home;
+}
+
+}  // namespace vigil
