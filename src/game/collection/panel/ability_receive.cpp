@@ -51,7 +51,6 @@ void AbilityReceive::LockButtonUpdate() const {
   LockOn->setActive(cell->itemLock);
   LockOff->setActive(!cell->itemLock);
   allLockOn->setActive(allLock);
-  allLockOff->setActive(!allLock);
 }
 
 void AbilityReceive::LockButton() {

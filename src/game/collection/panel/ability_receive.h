@@ -25,7 +25,7 @@ class AbilityReceive : public Component {
   Label *nameText = nullptr, *levelText = nullptr, *gradeText = nullptr, *costText = nullptr;
   Label *attText = nullptr, *hpText = nullptr, *plusattText = nullptr, *plushpText = nullptr;
   Label *AbilityText = nullptr, *AuraText = nullptr, *jewelOpText = nullptr, *playerEqupText = nullptr;
-  Object *LockOn = nullptr, *LockOff = nullptr, *allLockOn = nullptr, *allLockOff = nullptr;
+  Object *LockOn = nullptr, *LockOff = nullptr, *allLockOn = nullptr;
   std::array<Object*, kMostSockets> jewelSlots{};
   std::array<Image*, kMostSockets> jewelsImage{};
 

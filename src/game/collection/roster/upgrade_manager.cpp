@@ -8,6 +8,7 @@
 #include "game/collection/catalogue/item_database.h"
 #include "game/collection/messages.h"
 #include "game/collection/roster/upgrade_data.h"
+#include "game/collection/roster/upgrade_slot.h"
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/spawning.h"
 #include "game/combat/fighters/unit_fsm.h"
@@ -34,7 +35,7 @@ int UpgradeManager::startOrder() const { return start_order::kRoster; }
 
 void UpgradeManager::onStart() {
   if (const int cap = WriteJson::instance->GetInt(kLevelCapKey); cap > 0) unitLevelMax = cap;
-  while (std::ssize(Upgrades) < SummonManager::instance->slotCount) AddSlot();
+  while (std::ssize(Upgradeslots) < SummonManager::instance->slotCount) AddSlot();
   LoadUpgrade();
   start(NewButtonUpdate());
 }
@@ -42,13 +43,12 @@ void UpgradeManager::onStart() {
 void UpgradeManager::AddSlot() {
   Object& slot = UpgradeinventorySlot();
   slot.setParent(&UpgradeslotPanel->object());
-  Upgradeslots.push_back(&slot);
-  Upgrades.push_back(nullptr);
+  Upgradeslots.push_back(slot.get<UpgradeSlot>());
 }
 
 // Gaps in the saved row close up, so it is saved again once all of it has been read.
 void UpgradeManager::LoadUpgrade() {
-  for (int slot = 0; slot < std::ssize(Upgrades); ++slot) {
+  for (int slot = 0; slot < std::ssize(Upgradeslots); ++slot) {
     if (const int id = WriteJson::instance->GetInt(slotKey(slot)); id != 0)
       AddUpgradeItem(id, false, false, 0, nullptr);
   }
@@ -56,8 +56,9 @@ void UpgradeManager::LoadUpgrade() {
 }
 
 void UpgradeManager::SaveUpgrade() const {
-  for (int slot = 0; slot < std::ssize(Upgrades); ++slot) {
-    WriteJson::instance->SetInt(slotKey(slot), Upgrades[slot] ? Upgrades[slot]->id : 0);
+  for (int slot = 0; slot < std::ssize(Upgradeslots); ++slot) {
+    const UpgradeData* card = Upgradeslots[slot]->card;
+    WriteJson::instance->SetInt(slotKey(slot), card ? card->id : 0);
   }
   for (const UpgradeData* card : UpgradeDatas) card->ReceiveAB();
 }
@@ -69,14 +70,14 @@ UpgradeData* UpgradeManager::member(int id) const {
 
 void UpgradeManager::AddUpgradeItem(int id, bool newUnit, bool invAddUnit, int slot, Object* unit) {
   if (id < 1 || id > kUnitKinds) return logWarning(fmt::format("The roster passes over {}, which is no unit kind", id));
-  const auto free = std::ranges::find(Upgrades, nullptr);
-  if (member(id) || free == Upgrades.end()) return;
+  const auto free = std::ranges::find(Upgradeslots, nullptr, &UpgradeSlot::card);
+  if (member(id) || free == Upgradeslots.end()) return;
   const std::optional<UnitRecord> record = recordFor(id, newUnit, invAddUnit, slot);
   if (!record) return;
 
   UpgradeData& card = makeCard(*Upgradedatabase->FetchItemByID(id), *record);
   card.thisUnit = unit ? unit : &summonFighter(id);
-  seat(card, int(free - Upgrades.begin()));
+  seat(card, int(free - Upgradeslots.begin()));
   UpgradeDatas.push_back(&card);
   ++curUpgradeSlot;
   CollectionManager::instance->noteOwned(id, record->tier);
@@ -107,9 +108,9 @@ UpgradeData& UpgradeManager::makeCard(const Item& kind, const UnitRecord& record
 }
 
 void UpgradeManager::seat(UpgradeData& card, int slot) {
-  Upgrades[slot] = &card;
+  Upgradeslots[slot]->hold(&card);
   card.slot = slot;
-  card.object().setParent(Upgradeslots[slot]);
+  card.object().setParent(&Upgradeslots[slot]->object());
   card.AbilityButton->object().name = fmt::format("AbilityButton({})", slot);
   card.evTrigger->object().name = fmt::format("UpgradeButton({})", slot);
 }
@@ -124,7 +125,7 @@ Routine UpgradeManager::settleIn(Handle<UpgradeData> card) {
 void UpgradeManager::SortOfUpgradeData() {
   std::ranges::stable_sort(UpgradeDatas, std::greater{},
                            [](const UpgradeData* card) { return std::pair(card->ranGrade, card->baseAB); });
-  std::ranges::fill(Upgrades, nullptr);
+  for (UpgradeSlot* slot : Upgradeslots) slot->hold(nullptr);
   for (int slot = 0; slot < std::ssize(UpgradeDatas); ++slot) seat(*UpgradeDatas[slot], slot);
   SaveUpgrade();
 }
@@ -148,7 +149,7 @@ void UpgradeManager::RemoveItem() {
 
   card->ResetJewelSlot();
   WriteJson::instance->SetInt(saveKey(kMemberLevelKey, curId), 0);
-  Upgrades[card->slot] = nullptr;
+  Upgradeslots[card->slot]->hold(nullptr);
   std::erase(UpgradeDatas, card);
   --curUpgradeSlot;
   card->object().destroy();

@@ -12,6 +12,7 @@ namespace vigil {
 
 class ItemDatabase;
 class UpgradeData;
+class UpgradeSlot;
 class Widget;
 struct Item;
 
@@ -73,8 +74,7 @@ class UpgradeManager : public Manager<UpgradeManager> {
   Routine UnitSearch(Handle<UpgradeData> card, bool first);
   Routine settleIn(Handle<UpgradeData> card);
 
-  std::vector<Object*> Upgradeslots;
-  std::vector<UpgradeData*> Upgrades;  // by slot; none where it is free
+  std::vector<UpgradeSlot*> Upgradeslots;
   bool buttonDownOn = false;
   int presses_ = 0;
 };

@@ -1,0 +1,61 @@
+#include "game/collection/archive/collection_manager.h"
+#include "game/collection/archive/level_manager.h"
+#include "game/collection/archive/level_up.h"
+#include "game/collection/catalogue/item_database.h"
+#include "game/core/ui/ui_manager.h"
+#include "scenes/collection/collection_screens.h"
+#include "scenes/collection/parts.h"
+#include "scenes/collection/quest_row.h"
+#include "scenes/growth/row_parts.h"
+
+namespace vigil {
+namespace {
+
+constexpr float kListHeight = 1480;
+
+Object& makeLevelRow(Kit& kit) {
+  const Box card = workbench(kit).card();
+  LevelUp& row = card.object()->add<LevelUp>();
+  row.icon = &card.iconWell({});
+  const Box words = card.column(4);
+  const Box title = words.row();
+  row.levelCount = &levelTag(title);
+  row.UnitName = &title.line();
+  cardStat(words.row(10), "icons/sword", row.attack, row.plusatt);
+  cardStat(words.row(10), "icons/heart", row.maxHp, row.plushp);
+
+  const Control level = card.priceButton({}, "icons/gold", {});
+  row.thisButton = level.button;
+  row.cost = level.label;
+  row.sellButton = card.iconButton({}, "icons/sell", {}, theme::sideButton, Tone::Danger).button;
+  return row.object();
+}
+
+}  // namespace
+
+void buildArchive(Kit& kit) {
+  const Panel popup = kit.popup("CollectionScreen", theme::widePopupWidth, kListHeight).closesAll();
+  UIManager::instance->CollectionScreen = popup.screen();
+  popup.header(kit.text("archiveTitle"));
+  popup.note(kit.text("collectionDescription"));
+
+  CollectionManager& archive = *CollectionManager::instance;
+  archive.itembase = ItemDatabase::instance;
+  archive.scroll = &popup.list().content.widget();
+  archive.button = questRowTemplate(kit, QuestRow::Archive);
+  archive.PlusUpgradeScreen = plusPanel(kit, "PlusUpgradeScreen", "PlusLevelUp", [&archive] { archive.PlusLevelUp(); });
+}
+
+void buildLevelList(Kit& kit) {
+  const Panel popup = kit.popup("LevelList", theme::widePopupWidth, kListHeight).hideOnClose();
+  popup.header(kit.text("developerLevels"));
+  const List list = popup.list();
+  list.whenEmpty(kit.text("levelListEmpty"));
+
+  LevelManager& levels = *LevelManager::instance;
+  levels.screen = popup.screen();
+  levels.scroll = &list.content.widget();
+  levels.button = [&kit]() -> Object& { return makeLevelRow(kit); };
+}
+
+}  // namespace vigil

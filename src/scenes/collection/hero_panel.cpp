@@ -1,0 +1,35 @@
+#include "game/collection/panel/ability_receive.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/growth/hero/main_manager.h"
+#include "scenes/collection/collection_screens.h"
+#include "scenes/collection/parts.h"
+
+namespace vigil {
+
+void buildHeroPanel(Kit& kit) {
+  MainManager& hero = *MainManager::instance;
+  const Panel popup = kit.popup("playerAbilityScreen", theme::widePopupWidth).hideOnClose();
+  AbilityReceive& panel = popup.screen()->add<AbilityReceive>();
+  UIManager::instance->playerAbilityScreen = popup.screen();
+  detailHead(popup, panel);
+
+  const Box details = popup.row();
+  panel.playerEqupText = &textBlock(details.well().height(kFill).justify(0));
+  const Box auras = details.well().height(kFill).justify(0);
+  panel.AbilityText = &textBlock(auras);
+  panel.AuraText = &textBlock(auras);
+
+  const Box foot = popup.row();
+  foot.icon("icons/rebirth");
+  hero.rebirth01Text = &foot.line();
+  foot.button(confirm("PlayerPlusScreen", kit.text("archiveUpgrade"), [&hero] { hero.PlayerPlusScreen(); }))
+      .button->width(280);
+
+  hero.PlusUpgradeScreen =
+      plusPanel(kit, "PlayerPlusUpgradeScreen", "PlayerPlusLevelUp", [&hero] { hero.PlayerPlusLevelUp(); });
+  for (const Object* screen : {popup.screen(), hero.PlusUpgradeScreen}) {
+    screen->get<AbilityReceive>()->UpgradeIcon->setSprite("heroes/hero_1");
+  }
+}
+
+}  // namespace vigil
