@@ -1,0 +1,108 @@
+#include "engine/graphics/rig.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/growth/equipment/item_manager.h"
+#include "game/texts/translation_manager.h"
+#include "support/game_test.h"
+
+namespace vigil {
+namespace {
+
+class EquipmentTest : public GameTest {
+ protected:
+  void boot(const std::string& save = {}) { play("set GameStartAlready 1\nset MainLevel0 20\n" + save + "\nboot"); }
+  static ItemManager& shop() { return *ItemManager::instance; }
+  static PlayerFSM& hero() { return *UnitManager::instance->hero; }
+};
+
+TEST_F(EquipmentTest, EveryNameHasItsItem) {
+  boot();
+  for (const auto& [shelf, names] : {std::pair{&shop().weapons, &texts().weaponTitleText},
+                                     {&shop().armors, &texts().armorTitleText},
+                                     {&shop().boots, &texts().bootsTitleText},
+                                     {&shop().rings, &texts().ringTitleText},
+                                     {&shop().heads, &texts().headTitleText}}) {
+    EXPECT_FALSE(shelf->rows.back().name.empty()) << shelf->keyPrefix;
+    EXPECT_FALSE(names->has(int(shelf->rows.size()))) << shelf->keyPrefix;
+  }
+}
+
+TEST_F(EquipmentTest, GatesAndPricesDecideAPurchase) {
+  boot("set goldcost 3000\nset bossLevel 1\nset DfLevel 79\nset materialCount0 9999\nset materialCount1 10000");
+  const struct {
+    Gear& gear;
+    const char* message;
+    bool bought;
+  } cases[] = {{shop().weapons.rows[4], "boss dungeon level 1", false}, {shop().armors.rows[2], "Day 80", false},
+               {shop().boots.rows[2], "Day 80", false},                 {shop().rings.rows[3], "Not enough gold", false},
+               {shop().heads.rows[0], "Not enough materials", false},   {shop().heads.rows[1], "Purchased", true},
+               {shop().weapons.rows[3], "Purchased", true},             {shop().armors.rows[1], "Purchased", true}};
+  for (const auto& [gear, message, bought] : cases) {
+    SCOPED_TRACE(gear.name);
+    shop().SellButton(gear);
+    EXPECT_EQ(gear.soldOut, bought);
+    play(std::string("see \"") + message + "\"\nwait 1.1");
+  }
+  EXPECT_EQ(saved("goldcost"), 3000 - 490 - 1202);
+  EXPECT_EQ(saved("materialCount1"), 0);
+}
+
+TEST_F(EquipmentTest, AWornWeaponCountsEveryEnchantAndShowsOnTheHero) {
+  boot("set WeaponsEnchantLevel1 2\nset WeaponsEnchantLevel7 5\nset WeaponsSoldOut1 1");
+  Gear& sword = shop().weapons.rows[1];
+  const Sprite* twig = hero().rig->part("weapon")->sprite;
+  const int bare = hero().playerParams->attackMax;
+  shop().WearButton(sword);
+  play("wait 0.6");
+  EXPECT_EQ(shop().weaponATT, sword.addATT * 3 + 7);
+  EXPECT_EQ(hero().playerParams->attackMax, bare + shop().weaponATT);
+  EXPECT_NE(hero().rig->part("weapon")->sprite, twig);
+
+  shop().WearButton(sword);
+  EXPECT_EQ(shop().weaponATT, 0);
+  EXPECT_EQ(hero().rig->part("weapon")->sprite, twig);
+}
+
+TEST_F(EquipmentTest, ARingGivesOnlyItsOwnStats) {
+  boot("set RingsEnchantLevel1 4");
+  Gear& ring = shop().rings.rows[1];
+  ring.drainHP = ring.attSpeed = ring.moveSpeed = 0;
+  ring.avd = 2;
+  shop().WearButton(shop().rings.rows.back());
+  shop().WearButton(ring);
+  EXPECT_EQ((std::array{shop().ringDrain, shop().ringAVD, shop().ringASP, shop().ringMSP}), (std::array{0, 6, 0, 0}));
+}
+
+TEST_F(EquipmentTest, ARiskyEnchantAsksFirstAndAFailureStartsOver) {
+  boot("set mithrilcost 100\nset WeaponsSoldOut0 1\nset WeaponsEnchantLevel0 11");
+  play("tap ItemShopScreenOpen\ntap WeaponsEnchantButton(0)\nsee \"40%\"\nexpect mithrilcost == 100\n"
+       "tap ItemShopScreenOpen\ntap ItemShopScreenOpen\ntap WeaponsEnchantButton(0)\nexpect mithrilcost == 100\n"
+       "tap WeaponsEnchantButton(0)\nexpect mithrilcost == 99");
+  Gear& sword = shop().weapons.rows[0];
+  for (int press = 0; press < 150 && sword.level > 0; ++press) shop().EnchantButton(sword);
+  EXPECT_EQ(sword.level, 0);
+  EXPECT_TRUE(sword.soldOut);
+}
+
+TEST_F(EquipmentTest, MaterialsGatherUntilAHelmetIsCovered) {
+  boot("set materialCount0 9999");
+  const int kind = shop().heads.rows[0].materialId;
+  shop().MaterialCount(kind);
+  const int count = shop().heads.rows[0].materialCount;
+  EXPECT_GE(count, 10000);
+  shop().MaterialCount(kind);
+  play("wait 0.1");
+  EXPECT_EQ(saved("materialCount0"), count);
+}
+
+TEST_F(EquipmentTest, TheCompanionWearsOnlyWhatSheOwns) {
+  boot("set dragonUnitEventNum 3");
+  EXPECT_EQ(shop().dragonUnitEventNum, 0);
+  shop().DragonUnitOn(3);
+  play("tap ItemShopScreenOpen\ntap OpenItemUI(5)\ntap DragonLadyEvent(3)\nkill\nboot");
+  EXPECT_EQ(shop().dragonUnitEventNum, 3);
+}
+
+}  // namespace
+}  // namespace vigil

@@ -1,0 +1,79 @@
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/core/saturating.h"
+#include "game/growth/hero/dra_ui_receive.h"
+#include "game/growth/hero/main_manager.h"
+#include "support/game_test.h"
+
+namespace vigil {
+namespace {
+
+class HeroTest : public GameTest {
+ protected:
+  void boot(const std::string& save = {}) { play("set GameStartAlready 1\n" + save + "\nboot"); }
+  static MainManager& sheet() { return *MainManager::instance; }
+  static UnitManager& party() { return *UnitManager::instance; }
+};
+
+TEST_F(HeroTest, AGainRaisesAtMostOneLevelAndLosesTheRest) {
+  boot("set RebirthCount 3\nset MainLevel0 3");
+  sheet().PlayerLevelExpUp(89);
+  EXPECT_EQ(sheet().playerLevel, 3);
+  sheet().PlayerLevelExpUp(kLargestInt);
+  play("wait 0.1\nexpect MainLevel0 == 4\nexpect curExp == 0\nexpect SkillPoint == 1");
+  EXPECT_EQ(sheet().maxExp, 480);
+  sheet().PlayerLevelExpUp(1);
+  EXPECT_EQ(sheet().maxExp, 160);
+}
+
+TEST_F(HeroTest, BoughtRowsReachTheFighter) {
+  boot("set goldcost 200\nset diacost 10");
+  const PlayerFSM& hero = *party().hero;
+  const int attack = hero.playerParams->attackMax, hp = hero.playerParams->maxHp;
+  const float speed = hero.curmoveSpeed;
+  play("tap MainScreenOpen\ntap LevelUpButton(9)\ntap LevelUpButton(10)\ntap LevelUpButton(5)");
+  EXPECT_EQ(hero.playerParams->attackMax, attack + sheet().playerAttLevel);
+  EXPECT_EQ(hero.playerParams->maxHp, hp + sheet().playerHpLevel);
+  EXPECT_GT(hero.curmoveSpeed, speed);
+}
+
+TEST_F(HeroTest, DamagedValuesAreBroughtIntoRange) {
+  boot("set MainLevel0 2147483647\nset MainLevel4 99\nset MainLevel9 -1\nset RebirthCount 2147483647\n"
+       "set relationshipAmount 500\nset curExp -1");
+  EXPECT_EQ(sheet().playerLevel, 5000);
+  EXPECT_EQ(sheet().mainDataBase.FetchMainByID(Main::kAttackSpeed)->Level, 30);
+  EXPECT_EQ(sheet().mainDataBase.FetchMainByID(Main::kAttack)->Level, 1);
+  EXPECT_EQ(sheet().curPlayerHP, kLargestInt);
+  EXPECT_EQ(sheet().relationshipAmount, 100);
+}
+
+TEST_F(HeroTest, IntimacyFallsByOneEveryTwoMinutes) {
+  boot("set relationshipAmount 30\nset relationshipTime 60");
+  play("wait 117\nexpect relationshipAmount == 30\nwait 4\nexpect relationshipAmount == 29\n"
+       "wait 120\nexpect relationshipAmount == 28");
+}
+
+TEST_F(HeroTest, TheCompanionJoinsOneFightAtATimeAndLeavesItAgain) {
+  boot("set relationshipAmount 60\nset relationshipTime 60");
+  play("tap DraSkillONRe");
+  party().draLadyObj->get<DraUIReceive>()->DraSkillONRe();
+  EXPECT_EQ(party().units.size(), 2u);
+  EXPECT_FALSE(party().companion->dragonLadyATTOff);
+  play("wait 60");
+  EXPECT_TRUE(party().units.empty());
+  EXPECT_TRUE(party().companion->dragonLadyATTOff);
+}
+
+TEST_F(HeroTest, AnInfoBubbleOutranksAPlainOne) {
+  boot();
+  DraUIReceive& voice = *party().playerObj->get<DraUIReceive>();
+  voice.DialogText("chatter one");
+  voice.InfoDialogText("a warning");
+  voice.DialogText("chatter two");
+  play("wait 4\nsee \"a warning\"\nwait 1.5\nnosee \"a warning\"\nnosee \"chatter\"");
+}
+
+}  // namespace
+}  // namespace vigil
