@@ -22,8 +22,6 @@ void buildHeroPanel(Kit& kit) {
   const Box foot = popup.row();
   foot.icon("icons/rebirth");
   hero.rebirth01Text = &foot.line();
-  foot.button(confirm("PlayerPlusScreen", kit.text("archiveUpgrade"), [&hero] { hero.PlayerPlusScreen(); }))
-      .button->width(280);
 
   hero.PlusUpgradeScreen =
       plusPanel(kit, "PlayerPlusUpgradeScreen", "PlayerPlusLevelUp", [&hero] { hero.PlayerPlusLevelUp(); });

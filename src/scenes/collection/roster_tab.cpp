@@ -4,6 +4,7 @@
 #include "game/collection/roster/upgrade_slot.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/growth/hero/main_manager.h"
 #include "scenes/collection/collection_screens.h"
 #include "scenes/collection/parts.h"
 #include "scenes/growth/row_parts.h"
@@ -71,6 +72,7 @@ void buildRosterTab(Kit& kit) {
   ui.Screen[kRosterTab] = tab.screen();
   const Box header = tab.header(kit.text("rosterTitle")).height(kSmallestTouch);
   header.widget().padding(12, 0, 104, 0);
+  MainManager::instance->summmonSlotf = &header.amount("field/soul");
   slotCounter(
       header, "BuyMemberSlotScreenOpen", [&ui] { ui.BuyMemberSlotScreenOpen(); }, summons.summmonSlotf,
       summons.summmonSoltb);

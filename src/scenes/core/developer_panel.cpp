@@ -3,6 +3,7 @@
 #include "game/core/presentation/camera_shake.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/growth/hero/main_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "scenes/core/core_screens.h"
 
@@ -37,7 +38,8 @@ Object* buildDeveloperPanel(Kit& kit) {
                 tool("TutoEnter", "developerMissionLog", [] { TutorialManager::instance->TutoEnter(); })});
   rows.buttons({tool("GoldButton", "developerCollectCoins", [] { CostManager::instance->GoldButton(); }),
                 tool("ShakeCamera", "developerShake", [] { CameraShake::instance->ShakeCamera(); })});
-  rows.buttons({tool("SetLevelContents", "developerLevels", [] { LevelManager::instance->SetLevelContents(); })});
+  rows.buttons({tool("SetLevelContents", "developerLevels", [] { LevelManager::instance->SetLevelContents(); }),
+                tool("PlayerPlusScreen", "developerHeroPlus", [] { MainManager::instance->PlayerPlusScreen(); })});
   addAutoSellSwitch(kit, rows);
   rows.column(12).named("CloudDeveloperRows");
 

@@ -5,6 +5,7 @@
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/saturating.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/growth/hero/main_manager.h"
 #include "game/texts/translation_manager.h"
 
 namespace vigil {
@@ -54,7 +55,7 @@ void UIManager::toggleBagPanel(Object& panel) {
 
 void UIManager::BuyMemberSlotScreenOpen() {
   const int slots = SummonManager::instance->slotCount;
-  buyMemberSlotDia->setNumber(satMul(slots, slots, 100));
+  buyMemberSlotDia->setNumber(MainManager::memberSlotPrice(slots));
   curMemberSlot->setNumber(slots);
   nextMemberSlot->setNumber(satAdd(slots, 1));
   show(*BuyMemberSlotScreen, true);
@@ -64,7 +65,7 @@ void UIManager::BuyBagSlotScreenOpen() {
   const bool monsters = Inventory::instance->jewelbuttonNum == kMonsterBag;
   const int capacity = monsters ? Inventory::instance->slotAmount : JewelManger::instance->slotAmount;
   curBagName->setText(monsters ? texts().monsterText : texts().jewelText);
-  BuyBagSlotDia->setNumber(saturate(int64_t{capacity} * 10 - 340));
+  BuyBagSlotDia->setNumber(MainManager::bagSlotPrice(capacity));
   curBagSlots->setNumber(capacity);
   nextBagSlot->setNumber(satAdd(capacity, 1));
   show(*BuyBagSlotScreen, true);
