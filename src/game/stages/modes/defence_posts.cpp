@@ -45,10 +45,7 @@ void DefenceManager::HoldPosON() {
     if (!unit) continue;
     UnitFSM& guardian = *unit->get<UnitFSM>();
     guardian.holding = false;
-    if (Collider* post = guardian.holdPoscoll) {
-      post->setTrigger(true);
-      post->setEnabled(true);
-    }
+    if (guardian.holdPoscoll) guardian.holdPoscoll->setEnabled(holdPosOnOff);
     guardian.HoldThisUnit();
   }
 }
@@ -81,9 +78,7 @@ void DefenceManager::release(UnitFSM& guardian) {
   body.setTrigger(false);
   body.pinned = false;
   if (Collider* post = guardian.holdPoscoll) {
-    // Free for the next Guardian, and never an unseen obstacle.
-    post->setTrigger(true);
-    post->setEnabled(true);
+    post->setEnabled(holdPosOnOff);
     post->object().get<HoldPos>()->unitFSM = nullptr;
   }
   guardian.HoldThisUnit();
