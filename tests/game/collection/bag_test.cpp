@@ -1,0 +1,125 @@
+#include "collection_fixture.h"
+#include "game/collection/bag/bag_cell.h"
+#include "game/collection/synthesis/mix_box.h"
+#include "game/core/saturating.h"
+
+namespace vigil {
+namespace {
+
+using BagTest = CollectionTest;
+
+TEST_F(BagTest, DamagedEntriesArePassedOverAndTheRestIsKept) {
+  setUnit(0, 95, 10000001);
+  setUnit(1, kSlime, 123);
+  setUnit(2, kBat, 20000003);
+  setGem(0, 7, 1);
+  setGem(1, 1, 0);
+  setGem(2, 3, 4);
+  setMember(0, -1, 1000001);
+  setMember(1, kSlime, 9);
+  setMember(2, kBunny, 1000002);
+  set("Jewel_Slot_ID_0_2", 1);
+  set("Jewel_Slot_Rate_0_2", kLargestInt);
+  set("BagSlotCount", -1);
+  play("boot");
+
+  EXPECT_EQ(bag().slotAmount, 35);
+  EXPECT_EQ(bag().curslotAmount, 1);
+  EXPECT_EQ(gems().curslotAmount, 1);
+  EXPECT_EQ(saved("Item_Split2"), 20000003);
+  EXPECT_EQ(saved("Jewel_Grade2"), 4);
+  EXPECT_EQ(savedRow("UpgradeManager", 3), (std::vector{kBunny, 0, 0}));
+}
+
+TEST_F(BagTest, OpeningSortsBothBagsAndMovesTheirRecordsAlong) {
+  setUnit(1, kBunny, 30000011);
+  setUnit(3, kSlime, 31000002);
+  setUnit(4, kBunny, 50000003);
+  setGem(0, 5, 3);
+  setGem(2, 2, 3);
+  setGem(3, 6, 4);
+  set("Jewel_Lock0", 1);
+  play("boot\ntap BagScreenOpen");
+
+  EXPECT_EQ(savedRow("Inventory", 5), (std::vector{kBunny, kSlime, kBunny, 0, 0}));
+  EXPECT_EQ(savedRow("Item_Split", 3), (std::vector{50000003, 31000002, 30000011}));
+  EXPECT_EQ(savedRow("JewelManager", 4), (std::vector{6, 2, 5, 0}));
+  EXPECT_EQ(savedRow("Jewel_Lock", 3), (std::vector{0, 0, 1}));
+}
+
+TEST_F(BagTest, NewcomersAreSavedAtOnceLockedByKindAndRefusedWhenFull) {
+  set("BagSlotCount", 1);
+  set("JewelSlotCount", 1);
+  set("CollectionAllLock3", 1);
+  play("boot");
+  for (const int kind : {kSlime, kBat}) {
+    bag().AddItem(kind, true, false, 0, 0, false);
+    gems().AddJewel(1, true, false, 0, 0, 0, nullptr);
+  }
+  play("wait 0.02\nsee \"Gems bag slots are full.\"\nkill\nboot");
+
+  ASSERT_EQ(bag().curslotAmount, 1);
+  EXPECT_EQ(bag().cells()[0]->id, kSlime);
+  EXPECT_TRUE(bag().cells()[0]->itemLock);
+  EXPECT_EQ(gems().curslotAmount, 1);
+}
+
+TEST_F(BagTest, ABulkSaleTakesAndPaysOnlyWhatItListedAndIsStillUnlocked) {
+  setUnit(0, kSlime, 20000001);
+  setUnit(1, kBunny, 20000001);
+  play("boot\ntap BagScreenOpen\ntap RemoveItemTierAmount\ntap RemoveItem(2)");
+  bag().cells()[1]->LockThisItem();
+  bag().AddItem(kBat, true, false, 2, 0, true);
+  play("tap RemoveItemDatas");
+
+  EXPECT_EQ(savedRow("Inventory", 3), (std::vector{0, kBunny, kBat}));
+  EXPECT_EQ(saved("goldcost"), 8 + 2 * 50);
+}
+
+TEST_F(BagTest, TheAutomaticSaleAlsoTakesAUnitOutOfTheSynthesisBox) {
+  for (int slot = 0; slot < 3; ++slot) setUnit(slot, kSlime, 20000001);
+  setUnit(3, kBat, 30000001);
+  play("boot\ntap BagScreenOpen\ntap MixBoxScreenOpen");
+  for (int slot = 1; slot <= 3; ++slot) bag().cells()[slot]->AbilityReceiveButton();
+  EXPECT_EQ(MixBox::instance->probability, 30);
+  bag().setAutoSell(true);
+  play("wait 32");
+
+  EXPECT_EQ(MixBox::instance->probability, 0);
+  EXPECT_EQ(savedRow("Inventory", 4), (std::vector{kBat, 0, 0, 0}));
+}
+
+TEST_F(BagTest, TheSynthesisBoxRefusesLockedTopTierAndMixedContent) {
+  setUnit(0, kSlime, 70000001);
+  setUnit(1, kSlime, 20000011);
+  for (int slot = 2; slot < 5; ++slot) setUnit(slot, kSlime, 10000001);
+  setGem(0, 1, 1);
+  play("boot\ntap BagScreenOpen\ntap MixBoxScreenOpen");
+  for (BagCell* cell : bag().cells()) cell->AbilityReceiveButton();
+  EXPECT_EQ(MixBox::instance->probability, 30);
+
+  gems().cells()[0]->AbilityReceiveButton();
+  EXPECT_EQ(MixBox::instance->probability, 0);
+  play("see \"Synthesis unavailable.\"\ntap ClosetheMixBox");
+  EXPECT_EQ(bag().curslotAmount, 5);
+  EXPECT_FALSE(bag().cells()[2]->checkOn);
+}
+
+TEST_F(BagTest, AnAutoSynthesisUsesOnlyTickedUnlockedTiersAndHoldsTheScreen) {
+  for (int slot = 0; slot < 3; ++slot) setUnit(slot, kBat, 40000001);
+  for (int slot = 3; slot < 15; ++slot) setUnit(slot, kSlime, 10000001);
+  setUnit(15, kBunny, 10000011);
+  play("boot\ntap BagScreenOpen\ntap OpenCheckBox\ntap CheckMix(0)\ntap AutoMixButton");
+  EXPECT_ANY_THROW(play("tap UpgradeScreenOpen"));
+  play("wait 4");
+
+  std::array<int, kTopTier + 1> byTier{};
+  for (const BagCell* cell : bag().cells()) ++byTier[cell->ranGrade];
+  EXPECT_FALSE(bag().autoMix);
+  EXPECT_EQ(byTier[4], 3);
+  EXPECT_EQ(byTier[1], 1);
+  EXPECT_GE(byTier[2], 1);  // nine always merge, the other three may not
+}
+
+}  // namespace
+}  // namespace vigil
