@@ -16,12 +16,13 @@ constexpr float kCardHeight = 190;
 
 Object& makeSlot(Kit& kit) {
   const Box slot = workbench(kit).surface("ui/rounded", theme::bar).size(kFill, kCardHeight);
-  slot.object()->add<UpgradeSlot>().freeNote = &slot.note(kit.text("rosterFreeSlot")).object();
+  slot.object()->add<UpgradeSlot>().freeNote =
+      &slot.note(kit.text("rosterFreeSlot")).colored(theme::unavailable).object();
   return *slot.object();
 }
 
 void addWords(Box words, UpgradeData& card) {
-  const Box title = words.row(14);
+  const Box title = words.pill().width(kFill).padding(18, 0);
   card.levelText = &levelTag(title);
   card.nameText = &title.line().outlined();
   card.nameText->height(52);
