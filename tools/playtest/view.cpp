@@ -31,6 +31,13 @@ bool isTransparent(const Widget* widget) {
   return widget && (widget->opacity <= 0 || isTransparent(widget->parentWidget()));
 }
 
+// A closed tab screen is not hidden, but moved far below the canvas.
+bool isParked(const Widget* widget) {
+  constexpr float kOutOfSight = -50;
+  if (!widget || !widget->parentWidget()) return false;
+  return widget->object().localPosition().y < kOutOfSight || isParked(widget->parentWidget());
+}
+
 bool isWithin(const Widget* widget, const Widget& ancestor) {
   return widget && (widget == &ancestor || isWithin(widget->parentWidget(), ancestor));
 }
@@ -60,7 +67,7 @@ std::vector<T*> allOf(const std::vector<Widget*>& widgets) {
 
 View::View(Scene& scene) : scene_(scene) {
   scene.screen().eachWidget([this](Widget& widget) {
-    if (!isTransparent(&widget)) shown_.push_back(&widget);
+    if (!isTransparent(&widget) && !isParked(&widget)) shown_.push_back(&widget);
   });
 }
 
