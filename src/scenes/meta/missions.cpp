@@ -99,12 +99,15 @@ void buildGuidePointer(Kit& kit) {
   ripple.color = theme::trim;
   animate(ripple.pin(at::centre), "GuideRipple");
   animate(tip.icon("icons/hand", 140).pin(at::centre, {12, 66}), "GuideTap");
-  mark.object()->add<GuideMark>().hand = &tip.widget();
+  GuideMark& guide = mark.object()->add<GuideMark>();
+  guide.hand = &tip.widget();
   tutorial.guideMark = mark.object();
 
-  const Control cancel = kit.docks.left.iconButton("GuideImageOff", "icons/hand", calls(&Tutorial::GuideImageOff));
-  Box(*cancel.button).icon("icons/close", 44).pin(at::bottomRight, {-4, -12});
-  tutorial.tutoguideCancle = Box(*cancel.button).hidden().object();
+  const Box holder = kit.docks.left.stack().hidden();
+  const Box cancel = *holder.iconButton("GuideImageOff", "icons/hand", calls(&Tutorial::GuideImageOff)).button;
+  cancel.icon("icons/close", 44).pin(at::bottomRight, {-4, -12});
+  guide.cancelButton = cancel.object();
+  tutorial.tutoguideCancle = holder.object();
 }
 
 }  // namespace vigil

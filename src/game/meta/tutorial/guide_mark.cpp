@@ -80,6 +80,7 @@ void GuideMark::afterFrame() {
   const bool shown = target && target->activeInHierarchy();
   const bool inView = shown && !target->visibleRect().empty();
   hand->setActive(inView || (shown && !ancestorOf<Screen>(*target)));
+  cancelButton->setActive(hand->activeSelf());
   if (!hand->activeSelf()) return;
 
   const Vec2 canvas = scene().engine().canvasSize();

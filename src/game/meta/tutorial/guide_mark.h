@@ -19,6 +19,7 @@ bool isControlOfStep(std::string_view control, std::string_view step);
 class GuideMark : public Component {
  public:
   Widget* hand = nullptr;  // its middle is the fingertip, and it points up
+  Object* cancelButton = nullptr;  // shown with the hand
   Handle<Button> target;
 
   // Points at the first of these steps that can be taken.

@@ -1,6 +1,8 @@
 // The chain of missions, and the pointer that leads through each.
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "engine/core/scene.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/screen.h"
@@ -17,6 +19,13 @@ namespace vigil {
 namespace {
 
 constexpr float kDetailHintTime = 5;
+// The reward's button, and what closes the screens that may lie over it.
+constexpr std::array<const char*, 5> kWayToReward{"MissonReward", "TierUpClose", "CloseScreen", "AllScreenClose", "BagScreenClose"};
+
+TutorialManager::GuideStep readStep(const Data& step) {
+  if (step.isString()) return {step.asString()};
+  return {step["name"].asString(), step["unlessSaved"].asString()};
+}
 
 }  // namespace
 
@@ -25,7 +34,7 @@ void TutorialManager::readChain() {
   for (size_t event = 0; event <= missionEvent::kEquipmentEnhanced; ++event) {
     MissonClass& row = missons.emplace_back();
     row.maxCount = chain.at(event)["goal"].asInt(1, kLargestInt);
-    for (const Data& control : chain.at(event)["controls"].items()) row.buttons.push_back(control.asString());
+    for (const Data& control : chain.at(event)["controls"].items()) row.buttons.push_back(readStep(control));
   }
 }
 
@@ -94,12 +103,14 @@ void TutorialManager::advanceChain() {
 void TutorialManager::MissonGuide() {
   if (!chainPanel.miniMissonOn) return hideGuide();
   const MissonClass& row = mission();
-  std::vector<std::string> steps(row.buttons.begin() + row.buttonCount, row.buttons.end());
-  // The reward may lie under an open screen.
-  if (missionComplete()) steps = {"MissonReward", "AllScreenClose"};
+  std::vector<std::string> steps;
+  for (const GuideStep& step : row.buttons | std::views::drop(row.buttonCount)) {
+    if (step.unlessSaved.empty() || loadCount(step.unlessSaved) == 0) steps.push_back(step.control);
+  }
+  if (missionComplete()) steps = {kWayToReward.begin(), kWayToReward.end()};
   if (steps.empty()) return hideGuide();
   guideMark->get<GuideMark>()->StartTarget(std::move(steps));
-  tutoguideCancle->setActive(!missionComplete());
+  tutoguideCancle->setActive(true);
   guiding_ = true;
 }
 
@@ -107,16 +118,14 @@ void TutorialManager::MissonGuide() {
 void TutorialManager::MissonGuideUpdate(const std::string& control) {
   if (!guiding_) return;
   MissonClass& row = mission();
-  const auto isClicked = [&](const std::string& step) { return isControlOfStep(control, step); };
+  const auto isClicked = [&](const GuideStep& step) { return isControlOfStep(control, step.control); };
   const auto step = std::find_if(row.buttons.begin() + row.buttonCount, row.buttons.end(), isClicked);
   if (step != row.buttons.end()) {
     row.buttonCount = int(step - row.buttons.begin()) + 1;
     if (step + 1 == row.buttons.end()) showDetailHint();
-  } else if (missionComplete()) {
-    if (control != "AllScreenClose") return;
   } else if (std::ranges::any_of(row.buttons, isClicked)) {
     row.buttonCount = 0;
-  } else {
+  } else if (!missionComplete()) {
     return;
   }
   MissonGuide();

@@ -36,13 +36,16 @@ class TutorialManager : public Manager<TutorialManager> {
   static constexpr int kSkipPrice = 5;
   static constexpr int MissionCount = 20;  // kills that complete a hunt
 
+  // A control that the pointer leads to. It goes by name, because rows and slots come and go.
+  struct GuideStep {
+    std::string control;
+    std::string unlessSaved{};  // a switch that is on already needs no press
+  };
   struct MissonClass {
     int curCount = 0;
     int maxCount = 1;
-    // The names of the controls that perform the mission, in order, and the one the pointer is at. They go by name
-    // because rows and slots come and go.
-    std::vector<std::string> buttons;
-    int buttonCount = 0;
+    std::vector<GuideStep> buttons;
+    int buttonCount = 0;  // the step that the pointer is at
   };
 
   // The first-run script is running.
