@@ -32,8 +32,8 @@ class MissionsTest : public GameTest {
   static void stockUp() {
     SummonManager::instance->GetSummonMana(27, {2, -2});
     for (int i = 0; i < 18; ++i) {
-      Inventory::instance->AddItem(1, false, true, 1, 0, false);
-      JewelManger::instance->AddJewel(1, false, true, 1, 0, 0, nullptr);
+      Inventory::instance->AddItem(1, true, false, 1, 0, true);
+      JewelManger::instance->AddJewel(1, true, false, 1, 0, 0, nullptr);
     }
   }
 };
@@ -57,12 +57,11 @@ TEST_F(MissionsTest, ThePointerLeadsThroughTheWholeChain) {
 }
 
 TEST_F(MissionsTest, AYoungHeroPassesOverWhatIsLocked) {
-  const struct {
-    int rebirths, from, to;
-  } cases[] = {{1, 4, 6}, {1, 8, 0}, {2, 4, 5}, {2, 10, 0}};
+  const struct { int rebirths, from, to; } cases[] = {{1, 4, 6}, {1, 8, 0}, {2, 4, 5}, {2, 10, 0}};
   for (const auto& each : cases) {
     newDevice();
-    play(fmt::format("set GameStartAlready 1\nset diacost 7\nset RebirthCount {}\nset missionNum {}\nboot", each.rebirths, each.from));
+    play(fmt::format("set GameStartAlready 1\nset diacost 7\nset RebirthCount {}\nset missionNum {}\nboot",
+                     each.rebirths, each.from));
     play("tap MissonStart\ntap MissonReward\nexpect diacost == 7\ntap QuestReset01ScreenOpen\ntap MissonUpgrReset01");
     EXPECT_EQ(saved("missionNum"), each.to) << each.from;
     EXPECT_EQ(saved("diacost"), 2);
