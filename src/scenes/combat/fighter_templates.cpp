@@ -72,7 +72,8 @@ PlayerParams& makeBody(Scene& scene, const RigArt& art, Color barColor, float ba
 ActiveSkill& addBreath(Object& dragon) {
   Object& area = dragon.addChild("Breath");
   area.setActive(false);
-  area.add<Collider>(Collider::Shape{.radius = kBreathRadius, .box = {}, .offset = {}, .trigger = true});
+  area.add<Collider>(Collider::Shape{.radius = kBreathRadius, .box = {}, .offset = {}, .trigger = true}).stopsRays =
+      false;
   return area.add<ActiveSkill>();
 }
 

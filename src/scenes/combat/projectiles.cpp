@@ -13,7 +13,8 @@
 namespace vigil {
 namespace {
 
-constexpr std::array<std::string_view, 10> kShots{"arrow", "fire", "ice", "dark", "holy", "nature", "bolt", "water", "heart", "boss"};
+constexpr std::array<std::string_view, 10> kShots{"arrow",  "fire", "ice",   "dark",  "holy",
+                                                  "nature", "bolt", "water", "heart", "boss"};
 static_assert(kShots[BulletManager::kHeartBullet] == "heart");
 
 // A projectile flies above the ground, so it is drawn over those who stand a little lower than it seems to be.
@@ -29,6 +30,7 @@ Object& makeProjectile(Scene& scene, std::string_view shot) {
   projectile.add<SortingOrder>();
   auto& body = projectile.add<Collider>(
       Collider::Shape{.radius = 1, .box = {}, .offset = {}, .trigger = true, .motion = Collider::Motion::Free});
+  body.stopsRays = false;
   auto& bullet = projectile.add<Bullet>();
   bullet.arrow = shot == "arrow";
   bullet.heart = shot == "heart";

@@ -1,6 +1,7 @@
 // The real game, with the hero alone on open ground far from the town and from where slain monsters come back.
 #pragma once
 
+#include "engine/graphics/camera.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/spawning.h"
 #include "game/combat/fighters/unit_fsm.h"
@@ -18,8 +19,9 @@ class FightTest : public GameTest {
   static constexpr int kSturdy = 1'000'000;
 
   void SetUp() override {
-    play("set GameStartAlready 1\nboot");
+    play("set GameStartAlready 1\nset timeAttTicket 1\nboot");
     hero().setPosition(kArena);
+    scene().camera().limits.reset();
   }
 
   static UnitManager& party() { return *UnitManager::instance; }
