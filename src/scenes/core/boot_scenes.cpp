@@ -31,7 +31,7 @@ void buildTitleScene(Scene& scene) {
   Image& backdrop = screen.icon("pictures/title");
   backdrop.covers = true;
   title.backBlack = &backdrop.fill().object();
-  title.logo = &screen.icon("pictures/logo").size(900, 760).align(at::top, {0, 150}).object();
+  title.logo = &screen.icon("pictures/logo").size(840, 710).align(at::centre, {0, -520}).object();
 
   const Box foot = screen.column(28).width(920).align(at::bottom, {0, -70});
   title.l_Select = addLanguageChoice(foot, title);

@@ -23,7 +23,7 @@ void addAutoSellSwitch(Kit& kit, Box rows) {
 }  // namespace
 
 Object* buildDeveloperPanel(Kit& kit) {
-  const Panel panel = kit.popup("DeveloperPanel", 960, 1500).hideOnClose();
+  const Panel panel = kit.popup("DeveloperPanel", 960, 1640).hideOnClose();
   panel.header(kit.text("developerTitle"));
   const Box rows = panel.list().content.named("DeveloperRows");
   // What these do happens behind the panel, so they put it away first.

@@ -1,16 +1,32 @@
 #include "game/core/pools/destroyself.h"
 #include "game/core/pools/object_pooler.h"
 #include "game/core/pools/one_direction.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
 #include "scenes/core/core_screens.h"
 
 namespace vigil {
 namespace {
 
-constexpr float kMessageRoom = 920;
+constexpr float kMessageRoom = 820;
 constexpr float kAmountSeconds = 1.4f;
 // In units a tick.
 constexpr float kAmountDrift = 0.016f;
+
+// Keeps the messages above the field's controls, and off the rows of an open tab screen.
+class StaysClearOfTabs : public Component {
+ public:
+  explicit StaysClearOfTabs(Widget& messages) : messages_(messages) {}
+
+  void afterFrame() override {
+    constexpr float kAboveControls = 410;
+    const float lift = UIManager::instance->screenOpen ? theme::tabHeight + 40 : kAboveControls;
+    messages_.align(at::bottom, {0, -theme::tabBarHeight - lift});
+  }
+
+ private:
+  Widget& messages_;
+};
 
 struct MessagePanel {
   Object* panel;
@@ -35,12 +51,13 @@ Object& makeRisingAmount(Box parent) {
 
 void buildMessages(Kit& kit) {
   CostManager& wallet = *CostManager::instance;
-  const Box amounts = kit.layers.messages.stack().named("diaUpPos").size(kFill, 60).align(at::centre, {0, -260});
+  const Box amounts = kit.layers.messages.stack().named("diaUpPos").size(kFill, 60).align(at::centre, {0, -300});
   wallet.diaUpPos = amounts.object();
   wallet.diaUpScreenObj = &addPool(kit.scene(), [amounts]() -> Object& { return makeRisingAmount(amounts); });
 
   // One column, so that no message ever hides another.
-  const Box lines = kit.layers.messages.column(12).width(kMessageRoom).align(at::bottom, {0, -590});
+  const Box lines = kit.layers.messages.column(12).width(kMessageRoom);
+  lines.object()->add<StaysClearOfTabs>(lines.widget());
   const Color shade = theme::deepest.withAlpha(0.9f);
   const MessagePanel refusal = messagePanel(lines, "notEnoughGold", Color::rgb(0xb8324f));
   const MessagePanel second = messagePanel(lines, "infoScreen02", shade, theme::heading);

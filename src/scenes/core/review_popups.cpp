@@ -27,8 +27,7 @@ void buildReviewPopups(Kit& kit) {
   if (!kit.device().settings.supportMail.empty()) {
     opinion.buttons({plain("ReviewMailScreenOpen", kit.text("optionSupport"), [&ui] { ui.ReviewMailScreenOpen(); })});
   }
-  opinion.buttons(
-      {confirm("ReviewStoreScreenOpen", kit.text("reviewButtonText"), [&ui] { ui.ReviewStoreScreenOpen(); })});
+  opinion.buttons({confirm("ReviewStoreScreenOpen", kit.text("ReviewAgree"), [&ui] { ui.ReviewStoreScreenOpen(); })});
   ui.reviewScreen = opinion.screen();
 
   const Panel store = question(kit, "reviewStoreScreen", "icons/review", "ReviewDescription01");

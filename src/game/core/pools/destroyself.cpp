@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/graphics/visual.h"
+#include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
 
 namespace vigil {
@@ -54,7 +55,7 @@ void HideAfter::onEnable() {
 Routine ObjDestroy::waitForHome() {
   for (;;) {
     co_await seconds(10);
-    if (StageManager::instance->curStageId == 0) break;
+    if (StageManager::instance->curStageId == kHomeMap) break;
   }
   object().destroy();
 }

@@ -8,6 +8,7 @@
 #include "game/meta/daily/mail_box_manager.h"
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
 #include "game/texts/translation_manager.h"
 
@@ -54,7 +55,7 @@ void UIManager::BossLevelResetScreenOpen() {
 }
 
 void UIManager::AvatarSelectScreenOpen() {
-  if (StageManager::instance->curStageId == 0) {
+  if (StageManager::instance->curStageId == kHomeMap) {
     toggleAlone(*avatarSelectScreen);
     return;
   }

@@ -5,6 +5,7 @@
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
 #include "game/texts/translation_manager.h"
 
@@ -28,7 +29,6 @@ constexpr Currency kTimeTickets{&CostManager::timeAttTicket, &CostManager::timeA
 constexpr Currency kBossTickets{&CostManager::bossArenaTicket, &CostManager::bossArenaTicketText, "bossArenaTicket"};
 
 constexpr int kMeatStore = 100;
-constexpr int kBossLevelMap = 999;
 constexpr float kIconFlashSeconds = 3;
 
 bool inBossLevel() { return StageManager::instance->curStageId == kBossLevelMap; }

@@ -6,6 +6,7 @@
 #include "game/core/presentation/sorting_order.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/stages/modes/boss_level_manager.h"
+#include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
 #include "support/game_test.h"
 
@@ -44,7 +45,7 @@ TEST_F(PresentationTest, OneTrackSoundsAndNoneWhileMusicIsOff) {
 
 TEST_F(PresentationTest, MusicComesBackInABossLevelEnteredWithoutIt) {
   play("set bgmSoundOnOffNum 1\nboot");
-  StageManager::instance->curStageId = 999;
+  StageManager::instance->curStageId = kBossLevelMap;
   SoundManager::instance->BgmBoss();
   SoundManager::instance->BGMMute();
   EXPECT_THAT(audibleTracks(), ElementsAre(SoundManager::kBoss));

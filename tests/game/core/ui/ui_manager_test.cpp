@@ -49,7 +49,7 @@ TEST_F(ScreensTest, PopUpClosesTheOthersAndTogglesItself) {
 }
 
 TEST_F(ScreensTest, ShopStaysShutWhileTheClockIsInDoubt) {
-  play("boot");
+  play("boot\nwait 20");
   RealtimeDatabase::instance->serverTimeCheck = true;
   play("tap OpenCachShopPac\nsee \"Time on device different\"");
   EXPECT_FALSE(ui().screenOpen);

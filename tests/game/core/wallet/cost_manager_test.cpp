@@ -67,7 +67,8 @@ TEST_F(WalletTest, NoMessageRestartsItsPanelsTimer) {
       {&CostManager::TextInfoScreen02, 4, "[first]"},
       {&CostManager::NotEnoughCost, 1, "[first]"},
   };
-  play("boot\nwait 5");
+  // The messages of the start-up use the same panels.
+  play("boot\nwait 30");
   for (const auto& panel : panels) {
     (wallet().*panel.say)("[first]");
     playtest().wait(panel.seconds - 0.5);
