@@ -169,6 +169,17 @@ TEST(CloudClient, ATransactionStartsOverWhenSomeoneElseWrote) {
   EXPECT_EQ(rival.read("stageScores").value.toInt(), 11);
 }
 
+TEST(CloudClient, ASilentServerDoesNotHoldUpATick) {
+  CloudProcess server;
+  const auto cloud = makeCloudClient({"", server.url(), [] { return 0; }});
+  server.freeze();
+  bool answered = false;
+  cloud->read("Version", [&](const CloudResult&) { answered = true; });
+  cloud->deliver();
+  EXPECT_FALSE(answered);
+  server.kill();
+}
+
 TEST(CloudClient, OnlyAConfirmedWriteOutlivesAKilledServer) {
   CloudProcess server;
   Phone phone(server.url());

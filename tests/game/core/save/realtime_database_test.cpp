@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "cloud/service.h"
+#include "engine/widgets/button.h"
+#include "game/core/save/write_json.h"
+#include "game/meta/daily/ranking_manager.h"
+#include "game/meta/shop/cash_shop_manager.h"
+#include "support/cloud_game_test.h"
+
+namespace vigil {
+namespace {
+
+using testing::HasSubstr;
+using CloudSync = CloudGameTest;
+
+TEST_F(CloudSync, ASaveStartsACooldownThatOutlivesARestart) {
+  play("set diacost 4321");
+  bootAndSettle();
+  play(R"(tap OptionScreenOpen
+          tap InitDatabase
+          see "Please wait."
+          until "Saved on server." 1.3
+          wait 5
+          quit
+          boot
+          tap OptionScreenOpen
+          tap InitDatabase
+          see "You can save again in 30 mins."
+  )");
+  const CloudValue copy = inCloud(mine("SaveData"));
+  EXPECT_EQ(Serialization::fromJson(copy.json).value().find("diacost"), 4321);
+  EXPECT_NEAR(inCloud(mine("TotalPlayTime")).toInt(), 12, 2);
+
+  WriteJson::instance->SetInt("diacost", 1);
+  sync().SaveData();
+  EXPECT_EQ(inCloud(mine("SaveData")).json, copy.json) << "the periodic upload also waits";
+  play("wait 1785\nexpect curSeverSaveSec < 10\nwait 10\nexpect curSeverSaveSec == 1800");
+  sync().InitDatabase();
+  EXPECT_NE(inCloud(mine("SaveData")).json, copy.json);
+}
+
+TEST_F(CloudSync, ThePeriodicUploadIsSilentAndStartsNoCooldown) {
+  bootAndSettle();
+  sync().SaveData();
+  sync().InitDatabase();
+  play("wait 2\nnosee \"Saved on server.\"\nexpect curSeverSaveSec == 1800");
+  EXPECT_TRUE(inCloud(mine("SaveData")).exists());
+  EXPECT_FALSE(inCloud(mine("TotalPlayTime")).exists());
+  EXPECT_TRUE(sync().serverSaving01);
+  play("wait 12");
+  EXPECT_FALSE(sync().serverSaving01);
+}
+
+TEST_F(CloudSync, AnAccountLoadsOnceInThirtyMinutes) {
+  for (const auto& [secondsAgo, granted] : {std::pair(1800, false), std::pair(1801, true)}) {
+    newDevice();
+    bootAndSettle();
+    cloud().write(mine("SaveData"), R"({"keys":["GameStartAlready","diacost"],"values":[1,777]})", {});
+    cloud().write(mine("loadTimeStamp"), std::to_string(playtest().system().now - secondsAgo * 1000), {});
+    sync().LoadSave();
+    play(granted ? "wait 3\nboot" : R"(until "Loading available in 30 mins" 1.1)");
+    EXPECT_EQ(saved("diacost") == 777, granted);
+    EXPECT_EQ(sync().severLoadButton->interactable, !granted);
+    EXPECT_EQ(sync().serverTimeCheck, !granted);
+  }
+}
+
+TEST_F(CloudSync, ALoadThatBringsNothingLeavesTheSaveAlone) {
+  for (const bool carrierWritable : {true, false}) {
+    newDevice();
+    play("set diacost 55");
+    bootAndSettle();
+    if (!carrierWritable) {
+      cloud().write(mine("SaveData"), R"({"keys":[],"values":[]})", {});
+      std::filesystem::create_directories(WriteJson::instance->filePath + "/in the way");
+    }
+    sync().LoadSave();
+    play("wait 3\nboot\nexpect diacost == 55\nexpect SeverLoad == 0");
+    EXPECT_EQ(sync().severLoadButton->interactable, !carrierWritable);
+  }
+}
+
+TEST_F(CloudSync, TheFirstStartComparesPlayTimesOnce) {
+  const std::pair<const char*, std::string> cases[] = {{"null", "\"No save data on server.\""},
+                                                       {"50", "\"Cannot load data preceding\""},
+                                                       {"500", "CancleLoad"}};
+  for (const auto& [cloudPlayTime, shown] : cases) {
+    newDevice();
+    play("set totalPlayTime 100");
+    boot();
+    cloud().write(mine("TotalPlayTime"), cloudPlayTime, {});
+    play("until " + shown + " 3\nquit\nboot\nwait 3\nnosee " + shown);
+  }
+}
+
+TEST_F(CloudSync, AnOlderAppIsAskedToUpdate) {
+  for (const auto& [minimum, outdated] : {std::pair("1.3", false), std::pair("1.31", true)}) {
+    newDevice();
+    cloud::Service(options.data).setMinimumVersion(minimum);
+    play("set GameStartAlready 1\nlaunch");
+    engine().device().facts.appVersion = "1.3";
+    play(std::string("boot\nwait 0.5\n") + (outdated ? "see" : "nosee") + " \"not using the latest version\"");
+    EXPECT_EQ(sync().serverTimeCheck, outdated);
+  }
+}
+
+TEST_F(CloudSync, OnlyAClockWithin29SecondsClearsAFailedCheck) {
+  bootAndSettle();
+  for (const int drift : {29, -29, 30, -30}) {
+    sync().serverTimeCheck = true;
+    sync().TimeStampRead();
+    const int64_t serverSeconds = playtest().system().now / 1000;
+    playtest().system().now += drift * 1000;
+    cloud().deliver();
+    EXPECT_EQ(sync().serverTimeSec, serverSeconds);
+    EXPECT_EQ(sync().serverTimeCheck, std::abs(drift) > 29) << drift;
+  }
+}
+
+TEST_F(CloudSync, TheLastSeenStampWaitsForTheWelcomeBackGold) {
+  bootAndSettle();
+  cloud().write(mine("timeStamp"), "1234999", {});
+  CashShopManager::instance->timeGoldBonusOn = true;
+  sync().TimeStampRead();
+  sync().LastTimeStampRead();
+  cloud().deliver();
+  EXPECT_EQ(sync().lastServerTimeSec, 1234);
+}
+
+TEST_F(CloudSync, AClockPast2038ClosesWhatIsBoughtByTheDay) {
+  options.clock = 2'200'000'000;
+  bootAndSettle();
+  play("wait 15");
+  EXPECT_TRUE(sync().serverTimeCheck);
+}
+
+TEST_F(CloudSync, DeveloperControlsReachTheCloudAndTheRanking) {
+  ASSERT_TRUE(writeFile(options.data / "settings.json", R"({"developer": true})"));
+  bootAndSettle();
+  play("tap OptionScreenOpen\ntap DeveloperPanelOpen\ntap OnClickUpdateChild\ntap OnClickPush\ntap FailList");
+  play("tap LoadLeaderboard\ntap TestCopyToClipboard\ntap TestInitDatabase");
+  for (int i = 0; i < 12; ++i) play("tap OnClickMaxScores");
+  EXPECT_THAT(inCloud(mine("")).json, HasSubstr(R"("score":100)"));
+  EXPECT_TRUE(inCloud(mine("SaveData")).exists());
+  EXPECT_EQ(playtest().system().clipboard, "Am I in the Clipboard?");
+
+  sync().OnClickOrderBy();
+  play("wait 0.6\nsee \"testEmail\"");
+  EXPECT_EQ(RankingManager::instance->List.size(), 10u);
+}
+
+TEST_F(CloudSync, ThePlayTimeCheckErasesADeviceOnlyWhenTheCloudIsAhead) {
+  for (const auto& [cloudTime, erased] : {std::pair("5", false), std::pair("5000", true)}) {
+    newDevice();
+    play("set diacost 55");
+    bootAndSettle();
+    cloud().write(mine("TotalTime"), cloudTime, {});
+    sync().PlayTimeCheckRead();
+    play("wait 4\nboot\nexpect verFirst == 1");
+    EXPECT_EQ(saved("diacost") != 55, erased);
+  }
+}
+
+}  // namespace
+}  // namespace vigil
