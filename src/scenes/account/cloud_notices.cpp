@@ -26,7 +26,7 @@ Object* buildRestartCover(Kit& kit) {
 }
 
 Object* buildSavingSign(Kit& kit) {
-  const Box sign = kit.layers.messages.pill().named("saveEffObj").align(at::topRight, {-150, theme::topBarHeight + 12});
+  const Box sign = kit.layers.messages.pill().named("saveEffObj").align(at::topRight, {-150, theme::topBarHeight - 12});
   sign.icon("icons/cloud_save", 56);
   sign.label(kit.text("cloudSaving"), theme::smallText);
   return sign.hidden().object();

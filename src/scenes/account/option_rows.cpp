@@ -29,13 +29,13 @@ void addCloudSaveRows(Kit& kit, Box rows) {
 void addAccountRows(Kit& kit, Box rows) {
   Login& login = *Login::instance;
   const Box well = section(rows, "icons/lock", kit.text("accountTitle"));
+  login.loginResult = &well.note();
   login.inputTextEmail = &well.textField("inputTextEmail", kit.text("accountEmail"));
   login.inputTextPassword = &well.textField("inputTextPassword", kit.text("accountPassword"), /*secret=*/true);
   well.buttons({confirm("LoginBtnOnClick", kit.text("accountSignIn"), [&login] { login.LoginBtnOnClick(); }),
                 plain("JoinBtnOnClick", kit.text("accountCreate"), [&login] { login.JoinBtnOnClick(); })});
   well.buttons({quiet("OnClickLoginAnonymous", kit.text("accountGuest"), [&login] { login.OnClickLoginAnonymous(); }),
                 quiet("SignOut", kit.text("accountSignOut"), [&login] { login.SignOut(); })});
-  login.loginResult = &well.note();
 }
 
 }  // namespace vigil
