@@ -72,7 +72,9 @@ Object* addSideTrip(Box dock, SideTrip& trip, const char* name, const char* icon
   trip.button = control.button;
   trip.iconAni = control.icon;
   trip.iconText = &addCaption(*control.button, {}).paragraph();
-  trip.iconText->width(theme::sideButton + 24);
+  trip.iconText->size(theme::sideButton + 24, 66);
+  control.button->height(150);
+  control.icon->align(at::top, {0, 6});
   object.setActive(false);
   return &object;
 }
@@ -88,7 +90,7 @@ void addRunButtons(Kit& kit, DefenceManager& defence) {
   defence.RepeatOffButton =
       &buttons.iconButton("DfRepeatScreenOpen", "icons/repeat", [&ui] { ui.DfRepeatScreenOpen(); }).button->object();
   defence.offenseIcon = addSideTrip(buttons, defence.offense, "GoOffensePortal", "icons/good_gold", &Portal::GoOffense);
-  defence.fairyTownIcon = addSideTrip(buttons, defence.fairyTown, "GoFairyTown", "icons/gem", &Portal::GoFairyTown);
+  defence.fairyTownIcon = addSideTrip(buttons, defence.fairyTown, "GoFairyTown", "icons/gem_1_6", &Portal::GoFairyTown);
 }
 
 void addTownButtons(Kit& kit, DefenceManager& defence) {

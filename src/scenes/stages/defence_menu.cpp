@@ -89,7 +89,7 @@ void addQuestions(Kit& kit, DefenceManager& defence, UIManager& ui) {
                 plain("OffenseREScreenClose", kit.text("offenseGoCancle"), [&ui] { ui.OffenseREScreenClose(); })})
           .screen();
   ui.fairyTomwREScreen =
-      ask(kit, {"FairyTownScreen", "icons/gem", kit.text("fairyTownGoScript"),
+      ask(kit, {"FairyTownScreen", "icons/gem_1_6", kit.text("fairyTownGoScript"),
                 confirm("GoToFairyTown", kit.text("fairyTownGoAgree"), [] { StageManager::instance->GoToFairyTown(); }),
                 plain("FairyTomwREScreenClose", kit.text("fairyTownGoCancle"), [&ui] { ui.FairyTomwREScreenClose(); })})
           .screen();

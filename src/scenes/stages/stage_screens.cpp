@@ -18,7 +18,7 @@ class RevealsFrontier : public Component {
   void onEnable() override {
     after(0, [this] {
       const StageManager& stages = *StageManager::instance;
-      list_.reveal(*stages.stageslots[std::min(stages.stageLimit + 1, kLastFieldStage)].thisButton);
+      list_.reveal(*stages.stageslots[std::min(stages.stageLimit + 1, kLastFieldStage)].StageName);
     });
   }
 
@@ -27,27 +27,25 @@ class RevealsFrontier : public Component {
 };
 
 StageData addSlot(Kit& kit, Box list, const StageManager::StageClass& row) {
-  Button& button = list.widget().add<Button>(Kit::call("SaveEnterCurStage", row.stageNum));
-  button.setSprite("ui/rounded");
-  button.color = theme::row;
-  button.onClick = [&row] { StageManager::instance->SaveEnterCurStage(row); };
-  const Box card = Box(button).size(kFill, 148).padding(16, 12).asRow(20);
+  const Box card = list.card().height(152);
   Image& picture = card.iconWell("icons/home");
   if (row.bossId != 0) picture.sprite = ItemDatabase::instance->database[row.bossId].Sprite;
 
-  StageData slot{.thisButton = &button};
+  StageData slot;
   const Box words = card.column(0);
   const Box number = words.row(10).justify(0);
   slot.Stage = &number.label(kit.text("stageSlot"), theme::smallText).outlined();
   slot.StageNum = &number.label({}, theme::smallText).outlined();
   slot.StageName = &words.line({}, 40).outlined();
 
-  const Box end = card.stack().size(190, 96);
+  const Box end = card.stack().size(210, 104);
   end.icon("icons/lock");
-  const Box enter = end.surface("ui/button_green").fill();
-  enter.widget().padding(10, 0, 10, 10);
-  slot.StageEnter = &enter.label().outlined();
-  slot.activeEff = enter.object();
+  const auto choose = [&row] { StageManager::instance->SaveEnterCurStage(row); };
+  const Control enter = end.button(confirm(Kit::call("SaveEnterCurStage", row.stageNum), {}, choose));
+  enter.button->fill();
+  slot.thisButton = enter.button;
+  slot.StageEnter = enter.label;
+  slot.activeEff = &enter.button->object();
   return slot;
 }
 

@@ -36,6 +36,21 @@ Object& addResident(const PaintedMap& home, const char* spot, std::string_view d
   return resident;
 }
 
+// North of the square it hangs below the speaker, where the top of the display cannot cover it.
+void addBubble(Object& npc) {
+  const bool below = npc.position().y > 0;
+  const float head = -npc.get<Rig>()->art().bounds.y / 100;
+  const Box bubble = worldBox(npc, "Bubble", {0, below ? -0.7f : head});
+  TextReceive& speech = npc.add<TextReceive>();
+  speech.dialogueText = &bubble.bubble(520);
+  speech.dialogue = bubble.hidden().object();
+  if (!below) return;
+  bubble.align(at::top);
+  Object& tail = *bubble.object()->find("Icon");
+  tail.get<Image>()->pin(at::top, {0, -20});
+  tail.setScale({1, -1});
+}
+
 struct Talker {
   NPCManager::Npc number;
   const char* spot;
@@ -52,10 +67,7 @@ Object* addTalker(const PaintedMap& home, NPCManager& town, const Talker& talker
     (town.*service)();
     town.TextStart(number);
   });
-  const Box bubble = worldBox(npc, "Bubble", {0, 0.1f - npc.get<Rig>()->art().bounds.y / 100});
-  TextReceive& speech = npc.add<TextReceive>();
-  speech.dialogueText = &bubble.bubble(520);
-  speech.dialogue = bubble.hidden().object();
+  addBubble(npc);
   return &npc;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/visual.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
@@ -25,7 +26,10 @@ void Portal::GoHome() {
 
 void Portal::GoFairyTown() { StageManager::instance->ReadyToFairyTown(); }
 
-void Portal::DFStart() { DefenceManager::instance->EnterDFStage(DefenceManager::instance->dfLevel); }
+// The story starts its own night.
+void Portal::DFStart() {
+  if (!TutorialManager::instance->introing) DefenceManager::instance->EnterDFStage(DefenceManager::instance->dfLevel);
+}
 
 void Portal::GoOffense() { UIManager::instance->OffenseREScreenOpen(); }
 
