@@ -11,7 +11,7 @@ namespace vigil {
 namespace {
 
 constexpr Vec2 kAutoButtonSize{190, 120};
-constexpr float kGlowRim = 10;
+constexpr float kGlowRim = 6;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void buildAutoPlayButton(Kit& kit) {
   party.autoImage = control.button;
   party.autoText = control.label;
   party.autoSecText = &place.label("", theme::smallText).outlined();
-  party.autoSecText->pin(at::top, {0, -22});
+  party.autoSecText->pin(at::bottom, {0, 4});
 }
 
 void buildSummonMessage(Kit& kit) {
@@ -40,7 +40,8 @@ void buildSummonMessage(Kit& kit) {
 
 // It lies behind the main display, which stays readable and usable.
 void buildDeathCover(Kit& kit) {
-  Widget& wash = kit.hud().widget().add<Image>("DeathCover", Color::rgb(0x4a0d22).withAlpha(0.5f)).fill().pin(at::centre);
+  Widget& wash =
+      kit.hud().widget().add<Image>("DeathCover", Color::rgb(0x4a0d22).withAlpha(0.5f)).fill().pin(at::centre);
   wash.object().setSiblingIndex(0);
   Box(wash).hidden().icon("icons/skull", 220).align(at::centre, {0, -380});
   UnitManager::instance->hero->deathCover = &wash.object();

@@ -15,6 +15,7 @@
 #include "platform/assets.h"
 #include "scenes/combat/combat_parts.h"
 #include "scenes/combat/field_bar.h"
+#include "scenes/combat/figure.h"
 
 namespace vigil {
 namespace {
@@ -23,8 +24,11 @@ constexpr float kBarHeight = 20, kThinBarHeight = 14, kBarRim = 4;
 constexpr float kBarGap = 0.2f;
 // Flyers hover above where they are drawn.
 constexpr float kHoverHeight = 0.25f;
-constexpr float kMeleeReach = 1.4f, kBreathReach = 2, kShootingReach = 3.6f;
-constexpr float kHeroReach = 1.7f, kHeroMass = 6;
+constexpr float kBodyRadius = 0.56f;
+constexpr Vec2 kBodyOffset{0, 0.3f};
+// The shortest reach must span the bodies of a fighter and the largest boss.
+constexpr float kMeleeReach = 1.6f, kBreathReach = 2.1f, kShootingReach = 3.6f;
+constexpr float kHeroReach = 1.8f, kHeroMass = 6, kCompanionMass = 0.2f;
 constexpr float kBreathRadius = 1;
 constexpr Color kManaColor = Color::rgb(0x56aef5), kSoulTimeColor = Color::rgb(0xd8b4ff);
 constexpr float kBarWidth = 84;
@@ -55,14 +59,12 @@ Image& addBarBelow(Object& parent, Vec2 healthBar, Color color) {
 PlayerParams& makeBody(Scene& scene, const RigArt& art, Color barColor, float barRoom = 0) {
   Object& body = scene.add(art.name);
   body.setActive(false);
-  body.add<Rig>(art);
-  const float width = art.bounds.w / kPixelsPerUnit, height = -art.bounds.y / kPixelsPerUnit;
+  body.add<Figure>(art);
+  const float width = art.bounds.w * Figure::kScale / kPixelsPerUnit;
+  const float height = -art.bounds.y * Figure::kScale / kPixelsPerUnit;
   addShadow(body, std::clamp(width * 0.7f, 0.8f, 2.f));
-  body.add<Collider>(Collider::Shape{.radius = std::clamp(width * 0.25f, 0.42f, 0.55f),
-                                     .box = {},
-                                     .offset = {0, 0.35f},
-                                     .trigger = false,
-                                     .motion = Collider::Motion::Free});
+  body.add<Collider>(Collider::Shape{
+      .radius = kBodyRadius, .box = {}, .offset = kBodyOffset, .trigger = false, .motion = Collider::Motion::Free});
   auto& params = body.add<PlayerParams>();
   const float hover = attribute(art, "plan") == "Flyer" ? kHoverHeight : 0;
   addHealthBar(params, height + hover + kBarGap + barRoom, barColor, kBarWidth);
@@ -118,7 +120,7 @@ UnitFSM& makeFighter(Scene& scene, std::string_view drawing, int unitNum) {
 }
 
 PlayerFSM& makeHero(Scene& scene, const RigArt& avatar) {
-  PlayerParams& params = makeBody(scene, avatar, tint::alliedBar, 0.2f);
+  PlayerParams& params = makeBody(scene, avatar, tint::alliedBar, 0.1f);
   params.player = true;
   params.mpBar = &addBarBelow(*params.HpTurnoff, {}, kManaColor);
   auto& hero = params.object().add<PlayerFSM>();
@@ -133,8 +135,8 @@ UnitFSM& makeCompanion(Scene& scene) {
   UnitFSM& companion = makeFighter(scene, "heroes/dragon_lady", 0);
   companion.dragonLady = companion.playerParams->dragonLady = true;
   companion.dragonLadyATTOff = true;
-  // She never stands in the hero's way.
-  companion.circleCollider2D->setTrigger(true);
+  // She gives way to everyone.
+  companion.circleCollider2D->mass = kCompanionMass;
   companion.setActive(true);
   return companion;
 }

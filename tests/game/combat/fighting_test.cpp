@@ -73,14 +73,17 @@ TEST_F(FightTest, GemsDodgeAndDoubleTheDamage) {
   UnitFSM& member = recruit(kCat);
   play("wait 3");
   member.playerParams->thisUpgrade->jewelAVD = 100;
-  member.playerParams->thisUpgrade->jewelCritical = 100;
   EXPECT_EQ(member.playerParams->SetEnemyAttack(30), 0);
   play("wait 0.02\nsee \"Dodge\"");
 
   member.holdOn = true;
   member.setPosition(kArena + Vec2{5, 0});
   UnitFSM& monster = spawn(kSlime, {6, 0}, Role::monster());
-  while (wounds(monster) == 0 && scene().ticks() < 1000) play("wait 0.02");
+  while (wounds(monster) == 0 && scene().ticks() < 1000) {
+    // The card sums its gems anew from time to time.
+    member.playerParams->thisUpgrade->jewelCritical = 100;
+    play("wait 0.02");
+  }
   EXPECT_EQ(wounds(monster), 2 * member.playerParams->attackMax);
 }
 

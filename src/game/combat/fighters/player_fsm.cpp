@@ -65,7 +65,8 @@ void PlayerFSM::walkTo(Vec2 destination) {
 }
 
 void PlayerFSM::SpeedCalculate() {
-  curmoveSpeed = (2 + asReal(movePlusSpeed) * 0.1f + asReal(ItemManager::instance->ringMSP) * 0.1f) * asReal(dramovePlusSpeed);
+  curmoveSpeed =
+      (2 + asReal(movePlusSpeed) * 0.1f + asReal(ItemManager::instance->ringMSP) * 0.1f) * asReal(dramovePlusSpeed);
 }
 
 void PlayerFSM::ChangeState(State newState) {
@@ -177,9 +178,9 @@ void PlayerFSM::AttackCalculate() {
   SoundManager::instance->PlayerHit();
 }
 
-// He walks on through his own Guardians; anything else ends the walk.
+// He walks on through his own party; anything else ends the walk.
 void PlayerFSM::onContact(Collider& other) {
-  if (other.object().tag != tag::kUnit) curTargetPos = position();
+  if (other.object().tag != tag::kUnit && other.object().tag != tag::kCompanion) curTargetPos = position();
 }
 
 Routine PlayerFSM::StepSpeed() {
