@@ -14,10 +14,10 @@ void buildHeroPanel(Kit& kit) {
   detailHead(popup, panel);
 
   const Box details = popup.row();
-  panel.playerEqupText = &textBlock(details.well().height(kFill).justify(0));
+  panel.playerEqupText = &textBlock(details.well().size(370, kFill).justify(0), 28);
   const Box auras = details.well().height(kFill).justify(0);
-  panel.AbilityText = &textBlock(auras);
-  panel.AuraText = &textBlock(auras);
+  panel.AbilityText = &textBlock(auras, 28);
+  panel.AuraText = &textBlock(auras, 28);
 
   const Box foot = popup.row();
   foot.icon("icons/rebirth");

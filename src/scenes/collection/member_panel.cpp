@@ -54,6 +54,7 @@ void addSocketingLook(Kit& kit, Box screen, AbilityReceive& panel) {
   panel.eqSpot = sheet.column().object();
 
   Label& gemCount = sheet.amount("icons/gem");
+  gemCount.fontSize(kSmallestText);
   gemCount.parentWidget()->pin(at::left, {36, 50});
   UIManager::instance->miniJewelSlot = &gemCount;
   sheet.note(kit.text("upgradeABScript01") + " " + kit.text("upgradeABScript02"));
@@ -63,7 +64,7 @@ void addSocketingLook(Kit& kit, Box screen, AbilityReceive& panel) {
 
 UnitGradeUp& buildGradeUp(Kit& kit, UIManager& ui) {
   const auto close = [&ui] { ui.UnitGradeUpScreenClose(); };
-  const Panel popup = kit.popup("UnitGradeUp", 820).closable("CloseScreen", close);
+  const Panel popup = kit.popup("UnitGradeUp").closable("CloseScreen", close);
   UnitGradeUp& gradeUp = popup.screen()->add<UnitGradeUp>();
   ui.unitGradeUpScreen = popup.screen();
   popup.paragraph(kit.text("upgradeGradeScript01"), 40);

@@ -22,16 +22,16 @@ Object& makeSlot(Kit& kit) {
 }
 
 void addWords(Box words, UpgradeData& card) {
-  const Box title = words.pill().width(kFill).padding(18, 0);
-  card.levelText = &levelTag(title);
-  card.nameText = &title.line().outlined();
-  card.nameText->height(52);
+  card.nameText = &words.pill().size(kFill, 56).padding(18, 0).line().outlined();
+  card.nameText->fill();
 
   const Box attack = words.row(10);
   cardStat(attack, "icons/sword", card.attText, card.plusattText);
-  const Box sockets = attack.row(2).width(kFit);
+  card.levelText = &levelTag(attack);
+  const Box hp = words.row(10);
+  cardStat(hp, "icons/heart", card.hpText, card.plushpText);
+  const Box sockets = hp.row(2).width(kFit);
   for (int i = 0; i < kMostSockets; ++i) card.jewelSlots[i] = socket(sockets, 42, card.jewelsImage[i]).object();
-  cardStat(words.row(10), "icons/heart", card.hpText, card.plushpText);
 }
 
 void addLevelUp(Box side, UpgradeData& card) {

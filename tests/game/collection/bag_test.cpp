@@ -51,7 +51,7 @@ TEST_F(BagTest, NewcomersAreSavedAtOnceLockedByKindAndRefusedWhenFull) {
   set("BagSlotCount", 1);
   set("JewelSlotCount", 1);
   set("CollectionAllLock3", 1);
-  play("boot");
+  bootQuietly();
   for (const int kind : {kSlime, kBat}) {
     bag().AddItem(kind, true, false, 0, 0, false);
     gems().AddJewel(1, true, false, 0, 0, 0, nullptr);
@@ -94,7 +94,8 @@ TEST_F(BagTest, TheSynthesisBoxRefusesLockedTopTierAndMixedContent) {
   setUnit(1, kSlime, 20000011);
   for (int slot = 2; slot < 5; ++slot) setUnit(slot, kSlime, 10000001);
   setGem(0, 1, 1);
-  play("boot\ntap BagScreenOpen\ntap MixBoxScreenOpen");
+  bootQuietly();
+  play("tap BagScreenOpen\ntap MixBoxScreenOpen");
   for (BagCell* cell : bag().cells()) cell->AbilityReceiveButton();
   EXPECT_EQ(MixBox::instance->probability, 30);
 
@@ -111,7 +112,7 @@ TEST_F(BagTest, AnAutoSynthesisUsesOnlyTickedUnlockedTiersAndHoldsTheScreen) {
   setUnit(15, kBunny, 10000011);
   play("boot\ntap BagScreenOpen\ntap OpenCheckBox\ntap CheckMix(0)\ntap AutoMixButton");
   EXPECT_ANY_THROW(play("tap UpgradeScreenOpen"));
-  play("wait 4");
+  play("back\nnosee QuitGame\nwait 4");
 
   std::array<int, kTopTier + 1> byTier{};
   for (const BagCell* cell : bag().cells()) ++byTier[cell->ranGrade];

@@ -16,6 +16,9 @@ class CollectionTest : public GameTest {
 
   void SetUp() override { set("GameStartAlready", 1); }
 
+  // The messages of the start share the info line, and its timer, with those that a test looks for.
+  void bootQuietly() { play("boot\nwait 10"); }
+
   void set(std::string_view key, int value) { play(fmt::format("set {} {}", key, value)); }
   void setUnit(int slot, int kind, int record) {
     set(fmt::format("Inventory{}", slot), kind);

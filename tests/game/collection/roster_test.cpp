@@ -14,7 +14,8 @@ TEST_F(RosterTest, AWithdrawalWaitsForRoomAndReturnsTheCardsTier) {
   setUnit(0, kBat, 10000001);
   setMember(0, kSlime, 3020012);
   set("Upgrade_Level4", 9);
-  play("boot\ntap UpgradeScreenOpen\ntap AbilityButton(0)\ntap RemoveButton\ntap RemoveItem");
+  bootQuietly();
+  play("tap UpgradeScreenOpen\ntap AbilityButton(0)\ntap RemoveButton\ntap RemoveItem");
   play("see \"Monster bag slots are full.\"");
   EXPECT_EQ(saved("UpgradeManager0"), kSlime);
   EXPECT_EQ(saved("Upgrade_Level4"), 9);
@@ -30,9 +31,11 @@ TEST_F(RosterTest, AWithdrawalWaitsForRoomAndReturnsTheCardsTier) {
 TEST_F(RosterTest, AddGuardianLeavesARefusedUnitInTheBag) {
   setUnit(0, kSlime, 10000001);
   setMember(0, kSlime, 1000001);
-  play("boot\ntap BagScreenOpen\ntap AbilityReceiveButton(0)\ntap AddUnit\nsee \"same species\"\nquit");
+  bootQuietly();
+  play("tap BagScreenOpen\ntap AbilityReceiveButton(0)\ntap AddUnit\nsee \"same species\"\nquit");
   for (int slot = 0; slot < 6; ++slot) setMember(slot, 10 + slot, 1000001);
-  play("boot\ntap BagScreenOpen\ntap AbilityReceiveButton(0)\ntap AddUnit\nsee \"Guardian Slots are full.\"");
+  bootQuietly();
+  play("tap BagScreenOpen\ntap AbilityReceiveButton(0)\ntap AddUnit\nsee \"Guardian Slots are full.\"");
   EXPECT_EQ(saved("Inventory0"), kSlime);
 }
 
@@ -40,7 +43,8 @@ TEST_F(RosterTest, LevelsStopAtTheCapWhereverItIs) {
   setMember(0, kSlime, 1000001);
   set("Upgrade_Level4", 98);
   set("goldcost", 10000000);
-  play("boot\ntap UpgradeScreenOpen\nhold UpgradeButton(0) 0.5\nsee \"Max level.\"");
+  bootQuietly();
+  play("tap UpgradeScreenOpen\nhold UpgradeButton(0) 0.5\nsee \"Max level.\"");
   const UpgradeData& card = *roster().member(kSlime);
   EXPECT_EQ(card.costText->text(), "MAX");
   EXPECT_EQ(saved("goldcost"), 10000000 - 98 * 98);
@@ -68,9 +72,12 @@ TEST_F(RosterTest, LeavingTheSocketsUnconfirmedKeepsTheGem) {
   setMember(0, kSlime, 1000002);
   setGem(0, 1, 6);
   play("boot");
-  for (const char* leave : {"tap CloseJewelEquip\ntap CloseThis", "tap CloseThis", "tap MainScreenOpen", "tap BagScreenClose"}) {
+  for (const char* leave :
+       {"tap CloseJewelEquip\ntap CloseThis", "tap CloseThis", "tap MainScreenOpen", "tap BagScreenClose"}) {
     SCOPED_TRACE(leave);
-    play("tap MainScreenOpen\ntap UpgradeScreenOpen\ntap AbilityButton(0)\ntap SetJewelEquip(0)\ntap AbilityReceiveButton(0)");
+    play(
+        "tap MainScreenOpen\ntap UpgradeScreenOpen\ntap AbilityButton(0)\ntap SetJewelEquip(0)\ntap "
+        "AbilityReceiveButton(0)");
     EXPECT_EQ(roster().member(kSlime)->jewelOptions[0].jewelId, 1);
     play(leave);
     EXPECT_FALSE(gems().jewelEquip);
@@ -83,12 +90,13 @@ TEST_F(RosterTest, EachTryAtATierIsPaidUntilTheTopIsReached) {
   setMember(0, kSlime, 6100001);
   set("diacost", 1999);
   const std::string offer = "tap UpgradeScreenOpen\ntap AbilityButton(0)\ntap UnitGradeUpScreen\n";
-  play("boot\n" + offer + "see \"Success Rate 20%\"\ntap UnitGradeUp01\nsee \"Not enough diamonds.\"\nquit");
+  bootQuietly();
+  play(offer + "see \"Success Rate 20%\"\ntap UnitGradeUp01\nsee \"Not enough diamonds.\"\nquit");
   EXPECT_EQ(saved("diacost"), 1999);
 
   constexpr int kRich = 1000000, kArchiveReward = 5;
   set("diacost", kRich);
-  play("boot");
+  bootQuietly();
   int tries = 0;
   for (; tries < 100 && roster().member(kSlime)->ranGrade < kTopTier; ++tries) play(offer + "tap UnitGradeUp01");
   EXPECT_EQ(saved("Upgrade_Split4"), 7100001);

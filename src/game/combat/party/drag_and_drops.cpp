@@ -1,12 +1,13 @@
 #include "game/combat/party/drag_and_drops.h"
 
-#include "engine/graphics/animator.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/widgets/screen.h"
+#include "game/collection/bag/inventory.h"
 #include "game/combat/fighters/hold_pos.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/tags.h"
@@ -28,7 +29,9 @@ namespace {
 constexpr float kTouchReach = 0.5f;
 constexpr float kLeft = -18, kRight = 19.4f, kBottom = -23.96f, kHeroTop = 23.96f, kGuardianTop = 22.51f;
 
-Vec2 withinField(Vec2 point, float top) { return {std::clamp(point.x, kLeft, kRight), std::clamp(point.y, kBottom, top)}; }
+Vec2 withinField(Vec2 point, float top) {
+  return {std::clamp(point.x, kLeft, kRight), std::clamp(point.y, kBottom, top)};
+}
 
 bool placingGuardians() { return DefenceManager::instance->holdPosOnOff; }
 
@@ -69,7 +72,9 @@ void placeAura(const Object& pressed, Vec2 touch) {
 }  // namespace
 
 void DragAndDrops::fixedStep() {
-  if (scene().input().backPressed()) UIManager::instance->ExitScreenOpen();
+  // The cover of an auto-synthesis takes the back key too.
+  if (scene().input().backPressed() && !Inventory::instance->waitImage->activeSelf())
+    UIManager::instance->ExitScreenOpen();
   if (scene().input().held()) {
     DragOrPickUp();
   } else if (draggingItem) {
