@@ -30,7 +30,7 @@ void addEntry(Box list, int id) {
   Button& cover = card.touchArea(Kit::call("TextReceive", id - 1), [&auras, id] { auras.TextReceive(id - 1); });
   cover.setSprite("ui/rounded");
   cover.color = theme::deepest.withAlpha(0.6f);
-  Box(cover).iconWell("icons/lock", 96).parentWidget()->pin(at::right, {-16 - (kButtonWidth - 96) / 2, 0});
+  Box(cover).surface("ui/rounded", theme::bar).size(kButtonWidth + 4, theme::buttonHeight + 4).pin(at::right, {-14, 0}).icon("icons/lock", 76);
   view.lockButton = &cover.object();
 }
 

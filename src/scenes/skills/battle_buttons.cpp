@@ -55,7 +55,7 @@ void addSkillButton(Kit& kit, const Skill& skill) {
   const auto [operation, action] = operationOf(skill);
   const Control control = kit.docks.skills.roundButton(Kit::call(operation, skill.ID), skill.Icon->name, action, kSkillButton);
   control.button->setSprite("ui/disc");
-  control.button->disabledSprite = control.button->sprite;
+  control.button->disabledSprite = nullptr;
   control.button->color = theme::bar;
   control.button->padding(0);
   control.icon->size(72, 72);

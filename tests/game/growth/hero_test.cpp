@@ -41,7 +41,7 @@ TEST_F(HeroTest, BoughtRowsReachTheFighter) {
 
 TEST_F(HeroTest, DamagedValuesAreBroughtIntoRange) {
   boot("set MainLevel0 2147483647\nset MainLevel4 99\nset MainLevel9 -1\nset RebirthCount 2147483647\n"
-       "set relationshipAmount 500\nset curExp -1");
+       "set relationshipAmount 500\nset relationshipTime 500\nset curExp -1");
   EXPECT_EQ(sheet().playerLevel, 5000);
   EXPECT_EQ(sheet().mainDataBase.FetchMainByID(Main::kAttackSpeed)->Level, 30);
   EXPECT_EQ(sheet().mainDataBase.FetchMainByID(Main::kAttack)->Level, 1);

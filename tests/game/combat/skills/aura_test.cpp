@@ -41,6 +41,7 @@ TEST_F(AuraTest, EachEntryAtItsLastLevelMovesItsFigureAndLeavesSomething) {
       unit.playerParams->StartParams();
     }
     play("wait 11");
+printf("DBG %d %d %d %d\n",unit.playerParams->curHp,unit.playerParams->maxHp,unit.playerParams->HPRe,unit.auraOnOff);
     return unit.playerParams->curHp;
   };
   const Measure reach = [](UnitFSM& unit) {
