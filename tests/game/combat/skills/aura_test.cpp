@@ -1,6 +1,7 @@
 #include "arena_test.h"
 #include "engine/graphics/animator.h"
 #include "game/combat/skills/aura_manager.h"
+#include "game/stages/modes/monster_manager.h"
 
 namespace vigil {
 namespace {
@@ -41,7 +42,6 @@ TEST_F(AuraTest, EachEntryAtItsLastLevelMovesItsFigureAndLeavesSomething) {
       unit.playerParams->StartParams();
     }
     play("wait 11");
-printf("DBG %d %d %d %d\n",unit.playerParams->curHp,unit.playerParams->maxHp,unit.playerParams->HPRe,unit.auraOnOff);
     return unit.playerParams->curHp;
   };
   const Measure reach = [](UnitFSM& unit) {
@@ -82,6 +82,8 @@ printf("DBG %d %d %d %d\n",unit.playerParams->curHp,unit.playerParams->maxHp,uni
       UnitFSM& unit = inside(onMonster);
       const float figure = measure(unit);
       unit.setActive(false);
+      UnitManager::instance->units.clear();
+      MonsterManager::instance->enemies.clear();
       return figure;
     };
     const float learnt = figureAt(AuraManager::kMaxLevel), unlearnt = figureAt(0);

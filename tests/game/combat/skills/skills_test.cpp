@@ -9,6 +9,7 @@
 #include "game/combat/skills/skill_create.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/growth/hero/main_manager.h"
+#include "game/stages/modes/stage_manager.h"
 
 namespace vigil {
 namespace {
@@ -46,7 +47,9 @@ TEST_F(SkillsTest, EachBuffAndPassiveAddsItsValueUntilItEnds) {
   using Measure = std::function<int(UnitFSM&)>;
   const Measure attack = [](UnitFSM& unit) { return unit.playerParams->attackMax; };
   const Measure maxHp = [](UnitFSM& unit) { return unit.playerParams->maxHp; };
-  const auto hitOn = [this](Boss rank) { return [this, rank](UnitFSM&) { return addDummy({15, 15}, rank).playerParams->SetEnemyAttack(1); }; };
+  const auto hitOn = [this](Boss rank) {
+    return [this, rank](UnitFSM&) { return addDummy({15, 15}, rank).playerParams->SetEnemyAttack(1); };
+  };
   const std::pair<int, Measure> cases[] = {
       {Skill::kAttackBuff, attack},
       {Skill::kAttackSpeedBuff, &UnitFSM::attackSkillAniSpeed},
@@ -85,7 +88,9 @@ TEST_F(SkillsTest, HealsReachOneOrAllAndCanBeCastAgainAtAnyLevel) {
         stats->curHp = 1;
       }
       cast(id);
-      EXPECT_EQ(std::ranges::count_if(party, [id = id](auto* stats) { return stats->curHp > row(id).ActiveSkillDamage; }), healed);
+      EXPECT_EQ(
+          std::ranges::count_if(party, [id = id](auto* stats) { return stats->curHp > row(id).ActiveSkillDamage; }),
+          healed);
     }
   }
 }
@@ -97,6 +102,24 @@ TEST_F(SkillsTest, ACastNeedsMoreManaThanItsCost) {
     SkillCreate::instance->ActiveSkillCreate(Skill::kMeteor);
     EXPECT_EQ(SummonManager::instance->curMp, left);
   }
+}
+
+TEST_F(SkillsTest, AutoCastFiresActiveSkillsAwayFromHomeOnly) {
+  boot(holding(0, Skill::kMeteor, 1) + holding(1, Skill::kHealAll, 1));
+  waitUntilReady(Skill::kMeteor);
+  waitUntilReady(Skill::kHealAll);
+  play("nosee AutoSkillOnOff");
+  StageManager::instance->curStageId = 1;
+  play("wait 0.1\ntap AutoSkillOnOff");
+  EXPECT_TRUE(row(Skill::kMeteor).coolTimeActive);
+  EXPECT_FALSE(row(Skill::kHealAll).coolTimeActive);
+  play(fmt::format("wait {}", row(Skill::kMeteor).ActiveSkillCoolCountMax + 6));
+  EXPECT_TRUE(row(Skill::kMeteor).coolTimeActive);
+
+  StageManager::instance->curStageId = 0;
+  waitUntilReady(Skill::kMeteor);
+  play("wait 10");
+  EXPECT_FALSE(row(Skill::kMeteor).coolTimeActive);
 }
 
 TEST_F(SkillsTest, RerollsDrawDistinctSkillsNoHigherThanTheHero) {
@@ -114,8 +137,8 @@ TEST_F(SkillsTest, RerollsDrawDistinctSkillsNoHigherThanTheHero) {
 }
 
 TEST_F(SkillsTest, DamagedSlotsDoNotStopTheStart) {
-  boot(holding(0, 99, 1) + holding(1, Skill::kMeteor, 5000) + holding(2, Skill::kMeteor, 5000) + holding(3, Skill::kPvpDamage, 1) +
-       "set skillSlotPlus 2147483647\nset DraRanNum 7\nset DraSkillCoolTime -1");
+  boot(holding(0, 99, 1) + holding(1, Skill::kMeteor, 5000) + holding(2, Skill::kMeteor, 5000) +
+       holding(3, Skill::kPvpDamage, 1) + "set skillSlotPlus 2147483647\nset DraRanNum 7\nset DraSkillCoolTime -1");
   EXPECT_EQ(slots().SkillSlotAmount, SkillManager::kMostSlots);
   EXPECT_EQ(row(Skill::kMeteor).ActiveSkillLevel, Skill::kMaxLevel);
   EXPECT_EQ(std::ranges::count_if(slots().Skills, Skill::isDrawable, &Skill::ID), 3);
