@@ -28,10 +28,13 @@ void fillQuest(Box card, QuestItem& row) {
   addClaim(card, row, "icons/diamond");
 }
 
-void fillMail(Box card, QuestItem& row) {
+void fillMail(Kit& kit, Box card, QuestItem& row) {
   row.icon = &card.iconWell("icons/mail");
-  row.unitDescription = &card.line();
-  addClaim(card, row, "icons/gift");
+  const Box words = card.column(6);
+  row.unitDescription = &words.line();
+  row.cost = &words.line({}, theme::smallText).colored(theme::heading);
+  row.thisButton = card.button(confirm("RewardButton", kit.text("loginGoldBonus03Text"), {})).button;
+  row.thisButton->width(kClaimWidth);
 }
 
 void fillAttendance(Box card, QuestItem& row) {
@@ -86,7 +89,7 @@ Template questRowTemplate(Kit& kit, QuestRow kind) {
     QuestItem& row = card.object()->add<QuestItem>();
     switch (kind) {
       case QuestRow::Quest: fillQuest(card, row); break;
-      case QuestRow::Mail: fillMail(card, row); break;
+      case QuestRow::Mail: fillMail(kit, card, row); break;
       case QuestRow::Attendance: fillAttendance(card, row); break;
       case QuestRow::Ranking: fillRanking(card, row); break;
       case QuestRow::Archive: fillArchive(kit, card, row); break;

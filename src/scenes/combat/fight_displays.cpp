@@ -4,6 +4,7 @@
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/presentation/sound_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "scenes/combat/combat_parts.h"
 #include "scenes/kit/kit.h"
 
@@ -18,6 +19,7 @@ constexpr float kGlowRim = 6;
 void buildAutoPlayButton(Kit& kit) {
   UnitManager& party = *UnitManager::instance;
   const Box place = kit.docks.actions.stack().size(kAutoButtonSize.x, kAutoButtonSize.y);
+  UIManager::instance->autoButton = place.object();
   party.autoImage01 = &place.icon("ui/rounded");
   party.autoImage01->size(kAutoButtonSize.x + 2 * kGlowRim, kAutoButtonSize.y + 2 * kGlowRim).pin(at::centre);
 

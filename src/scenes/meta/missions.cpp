@@ -28,8 +28,11 @@ Object* addSideButton(Kit& kit, MissionPanel& panel, const Operation& toggle, co
   return button.object();
 }
 
-// Returns the row that holds the mission's description.
-Box addTracker(Kit& kit, MissionPanel& panel, const Operation& reward, const Operation& skip) {
+struct Tracker {
+  Box plate, words, description;
+};
+
+Tracker addTracker(Kit& kit, MissionPanel& panel, const Operation& reward, const Operation& skip) {
   const Box tracker = kit.docks.notices.plate().width(kFill).padding(24, 14).hidden();
   tracker.widget().blocksTouch = true;
   panel.miniMissonAniScreen = &animate(tracker, MissionPanel::kOpenClip);
@@ -42,7 +45,7 @@ Box addTracker(Kit& kit, MissionPanel& panel, const Operation& reward, const Ope
   claim.button->minSize(0, 0).size(170, kSmallestTouch);
   claim.label->setText("+" + std::to_string(Tutorial::kMissionReward));
   panel.rewardButton = claim.button;
-  return description;
+  return {tracker, words, description};
 }
 
 Object* addSkipPopup(Kit& kit, const char* name, const Operation& skip, const Operation& toggle) {
@@ -57,20 +60,27 @@ Object* addSkipPopup(Kit& kit, const char* name, const Operation& skip, const Op
 
 void buildChain(Kit& kit, Tutorial& tutorial, UIManager& ui) {
   const Operation askToSkip{"QuestReset01ScreenOpen", calls(&UIManager::QuestReset01ScreenOpen)};
-  ui.questButton01 = addSideButton(kit, tutorial.chainPanel, {"MissonStart", calls(&Tutorial::MissonStart)}, "icons/mission", 0);
-  addTracker(kit, tutorial.chainPanel, {"MissonReward", calls(&Tutorial::MissonReward)}, askToSkip);
-  ui.questReset01Screen = addSkipPopup(kit, "QuestReset01Screen", {"MissonUpgrReset01", calls(&Tutorial::MissonUpgrReset01)}, askToSkip);
+  ui.questButton01 =
+      addSideButton(kit, tutorial.chainPanel, {"MissonStart", calls(&Tutorial::MissonStart)}, "icons/mission", 0);
+  const Tracker tracker =
+      addTracker(kit, tutorial.chainPanel, {"MissonReward", calls(&Tutorial::MissonReward)}, askToSkip);
+  tracker.words.touchArea("GuideImageOn", calls(&Tutorial::GuideImageOn));
+  ui.questReset01Screen =
+      addSkipPopup(kit, "QuestReset01Screen", {"MissonUpgrReset01", calls(&Tutorial::MissonUpgrReset01)}, askToSkip);
 }
 
 void buildHunt(Kit& kit, Tutorial& tutorial, UIManager& ui) {
   const Operation askToSkip{"QuestResetScreenOpen", calls(&UIManager::QuestResetScreenOpen)};
-  ui.questButton = addSideButton(kit, tutorial.huntPanel, {"MissionAgree", calls(&Tutorial::MissionAgree)}, "icons/skull", 1);
-  const Box description = addTracker(kit, tutorial.huntPanel, {"MissionClearOpen", calls(&Tutorial::MissionClearOpen)}, askToSkip);
-  tutorial.missionGrade = &description.label({}, 28).colored(theme::gain);
+  ui.questButton =
+      addSideButton(kit, tutorial.huntPanel, {"MissionAgree", calls(&Tutorial::MissionAgree)}, "icons/skull", 1);
+  const Box description =
+      addTracker(kit, tutorial.huntPanel, {"MissionClearOpen", calls(&Tutorial::MissionClearOpen)}, askToSkip);
+  tutorial.missionGrade = &tracker.description.label({}, 28).colored(theme::gain);
   tutorial.missionGrade->object().setSiblingIndex(0);
-  tutorial.missionIcon = &Box(*description.widget().parentWidget()->parentWidget()).icon({}, kSmallestTouch);
+  tutorial.missionIcon = &tracker.plate.icon({}, kSmallestTouch);
   tutorial.missionIcon->object().setSiblingIndex(0);
-  ui.questResetScreen = addSkipPopup(kit, "QuestResetScreen", {"MissonHuntReset", calls(&Tutorial::MissonHuntReset)}, askToSkip);
+  ui.questResetScreen =
+      addSkipPopup(kit, "QuestResetScreen", {"MissonHuntReset", calls(&Tutorial::MissonHuntReset)}, askToSkip);
 
   const Panel clear = kit.popup("MissionClearScreen");
   clear.heading(kit.text("missionDescription"));

@@ -76,10 +76,14 @@ class Shelf {
 
   // Names the avatar that comes with a good, and returns the button that previews it.
   Object* withAvatar(const GoodRow& row, int avatar) const {
-    row.detail("+ " + texts().pc_avatarTextList[avatar - 1]);
+    const std::string& name = kit_.text("shopAvatar" + std::to_string(avatar));
+    row.detail("+ " + name);
+    const auto open = [avatar, name] {
+      UIManager::instance->AvatarScreenOpen(avatar);
+      UIManager::instance->avatarName->setText(name);  // The table of names is blank in English.
+    };
     const Control preview =
-        row.card.iconButton(Kit::call("AvatarScreenOpen", avatar), "heroes/hero_" + std::to_string(avatar),
-                            [avatar] { UIManager::instance->AvatarScreenOpen(avatar); });
+        row.card.iconButton(Kit::call("AvatarScreenOpen", avatar), "heroes/hero_" + std::to_string(avatar), open);
     preview.button->object().setSiblingIndex(2);
     return &preview.button->object();
   }

@@ -18,7 +18,7 @@ void buildStoryScreen(Kit& kit, TutorialManager& tutorial) {
   tutorial.introIcon02 = &frame.icon("pictures/story_1").size(900, 700).object();
   tutorial.introText = &page.paragraph({}, theme::headingText);
   tutorial.introText->height(200);
-  animate(screen.note(kit.text("storyContinue")).align(at::bottom, {0, -200}), "Beckon");
+  animate(screen.paragraph(kit.text("storyContinue")).colored(theme::heading).align(at::bottom, {0, -200}), "Beckon");
   screen.touchArea("IntroOpen", calls(&TutorialManager::IntroOpen));
   tutorial.introScreen = screen.object();
 

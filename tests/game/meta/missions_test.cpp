@@ -46,7 +46,6 @@ TEST_F(MissionsTest, ThePointerLeadsThroughTheWholeChain) {
           set goldcost 1000000
           set diacost 100
           set mithrilcost 100
-          set meatAmount 10
           boot)");
   stockUp();
   play("tap MissonStart");

@@ -1,5 +1,7 @@
 #include "game/meta/tutorial/guide_mark.h"
 
+#include <tuple>
+
 #include "engine/core/scene.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
@@ -10,8 +12,8 @@ namespace vigil {
 namespace {
 
 constexpr float kSearchStep = 0.2f;
-// How far the hand keeps from the canvas's edges while it points the way, clear of the bars and the side buttons.
-constexpr Vec2 kMargin{170, 420};
+// How far the hand keeps from the canvas's edges while it points the way, clear of the bars, buttons and trackers.
+constexpr Vec2 kMargin{170, 620};
 // Nearer than this to the bottom or the right there is no room for the hand, so it comes from the other side.
 constexpr float kHandRoom = 200;
 
@@ -47,24 +49,35 @@ Routine GuideMark::UpdateTarget() {
   }
 }
 
-// The one it already points at, or else the first that can be pressed, or else the first at all.
+// Best is one that can be pressed, then one in view, then the one that it already points at.
 Button* GuideMark::findControl(const std::string& step) const {
   Button* best = nullptr;
-  const auto rank = [this](const Button* control) { return !control ? 0 : 1 + control->interactable * 2 + (control == target); };
+  std::tuple<bool, bool, bool> bestRank;
   scene().screen().eachWidget([&](Widget& widget) {
     auto* control = isControlOfStep(widget.object().name, step) ? dynamic_cast<Button*>(&widget) : nullptr;
-    if (rank(control) > rank(best) && canBeReached(*control)) best = control;
+    if (!control || !canBeReached(*control)) return;
+    const std::tuple rank{control->interactable, isInView(*control), control == target};
+    if (best && rank <= bestRank) return;
+    best = control;
+    bestRank = rank;
   });
   return best;
 }
 
+// On the field that means clear of the bars, too.
+bool GuideMark::isInView(Button& control) const {
+  const Vec2 canvas = scene().engine().canvasSize();
+  const Rect view =
+      ancestorOf<Screen>(control) ? control.visibleRect() : Rect{0, 0, canvas.x, canvas.y}.grown(0, -kHandRoom);
+  return view.contains(control.canvasRect().centre());
+}
+
 bool GuideMark::canBeReached(Button& control) const {
   Screen& screen = scene().screen();
-  const bool onField = !ancestorOf<Screen>(control);
-  if (onField) {
-    // It can be walked to, unless a screen lies over the field.
-    return !screen.hitTest(scene().engine().canvasSize() * Vec2{0.5f, 0.55f}) ||
-           screen.hitTest(control.canvasRect().centre()) == &control;
+  if (!ancestorOf<Screen>(control)) {
+    // It can be walked to, unless a screen lies over the way.
+    Widget* const hit = screen.hitTest(tipFor(control));
+    return !hit || !ancestorOf<Screen>(*hit);
   }
   Widget* const list = ancestorOf<Scroll>(control);
   Widget& window = list ? *list : control;
@@ -76,21 +89,24 @@ bool GuideMark::canBeReached(Button& control) const {
   return false;
 }
 
-void GuideMark::afterFrame() {
-  const bool shown = target && target->activeInHierarchy();
-  const bool inView = shown && !target->visibleRect().empty();
-  hand->setActive(inView || (shown && !ancestorOf<Screen>(*target)));
-  cancelButton->setActive(hand->activeSelf());
-  if (!hand->activeSelf()) return;
+Vec2 GuideMark::tipFor(Button& control) const {
+  const Vec2 aim = control.canvasRect().centre();
+  if (isInView(control)) return aim;
+  const Vec2 far = scene().engine().canvasSize() - kMargin;
+  return {std::clamp(aim.x, kMargin.x, far.x), std::clamp(aim.y, kMargin.y, far.y)};
+}
 
+void GuideMark::afterFrame() {
+  const bool shown = target && target->activeInHierarchy() && (isInView(*target) || !ancestorOf<Screen>(*target));
+  hand->setActive(shown);
+  cancelButton->setActive(shown);
+  if (!shown) return;
   const Vec2 canvas = scene().engine().canvasSize();
-  const Vec2 aim = target->canvasRect().centre();
-  const Vec2 tip = inView ? aim
-                          : Vec2{std::clamp(aim.x, kMargin.x, canvas.x - kMargin.x),
-                                 std::clamp(aim.y, kMargin.y, canvas.y - kMargin.y)};
+  const Vec2 tip = tipFor(*target);
   const Vec2 fromCentre = tip - canvas / 2;
+  const bool fromAbove = target->canvasRect().centre().y > canvas.y - kHandRoom;
   hand->object().setLocalPosition(Vec2{fromCentre.x, -fromCentre.y} / kPixelsPerUnit);
-  hand->object().setScale({tip.x > canvas.x - kHandRoom ? -1.f : 1.f, aim.y > canvas.y - kHandRoom ? -1.f : 1.f});
+  hand->object().setScale({tip.x > canvas.x - kHandRoom ? -1.f : 1.f, fromAbove ? -1.f : 1.f});
 }
 
 }  // namespace vigil

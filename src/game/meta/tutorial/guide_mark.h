@@ -18,7 +18,7 @@ bool isControlOfStep(std::string_view control, std::string_view step);
 
 class GuideMark : public Component {
  public:
-  Widget* hand = nullptr;  // its middle is the fingertip, and it points up
+  Widget* hand = nullptr;          // its middle is the fingertip, and it points up
   Object* cancelButton = nullptr;  // shown with the hand
   Handle<Button> target;
 
@@ -30,7 +30,9 @@ class GuideMark : public Component {
  private:
   Routine UpdateTarget();
   Button* findControl(const std::string& step) const;
+  bool isInView(Button& control) const;
   bool canBeReached(Button& control) const;
+  Vec2 tipFor(Button& control) const;
 
   std::vector<std::string> steps_;
 };

@@ -20,7 +20,8 @@ namespace {
 
 constexpr float kDetailHintTime = 5;
 // The reward's button, and what closes the screens that may lie over it.
-constexpr std::array<const char*, 5> kWayToReward{"MissonReward", "TierUpClose", "CloseScreen", "AllScreenClose", "BagScreenClose"};
+constexpr std::array<const char*, 5> kWayToReward{"MissonReward", "TierUpClose", "CloseScreen", "AllScreenClose",
+                                                  "BagScreenClose"};
 
 TutorialManager::GuideStep readStep(const Data& step) {
   if (step.isString()) return {step.asString()};
@@ -136,6 +137,11 @@ void TutorialManager::showDetailHint() {
   if (hint.empty() || missonInfoScreen->activeSelf()) return;
   showHint(hint);
   after(kDetailHintTime, [this] { hideHint(); });
+}
+
+void TutorialManager::GuideImageOn() {
+  mission().buttonCount = 0;
+  MissonGuide();
 }
 
 void TutorialManager::GuideImageOff() {

@@ -1,6 +1,5 @@
 // The story, the scripted first night and the talk that follows it.
 #include "engine/core/scene.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/collection/archive/collection_manager.h"
 #include "game/combat/fighters/player_params.h"
@@ -16,7 +15,6 @@
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/monster_manager.h"
-#include "game/stages/modes/stage_manager.h"
 #include "game/texts/text_receive.h"
 #include "game/texts/translation_manager.h"
 
@@ -47,10 +45,10 @@ void makeEnemiesTamable() {
 // The buttons that are hidden for the intro and come back at its end.
 void showPlayButtons(bool shown) {
   const UIManager& ui = *UIManager::instance;
-  for (Object* button : {ui.dfStartButton, ui.holdButton, ui.autoButton, ui.dragonSkillButton, ui.questButton01,
-                         ui.reviewButtonScreen, ui.collButton, ui.quest01Button,
-                         &StageManager::instance->homeButton->object(), DefenceManager::instance->RepeatOffButton}) {
-    if (button) button->setActive(shown);
+  for (Object* button :
+       {ui.dfStartButton, ui.holdButton, ui.autoButton, ui.dragonSkillButton, ui.questButton01, ui.reviewButtonScreen,
+        ui.collButton, ui.quest01Button, DefenceManager::instance->RepeatOffButton}) {
+    button->setActive(shown);
   }
   ui.attendButton->setActive(shown && !Login::instance->loginOff);
 }

@@ -39,7 +39,7 @@ class TutorialManager : public Manager<TutorialManager> {
   // A control that the pointer leads to. It goes by name, because rows and slots come and go.
   struct GuideStep {
     std::string control;
-    std::string unlessSaved{};  // a switch that is on already needs no press
+    std::string unlessSaved{};  // a key: no press is needed once it holds more than 0
   };
   struct MissonClass {
     int curCount = 0;
@@ -118,6 +118,7 @@ class TutorialManager : public Manager<TutorialManager> {
   void MissonUpgrReset01();
   // Told of every click on the screen.
   void MissonGuideUpdate(const std::string& control);
+  void GuideImageOn();
   void GuideImageOff();
 
   // `curid` is the slain monster's unit kind, less one.
