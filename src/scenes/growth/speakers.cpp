@@ -11,7 +11,7 @@
 namespace vigil {
 namespace {
 
-constexpr float kBubbleWidth = 5.6f;  // in units of the field
+constexpr float kBubbleWidth = 5.6f;   // in units of the field
 constexpr float kBubbleHeight = 2.5f;  // above the feet
 
 // Slides a bubble sideways to keep it clear of the side buttons, while its tail stays over the speaker.
@@ -45,7 +45,7 @@ DraUIReceive& giveVoice(Object& speaker) {
 void addMoodIcon(Kit& kit, UnitFSM& companion) {
   auto& moods = MainManager::instance->emoticons;
   for (size_t i = 0; i < moods.size(); ++i) moods[i] = &kit.sprite("icons/mood_" + std::to_string(i));
-  Object& icon = companion.object().addChild("emoticon", {0.7f, 1.8f});
+  Object& icon = companion.object().addChild("emoticon", {0.6f, 1.5f});
   icon.setScale(0.55f);
   companion.emoticon = &icon.add<SpriteRenderer>(*moods.front(), Layer::Effects);
   icon.setActive(false);

@@ -4,6 +4,7 @@
 #include "game/combat/fighters/hold_pos.h"
 #include "game/combat/fighters/tags.h"
 #include "game/core/presentation/night_set.h"
+#include "game/core/presentation/sorting_order.h"
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/field/portal.h"
 #include "game/stages/modes/boss_level_manager.h"
@@ -11,6 +12,7 @@
 #include "game/texts/text_receive.h"
 #include "game/texts/translation_manager.h"
 #include "scenes/combat/fighter_templates.h"
+#include "scenes/combat/figure.h"
 #include "scenes/maps/map_painter.h"
 #include "scenes/stages/stage_parts.h"
 
@@ -28,8 +30,9 @@ void addNameTag(Object& owner, const std::string& name, Color color) {
 }
 
 Object& addResident(const PaintedMap& home, const char* spot, std::string_view drawing) {
-  Object& resident = addFigure(home.object().addChild(spot, home.spot(spot)), drawing);
-  Rig& rig = *resident.get<Rig>();
+  Object& resident = home.object().addChild(spot, home.spot(spot));
+  Rig& rig = resident.add<Figure>(resident.scene().device().assets.rig(drawing));
+  resident.add<SortingOrder>();
   rig.animator().setFirstClip("UIdleAni" + rig.art().attributes.at("plan"));
   rig.flipX = resident.position().x < 0;
   addShadow(resident, 1);
@@ -39,7 +42,7 @@ Object& addResident(const PaintedMap& home, const char* spot, std::string_view d
 // North of the square it hangs below the speaker, where the top of the display cannot cover it.
 void addBubble(Object& npc) {
   const bool below = npc.position().y > 0;
-  const float head = -npc.get<Rig>()->art().bounds.y / 100;
+  const float head = -npc.get<Rig>()->art().bounds.y * Figure::kScale / 100;
   const Box bubble = worldBox(npc, "Bubble", {0, below ? -0.7f : head});
   TextReceive& speech = npc.add<TextReceive>();
   speech.dialogueText = &bubble.bubble(520);

@@ -53,7 +53,7 @@ Vec2 UnitFSM::barPlace() const { return playerParams->HpTurnoff->localPosition()
 void UnitFSM::makeAttachments() {
   DeadEffect = &attach(EffectList::instance->deadEffect->pooledObject);
   holdSign = &attach(DefenceManager::instance->holdSign);
-  newguideTouch = &attach(DefenceManager::instance->guideSign);
+  newguideTouch = &attach(DefenceManager::instance->guideSign, barPlace());
 }
 
 void UnitFSM::forgetFormerLife() {
@@ -140,7 +140,9 @@ void UnitFSM::resetMonster() {
   start(EnemyRePos());
 }
 
-bool UnitFSM::isGreatBoss() const { return playerParams->Stage_Boss || playerParams->Level_Boss || playerParams->df_Boss; }
+bool UnitFSM::isGreatBoss() const {
+  return playerParams->Stage_Boss || playerParams->Level_Boss || playerParams->df_Boss;
+}
 
 void UnitFSM::takeBossSize() { object().setScale(playerParams->Level_Boss ? kBossSize : kMiddleSize); }
 
