@@ -11,7 +11,8 @@ constexpr float kRingRadius = 2;  // of the drawing
 constexpr int kAboveTheGround = 1'000'000;
 
 // An object whose one child shows a picture, so that the rules can scale the one without regard to the other.
-Object& withPicture(Kit& kit, const char* name, const char* sprite, Vec2 scale, Layer layer, Color color, Vec2 offset = {}) {
+Object& withPicture(Kit& kit, const char* name, const char* sprite, Vec2 scale, Layer layer, Color color,
+                    Vec2 offset = {}) {
   Object& holder = kit.scene().add(name);
   Object& picture = holder.addChild("Picture", offset);
   picture.setScale(scale);
@@ -29,9 +30,11 @@ void buildAuraField(Kit& kit) {
   auras.aura = &withPicture(kit, "Aura", "field/aura_ring", toUnitCircle, Layer::Ground, tint::goldColor);
   auras.aura->setScale(kPerUnit);
   auras.auraBase = &kit.scene().add("auraBase");
-  auras.auraModeImg = &withPicture(kit, "auraModeImg", "icons/aura", {0.9f, 0.9f}, Layer::Effects, kWhite, {0, 2.6f});
+  auras.auraModeImg = &withPicture(kit, "auraModeImg", "icons/aura", {0.9f, 0.9f}, Layer::Effects, kWhite, {0, 3.1f});
   auras.auraModeImg->setActive(false);
-  auras.auraImage = [&kit]() -> Object& { return withPicture(kit, "AuraRing", "field/aura_ring", {0.2f, 0.2f}, Layer::Ground, kWhite); };
+  auras.auraImage = [&kit]() -> Object& {
+    return withPicture(kit, "AuraRing", "field/aura_ring", {0.2f, 0.2f}, Layer::Ground, kWhite);
+  };
   auras.auraImageTop = [&kit]() -> Object& {
     return withPicture(kit, "AuraMark", "icons/star", {0.22f, 0.22f}, Layer::Effects, kWhite, {-0.58f, 0});
   };

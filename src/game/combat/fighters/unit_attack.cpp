@@ -71,7 +71,8 @@ void UnitFSM::AttEnd() {
 void UnitFSM::BossBulletStart() {
   BulletManager& launcher = *BulletManager::instance;
   const bool rings = random().range(0, 101) > 50;
-  const Shot shot{.bulletNum = bulletNum, .damage = satMul(2, playerParams->GetRandomAttack()), .enemy = true, .speed = kSpellPush};
+  const Shot shot{
+      .bulletNum = bulletNum, .damage = satMul(2, playerParams->GetRandomAttack()), .enemy = true, .speed = kSpellPush};
   if (rings) {
     start(launcher.SpellStart(&object(), shot, kRingSize, kRingSize));
   } else {
@@ -79,14 +80,19 @@ void UnitFSM::BossBulletStart() {
   }
 }
 
-float UnitFSM::baseSpeed(float ordinary) const { return winged ? kWingedSpeed : dragonLady ? kCompanionSpeed : ordinary; }
+float UnitFSM::baseSpeed(float ordinary) const {
+  return winged ? kWingedSpeed : dragonLady ? kCompanionSpeed : ordinary;
+}
 
 void UnitFSM::SpeedCalculate() {
   curmoveSpeed = enemy ? moveSpeed : moveSpeed + speedBonusOf(movePlusSpeed) + speedBonusOf(moveSkillPlusSpeed);
   if (!auraOnOff) return;
   const AuraManager& aura = *AuraManager::instance;
-  const float factor = enemy ? 1 - aura.value(AuraManager::kEnemyMoveSpeed) : 1 + aura.value(AuraManager::kAllyMoveSpeed);
-  curmoveSpeed = std::trunc(curmoveSpeed * factor);
+  const float factor =
+      enemy ? 1 - aura.value(AuraManager::kEnemyMoveSpeed) : 1 + aura.value(AuraManager::kAllyMoveSpeed);
+  curmoveSpeed *= factor;
+  // Cutting a speed below 1 would stop a slow monster for good.
+  if (curmoveSpeed >= 1) curmoveSpeed = std::trunc(curmoveSpeed);
 }
 
 void UnitFSM::DraReset() {

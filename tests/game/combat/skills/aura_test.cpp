@@ -44,6 +44,11 @@ TEST_F(AuraTest, EachEntryAtItsLastLevelMovesItsFigureAndLeavesSomething) {
     play("wait 11");
     return unit.playerParams->curHp;
   };
+  const Measure nightMonsterSpeed = [](UnitFSM& unit) {
+    unit.moveSpeed = 1;
+    unit.SpeedCalculate();
+    return unit.curmoveSpeed;
+  };
   const Measure reach = [](UnitFSM& unit) {
     for (float gap = 0;; gap += 0.1f) {
       unit.setPosition(auras().aura->position() + Vec2{gap, 0});
@@ -69,6 +74,7 @@ TEST_F(AuraTest, EachEntryAtItsLastLevelMovesItsFigureAndLeavesSomething) {
                {kRange, false, true, reach},
                {kAllyMoveSpeed, false, true, &UnitFSM::curmoveSpeed},
                {kEnemyMoveSpeed, true, false, &UnitFSM::curmoveSpeed},
+               {kEnemyMoveSpeed, true, false, nightMonsterSpeed},
                {kAllyAttackSpeed, false, true, attackRate},
                {kEnemyAttackSpeed, true, false, attackRate},
                {kAllyRecovery, false, true, hpAfterAWhile},
