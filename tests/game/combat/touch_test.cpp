@@ -28,7 +28,7 @@ TEST_F(TouchTest, AGuardianDraggedOntoAPostStaysThere) {
   const Vec2 post = scene().findWithTag(tag::kHoldPost)->position(), from = hero().position() + Vec2{0, -1.6f};
   member.setPosition(from);
   play("drag " + onField(from) + " " + onField(post));
-  EXPECT_TRUE(member.holdOn) << member.position().x << " " << member.position().y << " " << member.holding;
+  EXPECT_TRUE(member.holdOn);
   play("tap HoldONOff");
   hero().setPosition({0, -12});
   play("wait 3");
