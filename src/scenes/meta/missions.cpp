@@ -73,7 +73,7 @@ void buildHunt(Kit& kit, Tutorial& tutorial, UIManager& ui) {
   const Operation askToSkip{"QuestResetScreenOpen", calls(&UIManager::QuestResetScreenOpen)};
   ui.questButton =
       addSideButton(kit, tutorial.huntPanel, {"MissionAgree", calls(&Tutorial::MissionAgree)}, "icons/skull", 1);
-  const Box description =
+  const Tracker tracker =
       addTracker(kit, tutorial.huntPanel, {"MissionClearOpen", calls(&Tutorial::MissionClearOpen)}, askToSkip);
   tutorial.missionGrade = &tracker.description.label({}, 28).colored(theme::gain);
   tutorial.missionGrade->object().setSiblingIndex(0);
