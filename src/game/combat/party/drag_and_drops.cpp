@@ -27,6 +27,8 @@ namespace vigil {
 namespace {
 
 constexpr float kTouchReach = 0.5f;
+constexpr float kGrabRadius = 0.85f;
+constexpr Vec2 kGrabOffset{0, 0.65f};
 constexpr float kLeft = -18, kRight = 19.4f, kBottom = -23.96f, kHeroTop = 23.96f, kGuardianTop = 22.51f;
 
 Vec2 withinField(Vec2 point, float top) {
@@ -69,6 +71,26 @@ void placeAura(const Object& pressed, Vec2 touch) {
   AuraManager::instance->AuraSkillButtonOff(touch.x, touch.y);
 }
 
+// A Guardian can be lifted by any part of its picture, also where it stands on a post.
+Object* guardianUnder(Vec2 touch) {
+  Object* nearest = nullptr;
+  float best = kGrabRadius;
+  for (Object* ally : UnitManager::instance->units) {
+    if (!ally || ally->tag != tag::kUnit) continue;
+    const float gap = distance(touch, ally->position() + kGrabOffset);
+    if (gap >= best) continue;
+    best = gap;
+    nearest = ally;
+  }
+  return nearest;
+}
+
+Object* objectUnder(Scene& scene, Vec2 touch) {
+  if (Object* guardian = placingGuardians() ? guardianUnder(touch) : nullptr) return guardian;
+  const std::vector<Collider*> hits = scene.physics().rayCast(touch, touch, kTouchReach);
+  return hits.empty() ? nullptr : &hits.front()->object();
+}
+
 }  // namespace
 
 void DragAndDrops::fixedStep() {
@@ -94,14 +116,13 @@ void DragAndDrops::DragOrPickUp() {
 
 // A press on the ground comes here at every tick, so the hero follows the finger.
 void DragAndDrops::pickUp(Vec2 touch) {
-  const std::vector<Collider*> hits = scene().physics().rayCast(touch, touch, kTouchReach);
-  if (hits.empty()) {
+  draggedObject = objectUnder(scene(), touch);
+  if (!draggedObject) {
     if (AuraManager::instance->AuraSkillOnOff) return AuraManager::instance->AuraSkillButtonOff(touch.x, touch.y);
     orderHero(touch);
     return markGround(touch);
   }
   draggingItem = true;
-  draggedObject = &hits.front()->object();
   pressObject(*draggedObject, touch);
 }
 
