@@ -13,19 +13,22 @@ constexpr float kAmountSeconds = 1.4f;
 // In units a tick.
 constexpr float kAmountDrift = 0.016f;
 
-// Keeps the messages above the field's controls, and off the rows of an open tab screen.
+// Keeps the messages above the field's controls and the mission trackers, and off the rows of an open tab screen.
 class StaysClearOfTabs : public Component {
  public:
-  explicit StaysClearOfTabs(Widget& messages) : messages_(messages) {}
+  StaysClearOfTabs(Widget& messages, Widget& notices) : messages_(messages), notices_(notices) {}
 
   void afterFrame() override {
     constexpr float kAboveControls = 410;
-    const float lift = UIManager::instance->screenOpen ? theme::tabHeight + 40 : kAboveControls;
+    constexpr float kBelowNotices = 320;
+    const float aboveField = std::max(kAboveControls, kBelowNotices + notices_.laidOutSize().y);
+    const float lift = UIManager::instance->screenOpen ? theme::tabHeight + 40 : aboveField;
     messages_.align(at::bottom, {0, -theme::tabBarHeight - lift});
   }
 
  private:
   Widget& messages_;
+  Widget& notices_;
 };
 
 struct MessagePanel {
@@ -57,7 +60,7 @@ void buildMessages(Kit& kit) {
 
   // One column, so that no message ever hides another.
   const Box lines = kit.layers.messages.column(12).width(kMessageRoom);
-  lines.object()->add<StaysClearOfTabs>(lines.widget());
+  lines.object()->add<StaysClearOfTabs>(lines.widget(), kit.docks.notices.widget());
   const Color shade = theme::deepest.withAlpha(0.9f);
   const MessagePanel refusal = messagePanel(lines, "notEnoughGold", Color::rgb(0xb8324f));
   const MessagePanel second = messagePanel(lines, "infoScreen02", shade, theme::heading);

@@ -22,9 +22,9 @@ void buildMissionLog(Kit& kit) {
   frame.touchArea("TutoEnter", advance);
   animate(frame, "Beckon");
   tutorial.guideScreen = &frame.widget();
-  tutorial.portalPos = {780, 1120};
-  tutorial.stagePos = {100, 480};
-  tutorial.homePos = {0, 130};
+  tutorial.portalPos = {135, 390};
+  tutorial.stagePos = {775, 665};
+  tutorial.homePos = {0, 370};
 
   const Box start = kit.cover("GameStartScreen");
   const Box page = start.column(48).width(theme::popupWidth);

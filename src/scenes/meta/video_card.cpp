@@ -9,7 +9,7 @@ void buildVideoCard(Kit& kit) {
   Image& picture = card.icon("pictures/title");
   picture.covers = true;
   animate(picture.fill(), "VideoDrift");
-  card.icon("pictures/logo").size(800, 420).align(at::top, {0, 220});
+  card.icon("pictures/logo").size(630, 532).align(at::top, {0, 180});
 
   const Box foot = card.plate().asColumn(20).width(theme::popupWidth).padding(40, 32).align(at::bottom, {0, -120});
   const Box line = foot.row();

@@ -5,6 +5,7 @@
 #include "game/collection/bag/inventory.h"
 #include "game/collection/gems/jewel_manger.h"
 #include "game/combat/party/summon_manager.h"
+#include "game/growth/hero/main_manager.h"
 #include "game/meta/tutorial/guide_mark.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/modes/defence_manager.h"
@@ -50,6 +51,7 @@ TEST_F(MissionsTest, ThePointerLeadsThroughTheWholeChain) {
   stockUp();
   play("tap MissonStart");
   for (int mission = 0; mission <= missionEvent::kEquipmentEnhanced; ++mission) {
+    if (mission == missionEvent::kHeroLevelled) MainManager::instance->PlayerLevelExpUp(100000);
     for (int step = 0; step < 1200 && tutorial().missionNum == mission; ++step) followPointer();
     ASSERT_EQ(saved("missionNum"), (mission + 1) % 11) << "stuck in mission " << mission;
   }
@@ -100,6 +102,18 @@ TEST_F(MissionsTest, TheIntroEndsOnceHoweverOftenTheNightDoes) {
   EXPECT_TRUE(tutorial().chainPanel.miniMissonOn);
   EXPECT_FALSE(tutorial().introing);
   EXPECT_FALSE(DefenceManager::instance->dfOnOff);
+}
+
+TEST_F(MissionsTest, TheGuidedStartGoesOutToAStageAndBack) {
+  play("boot");
+  tutorial().introScreen->setActive(false);
+  tutorial().StartIntro();
+  for (int step = 0; step < 5; ++step) play("tap TutoEnter");
+  play("wait 8");
+  EXPECT_EQ(StageManager::instance->curStageId, 1);
+  for (int step = 0; step < 4; ++step) play("tap TutoEnter");
+  play("nosee TutoEnter\nuntil TutoEnter 36\ntap TutoEnter\nwait 8\nexpect GameStartAlready == 2");
+  EXPECT_EQ(StageManager::instance->curStageId, kHomeMap);
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ void CashShopManager::grantPass(TimedPass& pass) {
 void CashShopManager::endOnedayTicket() {
   GambleManager::instance->RandomCardAutoOff();
   if (ownsAdPassForGood()) return;
-  UnitManager::instance->AutoButton();
+  // A ticket that ran out while the game was closed has switched nothing on in this run.
+  if (ADManager::instance->adPass == 0) return;
+  if (!UnitManager::instance->autoClose) UnitManager::instance->AdAutoPlay();
   DefenceManager::instance->SponSpeed4xButton();
   ADManager::instance->adPass = 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/cost_manager.h"
 #include "game/meta/common.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/modes/stage_manager.h"
@@ -62,6 +63,8 @@ void TutorialManager::guidedStartStep() {
       showFrame(*guideScreen, stagePos);
       break;
     case 4:
+      // The journey costs a ticket, which a new player has not got.
+      CostManager::instance->AddTimeAtt(1);
       StageManager::instance->TotoStageGo();
       StageManager::instance->portalClose = true;
       tutoEnter->setActive(true);

@@ -1,0 +1,42 @@
+#include <fmt/format.h>
+
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/fighters/player_params.h"
+#include "game/combat/party/summon_manager.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/meta/summon/gamble_manager.h"
+#include "game/meta/video/ad_manager.h"
+#include "support/game_test.h"
+
+namespace vigil {
+namespace {
+
+using ShopTest = GameTest;
+
+TEST_F(ShopTest, TheDayTicketTakesOnlyItsOwnAdPassAway) {
+  const struct {
+    const char* owned;
+    int adPassAfter;
+  } cases[] = {{"nothing", 0}, {"OneChance", 1}, {"autoPlayticketConut", 1}};
+  for (const auto& each : cases) {
+    newDevice();
+    play(fmt::format("set GameStartAlready 1\nset {} 1\nset onedayOnSec {}\nboot\nwait 6", each.owned, kClock + 200));
+    EXPECT_EQ(ADManager::instance->adPass, 1);
+    EXPECT_TRUE(GambleManager::instance->autoCartOn);
+    play("wait 640\nexpect onedayOnSec == 0");
+    EXPECT_EQ(ADManager::instance->adPass, each.adPassAfter) << each.owned;
+    EXPECT_FALSE(GambleManager::instance->autoCartOn);
+    EXPECT_FALSE(UnitManager::instance->hero->autoPlay);
+  }
+}
+
+TEST_F(ShopTest, NoCardOrTicketIsSpentWithoutTheManaToSummon) {
+  play("set GameStartAlready 1\nset SummonCard 1\nset SummonAllCard 1\nboot");
+  SummonManager::instance->curMp = 0;
+  GambleManager::instance->useCard();
+  GambleManager::instance->useTicket();
+  play("wait 0.1\nexpect SummonCard == 1\nexpect SummonAllCard == 1");
+}
+
+}  // namespace
+}  // namespace vigil
