@@ -76,6 +76,11 @@ void MailBoxManager::Count30DayReward() {
   Day30RewardEndday->setText(day30StartTimestamp == 0 ? "" : timeLeftText(kRunDays * kDay - std::max(elapsed, 0)));
 }
 
+bool MailBoxManager::CheckMailList() {
+  Count30DayReward();
+  return mailList.empty();
+}
+
 void MailBoxManager::ReceiveMail(Mail mail) {
   const auto same = [&](const Mail& held) { return held.dayNum == mail.dayNum && held.rewardNum == mail.rewardNum; };
   if (loadCount(mail.key()) >= kClaimed || std::ranges::any_of(mailList, same)) return;

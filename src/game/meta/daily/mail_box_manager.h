@@ -30,6 +30,8 @@ class MailBoxManager : public Manager<MailBoxManager> {
   // Nothing while a run is going.
   void Start30DayReward();
   void Count30DayReward();
+  // Delivers what is due; true when the box is empty even so.
+  bool CheckMailList();
 
  private:
   static constexpr int kNoDay = -1;

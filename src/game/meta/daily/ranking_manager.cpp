@@ -26,6 +26,7 @@ void RankingManager::showRows() {
     if (place >= shown) continue;
     row.rankingCount->setNumber(int64_t(place) + 1);
     row.userName->setText(List[place].userName);
+    row.userDescript->setActive(false);  // The server keeps no description.
     row.userScore->setNumber(List[place].scoreCount);
   }
 }

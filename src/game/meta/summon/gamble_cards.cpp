@@ -1,6 +1,7 @@
 // Summoner Cards, Advanced Summoner Tickets and auto-summon.
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "game/collection/bag/inventory.h"
 #include "game/collection/catalogue/item_database.h"
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/party/summon_manager.h"
@@ -106,6 +107,12 @@ bool GambleManager::CheckThisStageSummonUnit() {
 }
 
 bool GambleManager::CheckAllSummonUnit() { return summonBesideHero(RandomSummonUnit()); }
+
+void GambleManager::CheckSummonUnitMixBox(int unitNumMix) {
+  const int id = drawDiscoveredKind(0);
+  if (id == 0) return refuse(costInfo::kNoSurrenderingMonsters);
+  Inventory::instance->AddItem(id, true, true, unitNumMix, 0, false);
+}
 
 void GambleManager::RandomCardUnit() {
   DefenceManager& defence = *DefenceManager::instance;

@@ -48,6 +48,8 @@ void GambleManager::buildTierLists() {
 
 int GambleManager::CardRandomGrade() { return summonTierOfRoll(random().range(1, kSummonRollMax + 1)); }
 
+int GambleManager::RandomGrade() { return summonTierOfRoll(random().range(1, kSummonRollMax + 1), kShopGrades); }
+
 int GambleManager::RandomSummonUnit() {
   const std::vector<int>& kinds = gambleItemClass_T[size_t(CardRandomGrade())];
   return kinds.at(size_t(random().range(0, int(kinds.size()))));
@@ -102,11 +104,15 @@ void GambleManager::ResetItem() {
   gambleResetButton->interactable = false;
   for (int slot = 0; slot < GambleSlotAmount; ++slot) {
     saveValue(GambleData::boughtKey(slot), 0);
-    saveValue(offerKey(slot), 0);
     if (GambleData* offer = std::exchange(Gambles[size_t(slot)], nullptr)) offer->object().destroy();
   }
   for (int slot = 0; slot < GambleSlotAmount; ++slot) AddGamble(drawDiscoveredKind(kUndiscoveredOfferPercent));
+  SaveGamble();
   setCountdown(gambleCoolCountMax);
+}
+
+void GambleManager::SaveGamble() const {
+  for (int slot = 0; const GambleData* offer : Gambles) saveValue(offerKey(slot++), offer ? offer->id : 0);
 }
 
 void GambleManager::AllBuyItems() {

@@ -61,6 +61,7 @@ class GambleManager : public Manager<GambleManager> {
   int startOrder() const override { return start_order::kTutorial; }
 
   int CardRandomGrade();
+  int RandomGrade();
   int RandomSummonUnit();
 
   // The paid refresh, and the refresh itself.
@@ -68,6 +69,7 @@ class GambleManager : public Manager<GambleManager> {
   void ResetItem();
   // Counts a purchase; buying the store out pays for a refresh.
   void AllBuyItems();
+  void SaveGamble() const;
 
   void AddToSummonCard(int addSummonCard);
   void SubToSummonCard(int subSummonCard);
@@ -83,6 +85,8 @@ class GambleManager : public Manager<GambleManager> {
   bool CheckThisStageSummonUnit();
   // Any kind at all. True when it came.
   bool CheckAllSummonUnit();
+  // Files a discovered kind in the bag, as a synthesis of tier `unitNumMix` would.
+  void CheckSummonUnitMixBox(int unitNumMix);
 
   // Calls more monsters into the running wave.
   void RandomCardUnit();
