@@ -2,16 +2,21 @@
 #include "game/collection/archive/level_manager.h"
 #include "game/collection/archive/level_up.h"
 #include "game/collection/catalogue/item_database.h"
+#include "game/combat/fighters/unit_fsm.h"
+#include "game/combat/party/unit_manager.h"
 #include "game/core/ui/ui_manager.h"
+#include "platform/device.h"
 #include "scenes/collection/collection_screens.h"
 #include "scenes/collection/parts.h"
 #include "scenes/collection/quest_row.h"
+#include "scenes/combat/fighter_templates.h"
 #include "scenes/growth/row_parts.h"
 
 namespace vigil {
 namespace {
 
 constexpr float kListHeight = 1480;
+constexpr int kSampleKinds = 12;
 
 Object& makeLevelRow(Kit& kit) {
   const Box card = workbench(kit).card();
@@ -29,6 +34,15 @@ Object& makeLevelRow(Kit& kit) {
   row.cost = level.label;
   row.sellButton = card.iconButton({}, "icons/sell", {}, theme::sideButton, Tone::Danger).button;
   return row.object();
+}
+
+// The level list shows the units that stand in the scene from the start. They stay hidden, and outside the pools,
+// since selling one destroys it.
+void placeSampleUnits(Scene& scene) {
+  for (int id = 1; id <= kSampleKinds; ++id) {
+    UnitFSM& sample = makeFighter(scene, ItemDatabase::instance->database[id].Slug, id);
+    UnitManager::instance->SaveUnits.emplace_back(&sample.object());
+  }
 }
 
 }  // namespace
@@ -56,6 +70,7 @@ void buildLevelList(Kit& kit) {
   levels.screen = popup.screen();
   levels.scroll = &list.content.widget();
   levels.button = [&kit]() -> Object& { return makeLevelRow(kit); };
+  if (kit.device().settings.developer) placeSampleUnits(kit.scene());
 }
 
 }  // namespace vigil

@@ -25,9 +25,6 @@ void buildHeroPanel(Kit& kit) {
 
   hero.PlusUpgradeScreen =
       plusPanel(kit, "PlayerPlusUpgradeScreen", "PlayerPlusLevelUp", [&hero] { hero.PlayerPlusLevelUp(); });
-  for (const Object* screen : {popup.screen(), hero.PlusUpgradeScreen}) {
-    screen->get<AbilityReceive>()->UpgradeIcon->setSprite("heroes/hero_1");
-  }
 }
 
 }  // namespace vigil

@@ -68,6 +68,19 @@ TEST_F(RosterTest, TheFighterGetsLevelExtraStatsPlusLevelsAndGems) {
   EXPECT_EQ(card.jewelDrain, 2);
 }
 
+TEST_F(RosterTest, TheAuraDoesNotKeepHealingAGuardian) {
+  setMember(0, kSlime, 1000001);
+  set("Upgrade_Level4", 90);
+  play("boot");
+  const UpgradeData& card = *roster().member(kSlime);
+  PlayerParams& stats = *card.thisUnit->get<PlayerParams>();
+  stats.AuraValueOn();
+  play("wait 1");
+  stats.curHp = 1;
+  play("wait 1");
+  EXPECT_LT(stats.curHp, stats.maxHp / 2);
+}
+
 TEST_F(RosterTest, LeavingTheSocketsUnconfirmedKeepsTheGem) {
   setMember(0, kSlime, 1000002);
   setGem(0, 1, 6);

@@ -64,6 +64,10 @@ void LevelManager::drawRow(const Row& row) const {
 void LevelManager::Purchase(int unitNum) {
   SoundManager::instance->UIButtonSound();
   WriteJson::instance->SetInt(levelKey(unitNum), satAdd(levelOf(unitNum), 1));
+  UpdateItems();
+}
+
+void LevelManager::UpdateItems() const {
   for (const Row& row : buttonITems) drawRow(row);
   resetUnits();
 }

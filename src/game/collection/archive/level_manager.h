@@ -29,6 +29,7 @@ class LevelManager : public Manager<LevelManager> {
 
   void addRow(int unitNum);
   void drawRow(const Row& row) const;
+  void UpdateItems() const;
   void resetUnits() const;
 
   std::vector<Row> buttonITems;

@@ -19,7 +19,7 @@ constexpr int kMostSlots = 5000;
 
 }  // namespace
 
-void Bag::load() {
+void Bag::LoadInventory() {
   WriteJson& save = *WriteJson::instance;
   const int capacity = save.GetInt(std::string(keys().capacity));
   slotAmount = capacity > 0 ? std::min(capacity, kMostSlots) : kDefaultSlots;

@@ -100,7 +100,7 @@ class Bag : public Component {
   virtual void loadSlot(int slot, int id) = 0;
 
   // Makes the slots and fills them from the save.
-  void load();
+  void LoadInventory();
   // The lowest free slot; -1, and the message with that index, when the bag is full.
   int slotForNewcomer(int fullMessage) const;
   // Puts a filled cell into a free slot. All but those being loaded are saved.

@@ -10,7 +10,7 @@ namespace vigil {
 void BagCell::AbilityReceiveButton() {
   SoundManager::instance->UIButtonSound();
   if (buttonChange) {
-    MixBox::instance->takeOut(curMixBoxSlot);
+    MixBox::instance->ProbabilitySub(curMixBoxSlot);
   } else if (Inventory::instance->mixboxOn) {
     MixBox::instance->toggle(*this);
   } else {
@@ -20,6 +20,9 @@ void BagCell::AbilityReceiveButton() {
 
 void BagCell::LockThisItem() { setLocked(true); }
 void BagCell::UnLockThisItem() { setLocked(false); }
+
+void BagCell::RemoveThisItemDataScreen() { inv->offerSale(*this); }
+void BagCell::RemoveThisItemData() { inv->remove(*this); }
 
 void BagCell::setLocked(bool locked) {
   itemLock = locked;

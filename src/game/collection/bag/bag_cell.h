@@ -38,6 +38,10 @@ class BagCell : public Component {
   void LockThisItem();
   void UnLockThisItem();
   void setChecked(bool checked);
+  // Offers it for sale.
+  void RemoveThisItemDataScreen();
+  // Takes it out of its bag for good.
+  void RemoveThisItemData();
 
   // Clears the marks and redraws the cell from its fields.
   virtual void Reseting();

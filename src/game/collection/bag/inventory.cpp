@@ -33,7 +33,7 @@ UnitRecord returningMember(int id, int tier) {
 }  // namespace
 
 int Inventory::startOrder() const { return start_order::kBags; }
-void Inventory::onStart() { load(); }
+void Inventory::onStart() { LoadInventory(); }
 
 Bag::Keys Inventory::keys() const { return {"BagSlotCount", "Inventory", "Item_Lock", ""}; }
 bool Inventory::sortsBefore(const BagCell& a, const BagCell& b) const { return a.baseAB > b.baseAB; }

@@ -9,6 +9,8 @@
 
 namespace vigil {
 
+class Data;
+
 // Kinds run from 1 to this. Kind 0 is a placeholder, and a saved 0 means an empty slot.
 inline constexpr int kUnitKinds = 94;
 
@@ -20,6 +22,10 @@ class ItemDatabase : public Manager<ItemDatabase> {
   void ConstructItemDatabase();
   // None when there is no such kind.
   const Item* FetchItemByID(int id) const;
+
+ private:
+  // `stageLevel` is the number of days from one summon tier to the next.
+  Item UnitsInit(int id, const Data& row, int stageLevel) const;
 };
 
 }  // namespace vigil

@@ -26,7 +26,7 @@ int JewelManger::startOrder() const { return start_order::kBags; }
 
 void JewelManger::onStart() {
   loadKinds();
-  load();
+  LoadInventory();
 }
 
 void JewelManger::loadKinds() {

@@ -28,9 +28,13 @@ void AbilityReceive::showUnit(ItemData& unit) {
   plushpText->setNumber(unit.hpPlus);
   levelText->setNumber(unit.Level);
   showTier(unit.ranGrade, *gradeText, *nameText, *frame);
-  for (int socket = 0; socket < kMostSockets; ++socket) jewelSlots[socket]->setActive(socket < unit.jewelSlotNum);
+  BagJewelSlotSet(unit.jewelSlotNum);
   AbilityText->setText(unit.describeExtraStats(texts().unitAB));
   showCell(unit);
+}
+
+void AbilityReceive::BagJewelSlotSet(int jewelSlotNum) const {
+  for (int socket = 0; socket < kMostSockets; ++socket) jewelSlots[socket]->setActive(socket < jewelSlotNum);
 }
 
 void AbilityReceive::showGem(JewelData& gem) {
@@ -42,15 +46,18 @@ void AbilityReceive::showCell(BagCell& shown) {
   cell = &shown;
   UpgradeIcon->sprite = shown.icon;
   nameText->setText(shown.Title);
-  LockButtonUpdate();
+  AllLockButtonUpdate();
   setActive(true);
 }
 
 void AbilityReceive::LockButtonUpdate() const {
-  const bool allLock = cell->inv->AllLockOnOff(cell->id);
   LockOn->setActive(cell->itemLock);
   LockOff->setActive(!cell->itemLock);
-  allLockOn->setActive(allLock);
+}
+
+void AbilityReceive::AllLockButtonUpdate() const {
+  allLockOn->setActive(cell->inv->AllLockOnOff(cell->id));
+  LockButtonUpdate();
 }
 
 void AbilityReceive::LockButton() {
@@ -62,12 +69,12 @@ void AbilityReceive::LockButton() {
 void AbilityReceive::AllLockButton() {
   Bag& bag = *cell->inv;
   bag.AllLockOnOff(cell->id) ? bag.AllLockOff(cell->id) : bag.AllLock(cell->id);
-  LockButtonUpdate();
+  AllLockButtonUpdate();
 }
 
 void AbilityReceive::SellThisButton() {
   if (cell->itemLock) return tellInfo(info::kMonsterLocked);
-  cell->inv->offerSale(*cell);
+  cell->RemoveThisItemDataScreen();
   setActive(false);
 }
 
@@ -81,7 +88,7 @@ void AbilityReceive::AddUnit() {
   if (roster.CheckIfMonInMember(cell->id)) return tellInfo(info::kSpeciesAlreadyGuardian);
   tellInfo(info::kGuardianSlotAdded);
   roster.AddUpgradeItem(cell->id, true, true, cell->slot, nullptr);
-  cell->inv->remove(*cell);
+  cell->RemoveThisItemData();
 }
 
 }  // namespace vigil

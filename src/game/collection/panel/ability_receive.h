@@ -54,6 +54,8 @@ class AbilityReceive : public Component {
   // For a Guardian.
   void UnitGradeUpScreen();
   void RemoveButton();
+  // Asks whether to withdraw the member.
+  void CloseButton() const;
   void CloseThis();
   // A tap on a socket.
   void SetJewelEquip(int a);
@@ -64,13 +66,18 @@ class AbilityReceive : public Component {
 
  private:
   void showCell(BagCell& shown);
+  void BagJewelSlotSet(int jewelSlotNum) const;
   void LockButtonUpdate() const;
+  void AllLockButtonUpdate() const;
   void arrange(bool forSocketing) const;
   void setSocketing(bool on) const;
   void dropPlacedGems();
   void JewelAdd(JewelData& gem);
   void JewelSub(int i);
   void JewelSlotSet() const;
+  void JewelText() const;
+  // Whether every socket is filled.
+  bool JewelSlotCheck() const { return freeSocket() < 0; }
   // The lowest empty socket, or -1.
   int freeSocket() const;
 

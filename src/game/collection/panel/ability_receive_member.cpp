@@ -5,7 +5,9 @@
 #include "game/collection/panel/ability_receive.h"
 #include "game/collection/panel/unit_grade_up.h"
 #include "game/collection/roster/upgrade_data.h"
+#include "game/collection/roster/upgrade_manager.h"
 #include "game/collection/tier_display.h"
+#include "game/core/presentation/sound_manager.h"
 #include "game/core/ui/ui_manager.h"
 
 namespace vigil {
@@ -51,6 +53,13 @@ void AbilityReceive::RemoveButton() {
   setActive(false);
 }
 
+void AbilityReceive::CloseButton() const {
+  UpgradeManager::instance->curId = upgradeData->id;
+  UIManager::instance->OutUnitName->sprite = upgradeData->icon;
+  UIManager::instance->UnitOutScreen->setActive(true);
+  SoundManager::instance->UIButtonSound();
+}
+
 void AbilityReceive::CloseThis() {
   setActive(false);
   UIManager& ui = *UIManager::instance;
@@ -65,7 +74,7 @@ int AbilityReceive::freeSocket() const {
 }
 
 void AbilityReceive::SetJewelEquip(int a) {
-  if (freeSocket() < 0) return tellInfo(info::kNoMoreGems);
+  if (JewelSlotCheck()) return tellInfo(info::kNoMoreGems);
   if (JewelManger::instance->jewelEquip) return JewelSub(a);
 
   // Opening a tab hides every detail panel, so this one is shown again afterwards.
@@ -96,8 +105,8 @@ void AbilityReceive::setSocketing(bool on) const {
 void AbilityReceive::toggleGem(JewelData& gem) { gem.checkOn ? JewelSub(gem.jewelSlot) : JewelAdd(gem); }
 
 void AbilityReceive::JewelAdd(JewelData& gem) {
+  if (JewelSlotCheck()) return;
   const int socket = freeSocket();
-  if (socket < 0) return;
   upgradeData->jewelOptions[socket] = UpgradeData::JewelABClass::holding(gem.jewel);
   gem.jewelSlot = socket;
   gem.setChecked(true);
@@ -114,7 +123,7 @@ void AbilityReceive::JewelSub(int i) {
 }
 
 void AbilityReceive::JewelAddSave() {
-  for (JewelData* gem : placedGems()) JewelManger::instance->remove(*gem);
+  for (JewelData* gem : placedGems()) gem->RemoveThisItemData();
   upgradeData->SaveJewelSlot();
   CloseJewelEquip();
 }
@@ -135,6 +144,10 @@ void AbilityReceive::dropPlacedGems() {
 void AbilityReceive::JewelSlotSet() const {
   upgradeData->showSockets(jewelSlots, jewelsImage);
   upgradeData->UpdateAB();
+  JewelText();
+}
+
+void AbilityReceive::JewelText() const {
   std::string effects;
   for (const UpgradeData::JewelABClass& socket : upgradeData->jewelOptions) {
     if (socket.jewelId != 0) effects += "\n" + socket.jewelOptionStrings;

@@ -73,7 +73,7 @@ class UpgradeData : public Component, public ExtraStats {
   // Opens the member's detail panel, and redraws its attack and HP while gems are being placed.
   void AbilityReceiveButton();
   void UpdateAB() const;
-  // Asks whether to withdraw the member.
+  // Asks whether to withdraw the member, unless Guardians are being placed.
   void RemoveButton() const;
   // Raises the tier by one.
   void UnitGradeText();

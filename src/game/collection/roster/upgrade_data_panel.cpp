@@ -1,15 +1,12 @@
 #include <fmt/format.h>
 
-#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "game/collection/gems/jewel_class.h"
 #include "game/collection/messages.h"
 #include "game/collection/panel/ability_receive.h"
 #include "game/collection/roster/upgrade_data.h"
-#include "game/collection/roster/upgrade_manager.h"
 #include "game/collection/unit_formulas.h"
 #include "game/combat/skills/aura_manager.h"
-#include "game/core/presentation/sound_manager.h"
 #include "game/core/saturating.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/stages/modes/defence_manager.h"
@@ -56,10 +53,7 @@ std::string UpgradeData::describeAura() const {
 
 void UpgradeData::RemoveButton() const {
   if (DefenceManager::instance->holdPosOnOff) return tellInfo(info::kUnavailableDuringPlacement);
-  UpgradeManager::instance->curId = id;
-  UIManager::instance->OutUnitName->sprite = icon;
-  UIManager::instance->UnitOutScreen->setActive(true);
-  SoundManager::instance->UIButtonSound();
+  memberPanel().CloseButton();
 }
 
 }  // namespace vigil

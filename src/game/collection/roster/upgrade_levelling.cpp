@@ -60,14 +60,18 @@ void markTopTier(UnitFSM& fighter) {
 void UpgradeManager::UpdateUnitData(UpgradeData& thisUpgrade) {
   WriteJson::instance->SetInt(saveKey(kMemberLevelKey, thisUpgrade.id), thisUpgrade.Level);
   thisUpgrade.showFigures();
-  start(UnitSearch(&thisUpgrade, false));
+  if (!pushing_) start(UnitSearch(&thisUpgrade, false));
 }
 
 Routine UpgradeManager::UnitSearch(Handle<UpgradeData> card, bool first) {
   co_await seconds(kPushDelay);
   if (!card) co_return;
   UnitFSM& fighter = *card->thisUnit->get<UnitFSM>();
+  // Under the aura, a fighter that takes new figures refreshes its card. Were that to push again, it would never end,
+  // and each push heals.
+  pushing_ = true;
   pushStats(*card, fighter);
+  pushing_ = false;
   pushIncome(*card, fighter);
   if (first) fighter.PlusGold();
   if (card->ranGrade == kTopTier) markTopTier(fighter);

@@ -26,6 +26,7 @@ namespace {
 // Members appear scattered about a point just below the middle of the map.
 constexpr Vec2 kMusterPoint{0, -0.96f};
 constexpr float kMusterReach = 2.5f;
+constexpr float kSettleDelay = 1;
 
 std::string slotKey(int slot) { return saveKey("UpgradeManager", slot); }
 
@@ -83,7 +84,8 @@ void UpgradeManager::AddUpgradeItem(int id, bool newUnit, bool invAddUnit, int s
   CollectionManager::instance->noteOwned(id, record->tier);
   if (newUnit) SaveUpgrade();
   start(UnitSearch(&card, true));
-  start(settleIn(&card));
+  start(AfterSortOfUpgradeData());
+  start(InitRange(&card));
 }
 
 std::optional<UnitRecord> UpgradeManager::recordFor(int id, bool newUnit, bool invAddUnit, int slot) const {
@@ -115,10 +117,15 @@ void UpgradeManager::seat(UpgradeData& card, int slot) {
   card.evTrigger->object().name = fmt::format("UpgradeButton({})", slot);
 }
 
-// A newcomer gets its share of the passive skills, and its gems take effect, once the skills have had time to load.
-Routine UpgradeManager::settleIn(Handle<UpgradeData> card) {
-  co_await seconds(1);
+// A newcomer gets its share of the passive skills once they have had time to load.
+Routine UpgradeManager::AfterSortOfUpgradeData() {
+  co_await seconds(kSettleDelay);
   SkillCreate::instance->PassiveSkillActiveUpdate();
+}
+
+// The first refresh of a card, with which its gems take effect.
+Routine UpgradeManager::InitRange(Handle<UpgradeData> card) {
+  co_await seconds(kSettleDelay);
   if (card) UpdateUnitData(*card);
 }
 

@@ -72,11 +72,13 @@ class UpgradeManager : public Manager<UpgradeManager> {
   Routine ButtonDownUpdate(Handle<UpgradeData> card, int press);
   Routine NewButtonUpdate();
   Routine UnitSearch(Handle<UpgradeData> card, bool first);
-  Routine settleIn(Handle<UpgradeData> card);
+  Routine AfterSortOfUpgradeData();
+  Routine InitRange(Handle<UpgradeData> card);
 
   std::vector<UpgradeSlot*> Upgradeslots;
   bool buttonDownOn = false;
   int presses_ = 0;
+  bool pushing_ = false;  // a fighter is taking its card's figures
 };
 
 }  // namespace vigil

@@ -47,16 +47,20 @@ void MixBox::put(BagCell& cell) {
   copy.buttonChange = true;
   copy.curMixBoxSlot = int(free - sources_.begin());
   slots[copy.curMixBoxSlot]->hold(copy);
-  (isUnit(cell) ? itemMix : jewelMix) = true;
+  ProbabilityAdd(cell);
+}
+
+void MixBox::ProbabilityAdd(const BagCell& added) {
+  (isUnit(added) ? itemMix : jewelMix) = true;
   recount();
 }
 
 void MixBox::release(const BagCell& cell) {
   const auto entry = std::ranges::find(sources_, &cell);
-  if (entry != sources_.end()) takeOut(int(entry - sources_.begin()));
+  if (entry != sources_.end()) ProbabilitySub(int(entry - sources_.begin()));
 }
 
-void MixBox::takeOut(int boxSlot) {
+void MixBox::ProbabilitySub(int boxSlot) {
   emptySlot(boxSlot);
   recount();
 }
@@ -107,7 +111,7 @@ void MixBox::synthesize(const std::vector<BagCell*>& cells, int percent) {
   const int id = model.id, tier = model.ranGrade;
   const int event = isUnit(model) ? missionEvent::kMonstersSynthesized : missionEvent::kGemsSynthesized;
 
-  for (BagCell* cell : cells) bag.remove(*cell);
+  for (BagCell* cell : cells) cell->RemoveThisItemData();
   if (!success) {
     after(kFailureDelay, [] { CostManager::instance->AddAniText(texts().textInfo[info::kTierUpgradeFailed]); });
     return;

@@ -28,8 +28,8 @@ class MixBox : public Manager<MixBox> {
 
   // A tap on a bag cell while the box is open: puts it in, or takes it out again.
   void toggle(BagCell& cell);
-  // Empties one of the box's slots.
-  void takeOut(int boxSlot);
+  // Empties one of the box's slots and works out the chance anew.
+  void ProbabilitySub(int boxSlot);
   // Takes a cell out if it is in the box.
   void release(const BagCell& cell);
   void MixtheUnits();
@@ -38,6 +38,7 @@ class MixBox : public Manager<MixBox> {
 
  private:
   void put(BagCell& cell);
+  void ProbabilityAdd(const BagCell& added);
   void emptySlot(int boxSlot);
   std::vector<BagCell*> placed() const;
   void recount();

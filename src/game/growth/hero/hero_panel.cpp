@@ -2,8 +2,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/object.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "game/collection/panel/ability_receive.h"
+#include "game/combat/party/unit_manager.h"
 #include "game/combat/skills/aura_manager.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/saturating.h"
@@ -29,6 +31,12 @@ std::string auraList(bool onEnemies) {
   return list;
 }
 
+void showHero(const AbilityReceive& panel) {
+  const UnitManager& party = *UnitManager::instance;
+  panel.UpgradeIcon->sprite = party.avatars[party.curPlayerNum - 1].image->sprite;
+  panel.nameText->setText(texts().mainName[Main::kHeroLevel]);
+}
+
 }  // namespace
 
 void MainManager::PlayerMainABOnOff() {
@@ -41,7 +49,7 @@ void MainManager::PlayerAB() {
   Object& screen = *UIManager::instance->playerAbilityScreen;
   screen.setActive(true);
   const AbilityReceive& panel = *screen.get<AbilityReceive>();
-  panel.nameText->setText(texts().mainName[Main::kHeroLevel]);
+  showHero(panel);
   panel.levelText->setNumber(playerLevel);
   panel.AbilityText->setText(auraList(false));
   panel.AuraText->setText(auraList(true));
@@ -53,7 +61,7 @@ void MainManager::PlayerPlusScreen() {
   SoundManager::instance->UIButtonSound();
   PlusUpgradeScreen->setActive(true);
   const AbilityReceive& panel = *PlusUpgradeScreen->get<AbilityReceive>();
-  panel.nameText->setText(texts().mainName[Main::kHeroLevel]);
+  showHero(panel);
   panel.levelText->setNumber(playerPlusLevel);
   panel.costText->setNumber(satMul(rebirth, kPlusPrice));
   panel.attText->setNumber(attackOfLives(playerPlusLevel));
@@ -63,7 +71,8 @@ void MainManager::PlayerPlusScreen() {
 void MainManager::PlayerPlusLevelUp() {
   CostManager& wallet = *CostManager::instance;
   const int price = satMul(rebirth, kPlusPrice);
-  if (wallet.rebirthStone < price) return wallet.TextInfoScreen(texts().NotEnoughCostInfo[costInfo::kNotEnoughPrestigeStones]);
+  if (wallet.rebirthStone < price)
+    return wallet.TextInfoScreen(texts().NotEnoughCostInfo[costInfo::kNotEnoughPrestigeStones]);
   wallet.SubRebirthStone(price);
   PlusUpgradeScreen->setActive(false);
   UpdateMainData();
