@@ -8,15 +8,27 @@
 
 #include <fmt/format.h>
 
+#include "bake/skyline.h"
+
 namespace vigil::bake {
 namespace {
 
 constexpr int kPageSide = 4096;
-constexpr int kRim = 2;
 constexpr int kGlyphRows = 768;
 // The most rows of art that leave the first page room for its reductions and the glyphs.
 constexpr int kScreenRows = 2560;
 constexpr size_t kTextureBudget = 96 << 20;
+
+// Around each cutout its edge is repeated, so that the filter never reaches a neighbour.
+struct Spacing {
+  int cellFor(int pixels) const { return (pixels + 2 * rim + grid - 1) / grid * grid; }
+
+  int rim, grid;
+};
+
+constexpr Spacing kTight{1, 1};
+// No two cells share a pixel of a reduction.
+constexpr Spacing kReducible{2, 4};
 
 struct Entry {
   const Drawing* drawing;
@@ -31,6 +43,7 @@ struct Page {
   bool isPicture = false;
   int reductionsTop = 0;
   Rect glyphs;
+  int rim = 0;
 };
 
 bool isOnScreens(const Cutout& cutout) {
@@ -38,44 +51,34 @@ bool isOnScreens(const Cutout& cutout) {
   return isIn(cutout.name, {"ui/", "icons/"}) || (isWhole && isIn(cutout.name, {"units/", "heroes/", "gear/"}));
 }
 
-// Cells start on multiples of four, so that no two of them share a pixel of a reduction.
-int cellFor(int pixels) { return (pixels + 2 * kRim + 3) / 4 * 4; }
-
-// Moves as many entries as fit onto a page, in shelves, tallest first.
-Page pack(std::vector<Entry>& entries, int rows) {
+// Moves as many entries as fit onto a page, tallest first.
+Page pack(std::vector<Entry>& entries, int rows, Spacing spacing) {
   std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return entry.cutout->image.height; });
-  struct Shelf {
-    int y, used;
-  };
-  std::vector<Shelf> shelves;
+  Skyline skyline(kPageSide, rows);
   std::vector<Entry> left;
-  Page page;
+  Page page{.rim = spacing.rim};
   for (const Entry& entry : entries) {
-    const int width = cellFor(entry.cutout->image.width), height = cellFor(entry.cutout->image.height);
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& it) { return it.used + width <= kPageSide; });
-    if (shelf == shelves.end()) {
-      if (page.height + height > rows) {
-        left.push_back(entry);
-        continue;
-      }
-      shelf = shelves.insert(shelves.end(), {page.height, 0});
-      page.height += height;
+    const Image& image = entry.cutout->image;
+    if (const auto place = skyline.add(spacing.cellFor(image.width), spacing.cellFor(image.height))) {
+      page.entries.push_back({entry.drawing, entry.cutout, place->x + page.rim, place->y + page.rim});
+    } else {
+      left.push_back(entry);
     }
-    page.entries.push_back({entry.drawing, entry.cutout, shelf->used + kRim, shelf->y + kRim});
-    shelf->used += width;
   }
+  page.height = skyline.rowsUsed();
   entries = std::move(left);
   return page;
 }
 
 // Icons are often shown far smaller than they are drawn, so this page also holds itself at a half and a quarter.
 Page packScreens(std::vector<Entry>& entries) {
-  Page page = pack(entries, kScreenRows);
+  Page page = pack(entries, kScreenRows, kReducible);
   page.file = "screens.png";
   page.reductionsTop = page.height;
-  const int glyphsTop = page.height + page.height / 4 + kRim;
+  const int glyphsTop = page.height + page.height / 4 + page.rim;
   page.height = std::max(page.height + page.height / 2, glyphsTop + kGlyphRows);
-  page.glyphs = {kPageSide / 2 + kRim, float(glyphsTop), kPageSide / 2 - kRim, float(page.height - glyphsTop)};
+  page.glyphs = {kPageSide / 2.f + page.rim, float(glyphsTop), kPageSide / 2.f - page.rim,
+                 float(page.height - glyphsTop)};
   return page;
 }
 
@@ -86,28 +89,23 @@ Page picturePage(const Entry& entry) {
 }
 
 std::vector<Page> arrange(const std::vector<Drawing>& drawings, const Drawing& white) {
-  std::vector<Entry> screens{{&white, &white.cutouts[0]}}, field, ground;
+  std::vector<Entry> screens{{&white, &white.cutouts[0]}}, field;
   std::vector<Page> pictures;
   for (const Drawing& drawing : drawings) {
     for (const Cutout& cutout : drawing.cutouts) {
       if (isIn(cutout.name, {"pictures/"})) {
         pictures.push_back(picturePage({&drawing, &cutout}));
       } else {
-        (isOnScreens(cutout)              ? screens
-         : isIn(cutout.name, {"ground/"}) ? ground
-                                          : field)
-            .push_back({&drawing, &cutout});
+        (isOnScreens(cutout) ? screens : field).push_back({&drawing, &cutout});
       }
     }
   }
   std::vector<Page> pages{packScreens(screens)};
   if (!screens.empty()) throw std::runtime_error("the icons and the widget kit no longer fit one texture");
-  for (std::vector<Entry>* entries : {&field, &ground}) {
-    while (!entries->empty()) {
-      pages.push_back(pack(*entries, kPageSide));
-      pages.back().file = fmt::format("field_{}.png", pages.size() - 1);
-    }
-  }
+  // Fighters and props are drawn in turn, so a second page would cost a draw call at every change between the two.
+  pages.push_back(pack(field, kPageSide, kTight));
+  pages.back().file = "field.png";
+  if (!field.empty()) throw std::runtime_error("the field's drawings no longer fit one texture");
   pages.insert(pages.end(), pictures.begin(), pictures.end());
   return pages;
 }
@@ -130,7 +128,7 @@ void checkBudget(const std::vector<Page>& pages) {
 
 std::string paint(const Page& page) {
   Image image(page.width, page.height);
-  for (const Entry& entry : page.entries) image.paste(entry.cutout->image, entry.x, entry.y, page.isPicture ? 0 : kRim);
+  for (const Entry& entry : page.entries) image.paste(entry.cutout->image, entry.x, entry.y, page.rim);
   if (const int top = page.reductionsTop) {
     image.repeatHalved({0, 0, kPageSide, float(top)}, 0, top);
     image.repeatHalved({0, float(top), kPageSide / 2, top / 2.f}, kPageSide / 2, top);

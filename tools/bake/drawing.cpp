@@ -14,6 +14,8 @@ constexpr int kRasterVersion = 2;
 constexpr float kLargestIcon = 160;
 // The field is seldom shown at its full size, and would not fit the texture budget at it.
 constexpr float kFieldScale = 0.75f;
+// A little over the size at which fighters are shown, and not so large that the usual window would skip texels.
+constexpr float kFighterScale = 0.85f;
 // Clear pixels left around a trimmed shape, so that its edge stays smooth when it is turned or halved.
 constexpr float kClearMargin = 2;
 
@@ -120,6 +122,11 @@ Cutout takeCutout(std::string_view& bytes, std::string name) {
   return {std::move(name), header.bounds, header.frame, std::move(image)};
 }
 
+float scaleOf(const std::string& name) {
+  if (isIn(name, {"ui/", "icons/", "pictures/"})) return 1;
+  return isIn(name, {"units/", "heroes/", "gear/", "skins/"}) ? kFighterScale : kFieldScale;
+}
+
 }  // namespace
 
 bool isIn(const std::string& name, std::initializer_list<const char*> folders) {
@@ -127,7 +134,7 @@ bool isIn(const std::string& name, std::initializer_list<const char*> folders) {
 }
 
 Drawing bakeDrawing(const std::string& name, const std::string& svg, const Cache& cache) {
-  const float scale = isIn(name, {"ui/", "icons/", "pictures/"}) ? 1 : kFieldScale;
+  const float scale = scaleOf(name);
   Drawing drawing{name, digest(fmt::format("{} {} {}", kRasterVersion, scale, svg)),
                   readLayout(svg, name.starts_with("gear/"))};
   const std::string stored = cache.fetch(drawing.key, [&] { return serialise(rasterise(svg, drawing.layout, scale)); });

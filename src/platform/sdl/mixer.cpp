@@ -2,6 +2,8 @@
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -14,6 +16,16 @@ constexpr int kRate = 44100, kBufferFrames = 1024;
 constexpr int kChannels = 24;
 // More copies of one effect than this are only louder.
 constexpr int kMostVoices = 4;
+
+// The format is fixed, so that decoded effects stay good when the device is opened again.
+bool openDevice() {
+  if (Mix_OpenAudioDevice(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames, nullptr, 0) != 0) return false;
+  Mix_AllocateChannels(kChannels);
+  return true;
+}
+
+// It is not during a pause, nor after one if it has been unplugged meanwhile. The players then keep quiet.
+bool deviceIsOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 class Player : public AudioPlayer {
  public:
@@ -46,14 +58,17 @@ class EffectPlayer final : public Player {
     playOnce();
   }
   void playOnce() override {
+    if (!deviceIsOpen()) return;
     if (!chunk_) chunk_.reset(Mix_LoadWAV(file_.c_str()));
     if (!chunk_) throwSdlError("cannot read " + file_.string());
     applyLevel();
     const int channel = Mix_PlayChannel(voices() < kMostVoices ? -1 : Mix_GroupOldest(group_), chunk_.get(), 0);
     if (channel >= 0) Mix_GroupChannel(channel, group_);
   }
-  void stop() override { Mix_HaltGroup(group_); }
-  bool isPlaying() const override { return voices() > 0; }
+  void stop() override {
+    if (deviceIsOpen()) Mix_HaltGroup(group_);
+  }
+  bool isPlaying() const override { return deviceIsOpen() && voices() > 0; }
 
  private:
   void applyLevel() override {
@@ -81,6 +96,7 @@ class MusicPlayer final : public Player {
   void play() override {
     std::erase(running_, this);
     running_.insert(running_.begin(), this);
+    resumeAt_ = 0;
     stream_.reset();
     applyLevel();
   }
@@ -92,9 +108,16 @@ class MusicPlayer final : public Player {
   }
   bool isPlaying() const override { return std::ranges::count(running_, this) > 0; }
 
+  void suspend() {
+    if (stream_) resumeAt_ = Mix_GetMusicPosition(stream_.get());
+    stream_.reset();
+  }
+
+  void resume() { applyLevel(); }
+
  private:
   void applyLevel() override {
-    if (running_.empty()) return;
+    if (running_.empty() || !deviceIsOpen()) return;
     const auto audible = std::ranges::find(running_, false, &Player::isMuted);
     (audible == running_.end() ? running_.front() : *audible)->takeStream();
   }
@@ -104,17 +127,18 @@ class MusicPlayer final : public Player {
     for (MusicPlayer* other : running_) other->stream_.reset();
     stream_.reset(Mix_LoadMUS(file_.c_str()));
     if (!stream_ || Mix_PlayMusic(stream_.get(), -1) != 0) logWarning(file_.string() + ": " + Mix_GetError());
+    if (resumeAt_ > 0) Mix_SetMusicPosition(std::exchange(resumeAt_, 0));
   }
 
   std::vector<MusicPlayer*>& running_;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream_{nullptr, Mix_FreeMusic};
+  double resumeAt_ = 0;
 };
 
 class Mixer : public Audio {
  public:
   explicit Mixer(const Assets& assets) : assets_(assets) {
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) throwSdlError("cannot open the sound device");
-    Mix_AllocateChannels(kChannels);
+    if (!openDevice()) throwSdlError("cannot open the sound device");
   }
   ~Mixer() override {
     Mix_CloseAudio();
@@ -126,12 +150,15 @@ class Mixer : public Audio {
     return std::make_unique<EffectPlayer>(assets_.soundFile(clip), volume, ++groups_);
   }
 
+  // An open device is fed silence forty times a second, which keeps the processor and the sound card awake.
   void setPaused(bool paused) override {
     if (paused) {
-      Mix_HaltChannel(-1);
-      Mix_PauseMusic();
+      for (MusicPlayer* player : music_) player->suspend();
+      Mix_CloseAudio();
+    } else if (deviceIsOpen() || openDevice()) {
+      for (MusicPlayer* player : music_) player->resume();
     } else {
-      Mix_ResumeMusic();
+      logWarning(fmt::format("The sound device cannot be opened again: {}", Mix_GetError()));
     }
   }
 
