@@ -6,18 +6,20 @@
 namespace vigil {
 namespace {
 
+// Its caption, and the names of the buttons on its rows.
 struct Page {
-  const char* caption;
-  std::string operation;  // what the names of its buttons begin with
+  const char *caption, *sell, *wear, *enchant;
 };
 
 // By GearKind.
-const std::array<Page, ItemManager::kTabCount> kPages{{{"weaponButtonText", "Weapons"},
-                                                      {"armorButtonText", "Armors"},
-                                                      {"bootsButtonText", "Boots"},
-                                                      {"ringButtonText", "Rings"},
-                                                      {"headButtonText", "Head"},
-                                                      {"avartarButtonText", "Avatar"}}};
+constexpr std::array<Page, ItemManager::kTabCount> kPages{{
+    {"weaponButtonText", "WeaponsSellButton", "WeaponsWearButton", "WeaponsEnchantButton"},
+    {"armorButtonText", "ArmorsSellButton", "ArmorsWearButton", "ArmorsEnchantButton"},
+    {"bootsButtonText", "BootsSellButton", "BootsWearButton", "BootsEnchantButton"},
+    {"ringButtonText", "RingsSellButton", "RingsWearButton", "RingsEnchantButton"},
+    {"headButtonText", "HeadSellButton", "HeadWearButton", nullptr},
+    {"avartarButtonText", "AvatarSellButton", "AvatarWearButton", nullptr},
+}};
 
 struct ItemParts {
   Box well, words;
@@ -52,7 +54,8 @@ void addEnchanting(Kit& kit, Box card, Box well, Gear& gear, const std::string& 
   level.label("+", theme::smallText).colored(theme::heading).outlined();
   view.levelText = &level.label({}, theme::smallText).colored(theme::heading).outlined();
 
-  const Control enchant = card.button({Tone::Gold, name, kit.text("upgradeABUp"), [&gear] { ItemManager::instance->EnchantButton(gear); }});
+  const Control enchant =
+      card.button({Tone::Gold, name, kit.text("upgradeABUp"), [&gear] { ItemManager::instance->EnchantButton(gear); }});
   const Box face = Box(*enchant.button).width(200);
   face.icon("icons/mithril", 52).pin(at::topLeft, {-14, -14});
   view.enchantButton = enchant.button;
@@ -62,16 +65,17 @@ void addEnchanting(Kit& kit, Box card, Box well, Gear& gear, const std::string& 
 void addRow(Kit& kit, Box list, Gear& gear) {
   ItemManager& shop = *ItemManager::instance;
   ItemsData& view = gear.thisItems;
-  const auto name = [&](const char* action) { return Kit::call(kPages[size_t(gear.kind)].operation + action, gear.id); };
+  const Page& page = kPages[size_t(gear.kind)];
   const bool helmet = gear.kind == GearKind::Head;
 
   const Box card = list.card();
   const auto [well, words] = addItem(card, view, *gear.image);
   if (helmet) view.matrialText = &words.line({}, theme::smallText).colored(theme::quiet);
-  if (gear.enchantable()) addEnchanting(kit, card, well, gear, name("EnchantButton"));
-  addWearButton(card, view, name("WearButton"), [&] { shop.WearButton(gear); });
+  if (gear.enchantable()) addEnchanting(kit, card, well, gear, Kit::call(page.enchant, gear.id));
+  addWearButton(card, view, Kit::call(page.wear, gear.id), [&] { shop.WearButton(gear); });
 
-  const Control buy = card.priceButton(name("SellButton"), helmet ? "field/grave" : "icons/gold", [&] { shop.SellButton(gear); });
+  const Control buy = card.priceButton(Kit::call(page.sell, gear.id), helmet ? "field/grave" : "icons/gold",
+                                       [&] { shop.SellButton(gear); });
   buy.button->width(helmet ? 330 : 290);
   view.sellButton = buy.button;
   view.goldText = buy.label;
@@ -87,7 +91,8 @@ void addCompanionCostumes(Kit& kit, Box list) {
     ItemsData& view = shop.dragonCashAvatarsItems[size_t(i)];
     const Box card = list.card();
     addItem(card, view, kit.sprite(drawing->name));
-    const Control buy = card.button(confirm("OpenCachShopTicket", {}, [] { UIManager::instance->OpenCachShopTicket(); }));
+    const Control buy =
+        card.button(confirm("OpenCachShopTicket", {}, [] { UIManager::instance->OpenCachShopTicket(); }));
     buy.button->width(200);
     view.wear2Button = buy.button;
     view.plus = buy.label;
@@ -106,11 +111,22 @@ void addPageButtons(Kit& kit, Box line) {
   }
 }
 
+// The question is about a row of the equipment tab, so it does not stay over another tab.
+class GoesWithItsTab : public Component {
+ public:
+  void afterFrame() override {
+    if (!UIManager::instance->Screenis[kEquipmentTab]) ItemManager::instance->cancelConfirmation();
+  }
+};
+
 // It sits above the tab and blocks nothing, since the answer is a second press on the row's own button.
 void buildEnchantWarning(Kit& kit) {
   UIManager& ui = *UIManager::instance;
-  const Panel warning = kit.upperSheet("enchantAgreeScreen").closable("cancelConfirmation", [] { ItemManager::instance->cancelConfirmation(); });
+  const Panel warning = kit.upperSheet("enchantAgreeScreen").closable("cancelConfirmation", [] {
+    ItemManager::instance->cancelConfirmation();
+  });
   ui.enchantAgreeScreen = warning.screen();
+  warning.screen()->add<GoesWithItsTab>();
   warning.heading(kit.text("enchantAgreeScript01"));
   const Box chance = warning.pill();
   chance.label(kit.text("enchantAgreeScript02"));

@@ -1,4 +1,6 @@
+#include "engine/widgets/scroll.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/growth/equipment/item_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "scenes/growth/growth_screens.h"
 #include "scenes/growth/row_parts.h"
@@ -56,11 +58,20 @@ void addHeroLevelRow(Box list) {
   valueStep(statLine(words, "icons/sword"), view.necAtt, view.necNextAtt);
   valueStep(statLine(words, "icons/heart"), view.necHp, view.necNextHp);
 
-  const Control rebirth = card.button({Tone::Gold, Kit::call("LevelUpButton", Main::kHeroLevel), {},
-                                       [&] { hero.LevelUpButton(*hero.mainDataBase.FetchMainByID(Main::kHeroLevel)); }});
+  const Control rebirth = card.button({Tone::Gold, Kit::call("LevelUpButton", Main::kHeroLevel), {}, [&] {
+                                         hero.LevelUpButton(*hero.mainDataBase.FetchMainByID(Main::kHeroLevel));
+                                       }});
   rebirth.button->width(kButtonWidth);
   view.thisButton = rebirth.button;
   view.cost = rebirth.label;
+}
+
+// Hers are at the end of the page. The way there is shut while the equipment tab is.
+void openCostumes() {
+  UIManager& ui = *UIManager::instance;
+  if (ui.lockButtons[kEquipmentCover]->activeSelf()) return ui.LockInfoText(ui.limitLevel[kEquipmentCover]);
+  ItemManager::instance->EventArmorScroll();
+  ItemManager::instance->scrollRect->setVerticalNormalizedPosition(0);
 }
 
 void addCompanionRow(Kit& kit, Box list) {
@@ -68,7 +79,9 @@ void addCompanionRow(Kit& kit, Box list) {
   MainData& view = hero.DragonRelatUp;
 
   const Box card = list.card();
-  card.iconWell("heroes/dragon_lady");
+  const SlotView portrait = card.slot("EventArmorScroll", 124, openCostumes);
+  portrait.icon->setSprite("heroes/dragon_lady");
+  Box(*portrait.button).icon("icons/costume_0", 52).pin(at::bottomRight, {10, 10});
   const Box words = card.column(2);
   const Box name = words.row(14).justify(0);
   view.relation = &name.label();
@@ -80,7 +93,8 @@ void addCompanionRow(Kit& kit, Box list) {
   giveAll.button->width(200);
   hero.AllMeatsButton = &giveAll.button->object();
   view.cost = giveAll.label;
-  card.priceButton("RelationshipUp", "icons/meat", [&] { hero.RelationshipUp(); }).label->setText(kit.text("feedCompanion"));
+  card.priceButton("RelationshipUp", "icons/meat", [&] { hero.RelationshipUp(); })
+      .label->setText(kit.text("feedCompanion"));
 }
 
 void addProgress(Box header) {

@@ -20,8 +20,23 @@ class GoesWithBearer : public Component {
   void onDisable() override { setActive(false); }
 };
 
+// Shows where a bubble has burst, since its hits draw no spark.
+class Splashes : public Component {
+ public:
+  explicit Splashes(ObjectPooler& splashes) : splashes_(splashes) {}
+
+  void onAnimationEvent(std::string_view name) override {
+    if (name == "BubbleDead") splashes_.show(position() + Vec2{0, 0.4f});
+  }
+
+ private:
+  ObjectPooler& splashes_;
+};
+
 // A bubble that finds nothing to burst on does not follow the hero for ever.
 constexpr float kBubbleLife = 20;
+// The monster that a bubble goes for hits back, and must not knock it out before it bursts.
+constexpr int kBubbleHp = 1'000'000'000;
 
 ObjectPooler* markPool(Kit& kit, std::string_view drawing) {
   return &addPool(kit.scene(), [&kit, &art = kit.assets().rig(drawing)]() -> Object& {
@@ -36,18 +51,23 @@ ObjectPooler* markPool(Kit& kit, std::string_view drawing) {
 ObjectPooler* shotPool(Kit& kit, std::string_view drawing, float radius) {
   return &addPool(kit.scene(), [&kit, &art = kit.assets().rig(drawing), radius]() -> Object& {
     Object& shot = kit.scene().add("SkillShot");
-    shot.add<Rig>(art, Layer::Effects);
+    shot.add<Rig>(art, Layer::Standing);
     // Free, or it would not notice a nest or a crystal, which are fixed.
-    shot.add<Collider>(Collider::Shape{.radius = radius, .box = {}, .offset = {}, .trigger = true, .motion = Collider::Motion::Free}).stopsRays = false;
+    shot
+        .add<Collider>(Collider::Shape{
+            .radius = radius, .box = {}, .offset = {}, .trigger = true, .motion = Collider::Motion::Free})
+        .stopsRays = false;
     shot.add<ActiveSkill>();
     return shot;
   });
 }
 
-ObjectPooler* bubblePool(Scene& scene) {
-  return &addPool(scene, [&scene]() -> Object& {
+ObjectPooler* bubblePool(Kit& kit) {
+  return &addPool(kit.scene(), [&scene = kit.scene(), splashes = markPool(kit, "effects/bubble_burst")]() -> Object& {
     Object& bubble = makeFighter(scene, "effects/skill_1", PlayerParams::kBubbleUnit).object();
+    bubble.get<PlayerParams>()->maxHpReceive = kBubbleHp;
     bubble.add<HideAfter>(kBubbleLife);
+    bubble.add<Splashes>(*splashes);
     return bubble;
   });
 }
@@ -56,7 +76,8 @@ ObjectPooler* bubblePool(Scene& scene) {
 
 void buildSkillObjects(Kit& kit) {
   SkillCreate& skills = *SkillCreate::instance;
-  skills.activeSkills[Skill::kBubbleBlast].ActiveSkillObjects = bubblePool(kit.scene());
+  skills.activeSkills[Skill::kSpectralKnight].ActiveSkillObjects = markPool(kit, "effects/skill_0");
+  skills.activeSkills[Skill::kBubbleBlast].ActiveSkillObjects = bubblePool(kit);
   skills.activeSkills[Skill::kBlizzard].ActiveSkillObjects = shotPool(kit, "effects/skill_2", 1.8f);
   skills.activeSkills[Skill::kLightning].ActiveSkillObjects = shotPool(kit, "effects/skill_3", 1.2f);
   skills.activeSkills[Skill::kMeteor].ActiveSkillObjects = shotPool(kit, "effects/skill_4", 1.6f);

@@ -34,10 +34,14 @@ TEST_F(EquipmentTest, GatesAndPricesDecideAPurchase) {
     Gear& gear;
     const char* message;
     bool bought;
-  } cases[] = {{shop().weapons.rows[4], "boss dungeon level 1", false}, {shop().armors.rows[2], "Day 80", false},
-               {shop().boots.rows[2], "Day 80", false},                 {shop().rings.rows[3], "Not enough gold", false},
-               {shop().heads.rows[0], "Not enough materials", false},   {shop().heads.rows[1], "Purchased", true},
-               {shop().weapons.rows[3], "Purchased", true},             {shop().armors.rows[1], "Purchased", true}};
+  } cases[] = {{shop().weapons.rows[4], "boss dungeon level 1", false},
+               {shop().armors.rows[2], "Day 80", false},
+               {shop().boots.rows[2], "Day 80", false},
+               {shop().rings.rows[3], "Not enough gold", false},
+               {shop().heads.rows[0], "Not enough materials", false},
+               {shop().heads.rows[1], "Purchased", true},
+               {shop().weapons.rows[3], "Purchased", true},
+               {shop().armors.rows[1], "Purchased", true}};
   for (const auto& [gear, message, bought] : cases) {
     SCOPED_TRACE(gear.name);
     shop().SellButton(gear);
@@ -76,9 +80,12 @@ TEST_F(EquipmentTest, ARingGivesOnlyItsOwnStats) {
 
 TEST_F(EquipmentTest, ARiskyEnchantAsksFirstAndAFailureStartsOver) {
   boot("set mithrilcost 100\nset WeaponsSoldOut0 1\nset WeaponsEnchantLevel0 11");
-  play("tap ItemShopScreenOpen\ntap WeaponsEnchantButton(0)\nsee \"40%\"\nexpect mithrilcost == 100\n"
-       "tap ItemShopScreenOpen\ntap ItemShopScreenOpen\ntap WeaponsEnchantButton(0)\nexpect mithrilcost == 100\n"
-       "tap WeaponsEnchantButton(0)\nexpect mithrilcost == 99");
+  play(
+      "tap ItemShopScreenOpen\ntap WeaponsEnchantButton(0)\nsee \"40%\"\nexpect mithrilcost == 100\n"
+      "tap ItemShopScreenOpen\ntap ItemShopScreenOpen\ntap WeaponsEnchantButton(0)\nexpect mithrilcost == 100\n"
+      "tap MainScreenOpen\nnosee \"40%\"\ntap ItemShopScreenOpen\ntap WeaponsEnchantButton(0)\nexpect mithrilcost == "
+      "100\n"
+      "tap WeaponsEnchantButton(0)\nexpect mithrilcost == 99");
   Gear& sword = shop().weapons.rows[0];
   for (int press = 0; press < 150 && sword.level > 0; ++press) shop().EnchantButton(sword);
   EXPECT_EQ(sword.level, 0);

@@ -1,3 +1,4 @@
+#include "engine/widgets/label.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/unit_fsm.h"
@@ -5,6 +6,8 @@
 #include "game/core/saturating.h"
 #include "game/growth/hero/dra_ui_receive.h"
 #include "game/growth/hero/main_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "platform/device.h"
 #include "support/game_test.h"
 
 namespace vigil {
@@ -40,8 +43,9 @@ TEST_F(HeroTest, BoughtRowsReachTheFighter) {
 }
 
 TEST_F(HeroTest, DamagedValuesAreBroughtIntoRange) {
-  boot("set MainLevel0 2147483647\nset MainLevel4 99\nset MainLevel9 -1\nset RebirthCount 2147483647\n"
-       "set relationshipAmount 500\nset relationshipTime 500\nset curExp -1");
+  boot(
+      "set MainLevel0 2147483647\nset MainLevel4 99\nset MainLevel9 -1\nset RebirthCount 2147483647\n"
+      "set relationshipAmount 500\nset relationshipTime 500\nset curExp -1");
   EXPECT_EQ(sheet().playerLevel, 5000);
   EXPECT_EQ(sheet().mainDataBase.FetchMainByID(Main::kAttackSpeed)->Level, 30);
   EXPECT_EQ(sheet().mainDataBase.FetchMainByID(Main::kAttack)->Level, 1);
@@ -51,8 +55,9 @@ TEST_F(HeroTest, DamagedValuesAreBroughtIntoRange) {
 
 TEST_F(HeroTest, IntimacyFallsByOneEveryTwoMinutes) {
   boot("set relationshipAmount 30\nset relationshipTime 60");
-  play("wait 117\nexpect relationshipAmount == 30\nwait 4\nexpect relationshipAmount == 29\n"
-       "wait 120\nexpect relationshipAmount == 28");
+  play(
+      "wait 117\nexpect relationshipAmount == 30\nwait 4\nexpect relationshipAmount == 29\n"
+      "wait 120\nexpect relationshipAmount == 28");
 }
 
 TEST_F(HeroTest, TheCompanionJoinsOneFightAtATimeAndLeavesItAgain) {
@@ -64,6 +69,34 @@ TEST_F(HeroTest, TheCompanionJoinsOneFightAtATimeAndLeavesItAgain) {
   play("wait 60");
   EXPECT_TRUE(party().units.empty());
   EXPECT_TRUE(party().companion->dragonLadyATTOff);
+}
+
+TEST_F(HeroTest, TheCompanionsRowFollowsHerWounds) {
+  boot();
+  PlayerParams& stats = *party().companion->playerParams;
+  stats.SetEnemyAttack(stats.maxHp / 2);
+  play("wait 2.1");
+  EXPECT_EQ(sheet().DragonRelatUp.necHp->text(), std::to_string(stats.HPInspector));
+  EXPECT_LT(stats.HPInspector, stats.maxHp);
+}
+
+TEST_F(HeroTest, ARebirthInTheMiddleOfANightEndsIt) {
+  boot("set MainLevel0 50\nset DfLevel 30\nset BestDfLevel 30");
+  play("tap DFButtonSet\nwait 8");
+  ASSERT_TRUE(DefenceManager::instance->dfOnOff);
+  play(
+      "tap MainScreenOpen\ntap LevelUpButton(0)\ntap RebirthREScreenOpen\ntap RebirthLevelPlus\nwait 10\n"
+      "expect DfLevel == 1\nexpect BestDfLevel == 1\nexpect RebirthStone == 900");
+  EXPECT_FALSE(DefenceManager::instance->dfOnOff);
+}
+
+TEST_F(HeroTest, ThePlusScreenChargesThePriceThatItShows) {
+  ASSERT_TRUE(writeFile(options.data / "settings.json", R"({"developer": true})"));
+  boot("set RebirthCount 2\nset RebirthStone 399");
+  const std::string buy =
+      "tap OptionScreenOpen\ntap DeveloperPanelOpen\ntap PlayerPlusScreen\nsee \"200\"\n"
+      "tap PlayerPlusLevelUp\nexpect RebirthStone == 199\n";
+  play(buy + "see \"Number of Prestiges : 1\"\nkill\nboot\nwait 10\n" + buy + "see \"Not enough Prestige Stones.\"");
 }
 
 TEST_F(HeroTest, AnInfoBubbleOutranksAPlainOne) {

@@ -1,6 +1,7 @@
 #include "game/combat/skills/active_skill.h"
 
 #include "engine/core/object.h"
+#include "engine/graphics/rig.h"
 #include "engine/physics/collider.h"
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/tags.h"
@@ -9,6 +10,7 @@
 #include "game/core/pools/effect_list.h"
 #include "game/core/pools/number_manager.h"
 #include "game/core/pools/object_pooler.h"
+#include "game/core/presentation/sorting_order.h"
 
 namespace vigil {
 namespace {
@@ -24,6 +26,8 @@ void ActiveSkill::launch(int id, int power, Vec2 spot) {
   damage = power;
   skillDamage = true;
   setPosition(spot);
+  // Just in front of whoever stands on that very spot.
+  object().get<Rig>()->sortingOrder = orderAtHeight(1, spot.y);
   setActive(true);
 }
 

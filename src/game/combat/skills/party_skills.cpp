@@ -27,6 +27,16 @@ std::vector<Handle<Object>> liveParty() {
   return party;
 }
 
+// With the members who lie fallen, and are out of the party until they get up.
+std::vector<Handle<Object>> wholeParty() {
+  std::vector<Handle<Object>> party = liveParty();
+  for (const UpgradeData* card : UpgradeManager::instance->UpgradeDatas) {
+    Object* member = card->thisUnit;
+    if (member && member->get<UnitFSM>()->playerDeadON) party.emplace_back(member);
+  }
+  return party;
+}
+
 int& buffInput(Object& unit, int id) {
   if (id == Skill::kAttackSpeedBuff) return unit.get<UnitFSM>()->attackSkillAniSpeed;
   PlayerParams& stats = *unit.get<PlayerParams>();
@@ -92,7 +102,8 @@ void SkillCreate::markBuffed(Object& unit, int id) {
 
 void SkillCreate::BuffSkillAni(int id) {
   std::vector<Handle<Object>> patients = liveParty();
-  if (id == Skill::kRandomHeal && !patients.empty()) patients = {patients[size_t(random().range(0, int(patients.size())))]};
+  if (id == Skill::kRandomHeal && !patients.empty())
+    patients = {patients[size_t(random().range(0, int(patients.size())))]};
   for (Object* unit : patients) heal(*unit, row(id).ActiveSkillDamage);
 }
 
@@ -144,7 +155,7 @@ void SkillCreate::PassiveSkillActiveUpdate() {
 }
 
 void SkillCreate::applyPassivesToParty() {
-  for (Object* unit : liveParty()) {
+  for (Object* unit : wholeParty()) {
     UnitFSM& fighter = *unit->get<UnitFSM>();
     fighter.moveSkillAniSpeed = fighter.moveSkillPlusSpeed = curmoveSpeed;
     fighter.SpeedCalculate();

@@ -37,11 +37,14 @@ void SkillCreate::onCreate() {
     const Data entry = table.at(size_t(id));
     row(id).ActiveSkillBaseDamage = entry["perLevel"].asInt(1, 1'000'000);
     row(id).ActiveSkillCountMax = entry.intOr("count", 1);
-    if (Skill::isActive(id) || Skill::isBuff(id)) row(id).ActiveSkillCoolCountMax = entry["coolDown"].asInt(mostShortening + 1, 3599);
+    if (Skill::isActive(id) || Skill::isBuff(id))
+      row(id).ActiveSkillCoolCountMax = entry["coolDown"].asInt(mostShortening + 1, 3599);
   }
 }
 
-bool SkillCreate::CheckIfItemIsInInventory(int id) const { return SkillManager::instance->CheckIfItemIsInInventory(id); }
+bool SkillCreate::CheckIfItemIsInInventory(int id) const {
+  return SkillManager::instance->CheckIfItemIsInInventory(id);
+}
 
 void SkillCreate::ActiveSkillReady(int id) {
   startCoolDown(id);
@@ -78,8 +81,12 @@ bool SkillCreate::payAndCoolDown(int id) {
 
 void SkillCreate::ActiveSkillCreate(int id) {
   if (!payAndCoolDown(id)) return;
-  if (id == Skill::kSpectralKnight) return SummonManager::instance->SummmonSkill(row(id).ActiveSkillLevel, row(id).ActiveSkillDamage);
-  start(ActiveSkillTime(id, kShotPause.at(size_t(id))));
+  if (id == Skill::kSpectralKnight) {
+    row(id).ActiveSkillObjects->show(UnitManager::instance->hero->position());
+    SummonManager::instance->SummmonSkill(row(id).ActiveSkillLevel, row(id).ActiveSkillDamage);
+  } else {
+    start(ActiveSkillTime(id, kShotPause.at(size_t(id))));
+  }
 }
 
 // Each run counts its own shots, so a slow one never holds up the next cast.

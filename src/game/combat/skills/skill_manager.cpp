@@ -123,7 +123,9 @@ int SkillManager::drawUnheldSkill() {
 
 int SkillManager::rollLevel() {
   const int level = RandomGrade();
-  return StageManager::instance->stageGradeLimit <= kLastCappedGrade ? std::min(level, MainManager::instance->playerLevel) : level;
+  return StageManager::instance->stageGradeLimit <= kLastCappedGrade
+             ? std::min(level, MainManager::instance->playerLevel)
+             : level;
 }
 
 int SkillManager::RandomGrade() {
@@ -145,6 +147,8 @@ void SkillManager::RemoveItem(int id) {
   Skillslots[size_t(slot)]->clear();
   Skills[size_t(slot)] = {};
 }
+
+void SkillManager::LockthisSkill(SkillData& card) { card.LockSkill(); }
 
 bool SkillManager::allLocked() const {
   const auto held = std::ranges::count_if(Skills, [](const Skill& skill) { return skill.ID != Skill::kNone; });

@@ -39,6 +39,8 @@ class SkillManager : public Manager<SkillManager> {
   void SetSlotPlus1();
   void LoadSkill();
   void SaveSkill();
+  void Save() { SaveSkill(); }
+  static void LockthisSkill(SkillData& card);
   int RandomGrade();
   bool CheckIfItemIsInInventory(int id) const;
 

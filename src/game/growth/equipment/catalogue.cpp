@@ -9,6 +9,7 @@ namespace vigil {
 namespace {
 
 constexpr int kHelmetMaterials = 10000;
+constexpr int armorSellGold = 1, bootsSellGold = 6, ringsSellGold = 30;  // price factors
 constexpr int kUnitKinds = 94;
 // Far beyond any run of luck; it only bounds a damaged save.
 constexpr int kHighestLevel = 999;
@@ -80,7 +81,9 @@ void Catalogue::load() {
 
 void Catalogue::save() const {
   for (const Gear& gear : rows) {
-    const auto write = [&](const std::string& prefix, int value) { WriteJson::instance->SetInt(saveKey(prefix, gear.id), value); };
+    const auto write = [&](const std::string& prefix, int value) {
+      WriteJson::instance->SetInt(saveKey(prefix, gear.id), value);
+    };
     if (gear.enchantable()) write(keyPrefix + "EnchantLevel", gear.level);
     write(keyPrefix + "SoldOut", gear.soldOut);
     write(keyPrefix + "Wearing", gear.wearing);
@@ -109,9 +112,9 @@ int gearPrice(GearKind kind, int index) {
   const int64_t i = index, fourth = i * i * i * i;
   switch (kind) {
     case GearKind::Weapon: return saturate(i * (fourth + 500) / 6 + 200);
-    case GearKind::Armor: return saturate(1000 * i + (fourth * i * i + 1) + 200);
-    case GearKind::Boots: return saturate(100 * (i + 1) + 6 * (fourth * i + 1));
-    case GearKind::Ring: return saturate(30 * (fourth * i + 1));
+    case GearKind::Armor: return saturate(1000 * i + armorSellGold * (fourth * i * i + 1) + 200);
+    case GearKind::Boots: return saturate(100 * (i + 1) + bootsSellGold * (fourth * i + 1));
+    case GearKind::Ring: return saturate(ringsSellGold * (fourth * i + 1));
     default: return kHelmetMaterials;
   }
 }

@@ -13,7 +13,7 @@ namespace vigil {
 namespace {
 
 constexpr int kWeaponsBeyondBossLevel = 3;
-constexpr int kNightsPerArmor = 40;
+constexpr int dflevelCount = 40;  // nights from one armour, or pair of shoes, to the next
 constexpr int kFirstRiskyLevel = 6;
 
 const std::string& message(int id) { return texts().NotEnoughCostInfo[id]; }
@@ -24,7 +24,7 @@ std::string refusal(const Gear& gear) {
   if (gear.kind == GearKind::Weapon && bossesNeeded >= BossLevelManager::instance->bossLevel)
     return fillText(message(costInfo::kNeedsBossLevel), bossesNeeded);
 
-  const int nightNeeded = gear.id * kNightsPerArmor;
+  const int nightNeeded = gear.id * dflevelCount;
   if ((gear.kind == GearKind::Armor || gear.kind == GearKind::Boots) && DefenceManager::instance->dfLevel < nightNeeded)
     return fillText(message(costInfo::kMustReachDay), nightNeeded);
 
@@ -91,7 +91,8 @@ void ItemManager::MaterialCount(int id) {
   for (Gear& helmet : heads.rows) {
     if (helmet.materialId != id || helmet.materialCount >= helmet.gold) continue;
     helmet.materialCount += random().range(1, 5);
-    CostManager::instance->NotEnoughCost(fillText(message(costInfo::kMaterialsDiscovered), texts().headScriptText[helmet.id]));
+    CostManager::instance->NotEnoughCost(
+        fillText(message(costInfo::kMaterialsDiscovered), texts().headScriptText[helmet.id]));
     showAndSave(heads);
   }
 }

@@ -21,9 +21,11 @@ std::string statLine(const Catalogue& shelf, const Gear& gear) {
   if (gear.kind == GearKind::Avatar) return statWord(words.attText, gear.addATT) + statWord(words.hPText, gear.addHP);
   if (gear.kind == GearKind::Ring) {
     return statWord(words.drainText, gear.ringStat(gear.drainHP)) + statWord(words.avdText, gear.ringStat(gear.avd)) +
-           statWord(words.attSPText, gear.ringStat(gear.attSpeed)) + statWord(words.moveSPText, gear.ringStat(gear.moveSpeed));
+           statWord(words.attSPText, gear.ringStat(gear.attSpeed)) +
+           statWord(words.moveSPText, gear.ringStat(gear.moveSpeed));
   }
-  std::string line = fmt::format("{} {}", gear.kind == GearKind::Weapon ? words.attText : words.hPText, gear.strength());
+  std::string line =
+      fmt::format("{} {}", gear.kind == GearKind::Weapon ? words.attText : words.hPText, gear.strength());
   if (gear.wearing) line += fmt::format("  <color=#A7F2C784>{} {}</color>", words.allEnchantText, shelf.levelSum());
   return line;
 }
@@ -41,6 +43,12 @@ void showTexts(const Catalogue& shelf, const Gear& gear) {
   }
 }
 
+void ButtonChange(bool soldOut, const ItemsData& view) {
+  view.sellButton->setActive(!soldOut);
+  view.wearButton->setActive(soldOut);
+  if (view.enchantButton) view.enchantButton->setActive(soldOut);
+}
+
 }  // namespace
 
 void ItemManager::showAndSave(const Catalogue& shelf) {
@@ -49,10 +57,8 @@ void ItemManager::showAndSave(const Catalogue& shelf) {
   for (const Gear& gear : shelf.rows) {
     const ItemsData& view = gear.thisItems;
     showTexts(shelf, gear);
-    view.sellButton->setActive(!gear.soldOut);
+    ButtonChange(gear.soldOut, view);
     view.sellButton->interactable = inTurn || !gear.enchantable();
-    view.wearButton->setActive(gear.soldOut);
-    if (gear.enchantable()) view.enchantButton->setActive(gear.soldOut);
     view.wearImage->setActive(gear.wearing);
     view.lockImage->setActive(gear.kind == GearKind::Weapon && !gear.soldOut && gear.id > bossLevel);
     WearButtonChange(gear.wearing, view, gear.kind != GearKind::Avatar);

@@ -77,9 +77,7 @@ void MainManager::feed(int pieces) {
   JewelManger::instance->JewelDropEffect(meatImage, &companion().object());
 }
 
-void MainManager::showIntimacy() {
-  DragonRelatUp.relationAmount->setText(std::to_string(relationshipAmount) + "%");
-}
+void MainManager::showIntimacy() { DragonRelatUp.relationAmount->setText(std::to_string(relationshipAmount) + "%"); }
 
 void MainManager::showMood(int mood) {
   moodIcon().sprite = emoticons[size_t(mood)];
@@ -106,6 +104,8 @@ Routine MainManager::RelationshipAllMeatButton() {
 Routine MainManager::RelationshipDown() {
   for (;;) {
     co_await seconds(kStepTime);
+    DragonRelatUp.necHp->setNumber(companion().playerParams->HPInspector);
+    DragonRelatUp.necAtt->setNumber(companion().playerParams->ATTInspector);
     if (relationshipTime <= 0) {
       if (!TutorialManager::instance->introing) showMood(intimacyBand(relationshipAmount).moodWhenHungry);
       relationshipTime = kStepsPerPoint;

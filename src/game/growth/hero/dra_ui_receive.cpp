@@ -33,7 +33,10 @@ void DraUIReceive::onEnable() {
   if (draCanvas) draCanvas->setActive(false);
 }
 
-void DraUIReceive::DialogText(const std::string& text) { start(say(text, 3)); }
+void DraUIReceive::DialogText(const std::string& text) {
+  if (!infoing) start(say(text, 3));
+}
+
 void DraUIReceive::InfoDialogText(const std::string& text) { start(inform(text)); }
 
 void DraUIReceive::show(const std::string& text) {
@@ -42,7 +45,6 @@ void DraUIReceive::show(const std::string& text) {
 }
 
 Routine DraUIReceive::say(std::string text, float time) {
-  if (infoing) co_return;
   show(text);
   co_await seconds(time);
   if (!infoing) draCanvas->setActive(false);

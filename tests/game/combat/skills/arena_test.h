@@ -1,11 +1,15 @@
 // A fight at home in which nobody dies and nobody but the subject of the test deals damage.
 #pragma once
 
+#include <fmt/format.h>
+
+#include "engine/graphics/animator.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/spawning.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/combat/skills/skill_create.h"
 #include "support/game_test.h"
 
 namespace vigil {
@@ -21,8 +25,16 @@ class ArenaTest : public GameTest {
     play("set GameStartAlready 1\nset MainLevel0 20\nset MainLevel1 100\nset MainLevel2 100\n" + save + "\nboot");
   }
 
+  // The lines of a save with that skill in a slot.
+  static std::string holding(int slot, int id, int level) {
+    return fmt::format("set SkillManager{0} {1}\nset SkillAmount{0} 1\nset Skill_Level{1} {2}\n", slot, id, level);
+  }
+
+  static SkillCreate::ActiveSkillList& row(int id) { return SkillCreate::instance->activeSkills[size_t(id)]; }
   static PlayerFSM& hero() { return *UnitManager::instance->hero; }
-  static UnitFSM& addGuardian(Vec2 offset = {1, 0}) { return spawnFighter(kSlime, hero().position() + offset, Role::guardian()); }
+  static UnitFSM& addGuardian(Vec2 offset = {1, 0}) {
+    return spawnFighter(kSlime, hero().position() + offset, Role::guardian());
+  }
 
   UnitFSM& addDummy(Vec2 offset, Boss rank = Boss::None, int attack = 0) {
     UnitFSM& monster = spawnFighter(kSlime, hero().position() + offset, Role::monster(rank));
@@ -40,6 +52,11 @@ class ArenaTest : public GameTest {
     for (const float x : {-2.f, 0.5f, 2.f}) {
       for (const float y : {-4.f, -2.f, 0.f, 2.f}) addDummy({x, y});
     }
+  }
+
+  static float attackRate(UnitFSM& unit) {
+    unit.ChangeState(UnitFSM::State::Attack);
+    return unit.ani->speed;
   }
 
   int damageDealt() const {

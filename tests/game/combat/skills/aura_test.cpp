@@ -1,5 +1,4 @@
 #include "arena_test.h"
-#include "engine/graphics/animator.h"
 #include "game/combat/skills/aura_manager.h"
 #include "game/stages/modes/monster_manager.h"
 
@@ -24,11 +23,6 @@ class AuraTest : public ArenaTest {
     unit.holdOn = true;
     unit.AuraOnOff();
     return unit;
-  }
-
-  static float attackRate(UnitFSM& unit) {
-    unit.ChangeState(UnitFSM::State::Attack);
-    return unit.ani->speed;
   }
 };
 

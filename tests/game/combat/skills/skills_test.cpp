@@ -8,19 +8,17 @@
 #include "game/combat/skills/dragon_skills.h"
 #include "game/combat/skills/skill_create.h"
 #include "game/combat/skills/skill_manager.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/save/write_json.h"
 #include "game/growth/hero/main_manager.h"
+#include "game/stages/field/loot.h"
 #include "game/stages/modes/stage_manager.h"
 
 namespace vigil {
 namespace {
 
-std::string holding(int slot, int id, int level) {
-  return fmt::format("set SkillManager{0} {1}\nset SkillAmount{0} 1\nset Skill_Level{1} {2}\n", slot, id, level);
-}
-
 class SkillsTest : public ArenaTest {
  protected:
-  static SkillCreate::ActiveSkillList& row(int id) { return SkillCreate::instance->activeSkills[size_t(id)]; }
   static SkillManager& slots() { return *SkillManager::instance; }
 
   void waitUntilReady(int id) { play(fmt::format("wait {}", row(id).ActiveSkillCoolCount + 1)); }
@@ -41,6 +39,17 @@ TEST_F(SkillsTest, EachActiveSkillDealsItsDamage) {
     EXPECT_GT(damageDealt(), 0);
     EXPECT_EQ(damageDealt() % row(id).ActiveSkillDamage, 0);
   }
+}
+
+TEST_F(SkillsTest, EveryBubbleBurstsThoughTheMonstersHitBack) {
+  boot(holding(0, Skill::kBubbleBlast, 10));
+  waitUntilReady(Skill::kBubbleBlast);
+  surroundHero();
+  cast(Skill::kBubbleBlast);
+  const SkillCreate::ActiveSkillList& bubbles = row(Skill::kBubbleBlast);
+  bubbles.ActiveSkillObjects->pooledObjects.front()->get<PlayerParams>()->SetEnemyAttack(100'000);
+  play("wait 15");
+  EXPECT_EQ(damageDealt(), bubbles.ActiveSkillCountMax * bubbles.ActiveSkillDamage);
 }
 
 TEST_F(SkillsTest, EachBuffAndPassiveAddsItsValueUntilItEnds) {
@@ -75,6 +84,45 @@ TEST_F(SkillsTest, EachBuffAndPassiveAddsItsValueUntilItEnds) {
     play(fmt::format("wait {}", row(id).ActiveSkillCountMax));
     EXPECT_EQ(measure(guardian), before);
   }
+}
+
+TEST_F(SkillsTest, SpeedAndLuckSkillsShowInTheFight) {
+  using Measure = std::function<float(UnitFSM&)>;
+  const Measure stonesFromManyGraves = [](UnitFSM& unit) {
+    int drops = 0;
+    for (int grave = 0; grave < 1000; ++grave) drops += loot::tryStones(unit.object());
+    return drops;
+  };
+  const std::pair<int, Measure> cases[] = {{Skill::kAttackSpeedBuff, attackRate},
+                                           {Skill::kMoveSpeed, &UnitFSM::curmoveSpeed},
+                                           {Skill::kEnhancementStones, stonesFromManyGraves}};
+  boot();
+  UnitFSM& guardian = addGuardian();
+  for (const auto& [id, measure] : cases) {
+    SCOPED_TRACE(id);
+    const float before = measure(guardian);
+    WriteJson::instance->SetInt(saveKey("Skill_Level", id), Skill::kMaxLevel);
+    slots().AddskillItem(id, true);
+    waitUntilReady(id);
+    if (Skill::isBuff(id)) cast(id);
+    EXPECT_GT(measure(guardian), before * 1.25f);
+  }
+}
+
+TEST_F(SkillsTest, AFallenGuardianGetsUpWithoutTheBonusesThatEndedMeanwhile) {
+  boot(holding(0, Skill::kAttackBuff, 10) + holding(1, Skill::kAttack, 10) +
+       "set UpgradeManager0 4\nset Upgrade_Split4 3000001");
+  row(Skill::kAttackBuff).ActiveSkillCountMax = 5;
+  PlayerParams& member = *UnitManager::instance->units.at(0)->get<PlayerParams>();
+  waitUntilReady(Skill::kAttackBuff);
+  const int bare = member.attackMaxUnaura - row(Skill::kAttack).ActiveSkillDamage;
+  cast(Skill::kAttackBuff);
+  play("wait 1");
+  member.SetEnemyAttack(kDummyHp);
+  ASSERT_TRUE(UnitManager::instance->units.empty());
+  slots().RemoveItem(Skill::kAttack);
+  play("wait 21");
+  EXPECT_EQ(member.attackMaxUnaura, bare);
 }
 
 TEST_F(SkillsTest, HealsReachOneOrAllAndCanBeCastAgainAtAnyLevel) {
