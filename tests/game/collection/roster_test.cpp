@@ -1,8 +1,11 @@
 #include "collection_fixture.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "game/collection/bag/bag_cell.h"
+#include "game/collection/panel/ability_receive.h"
 #include "game/collection/roster/upgrade_data.h"
 #include "game/combat/fighters/player_params.h"
+#include "game/core/ui/ui_manager.h"
 
 namespace vigil {
 namespace {
@@ -79,6 +82,12 @@ TEST_F(RosterTest, TheAuraDoesNotKeepHealingAGuardian) {
   stats.curHp = 1;
   play("wait 1");
   EXPECT_LT(stats.curHp, stats.maxHp / 2);
+}
+
+TEST_F(RosterTest, TheHerosPanelShowsTheChosenAvatar) {
+  play("set Player03On 1\nset CurPlayerNum 3\nboot\ntap MainScreenOpen\ntap PlayerMainABOnOff");
+  const AbilityReceive& panel = *UIManager::instance->playerAbilityScreen->get<AbilityReceive>();
+  EXPECT_EQ(panel.UpgradeIcon->sprite, &scene().device().assets.sprite("heroes/hero_3"));
 }
 
 TEST_F(RosterTest, LeavingTheSocketsUnconfirmedKeepsTheGem) {
