@@ -41,6 +41,7 @@ Object* buildDeveloperPanel(Kit& kit) {
   rows.buttons({tool("SetLevelContents", "developerLevels", [] { LevelManager::instance->SetLevelContents(); }),
                 tool("PlayerPlusScreen", "developerHeroPlus", [] { MainManager::instance->PlayerPlusScreen(); })});
   addAutoSellSwitch(kit, rows);
+  rows.column(12).named("StageDeveloperRows");
   rows.column(12).named("CloudDeveloperRows");
 
   const Box lines = rows.column(0);

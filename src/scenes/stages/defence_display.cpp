@@ -2,6 +2,9 @@
 #include "game/core/pools/destroyself.h"
 #include "game/core/ui/small_widgets.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/meta/tutorial/widget_motion.h"
+#include "game/stages/field/coin_spill.h"
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/field/portal.h"
 #include "game/stages/modes/defence_manager.h"
@@ -71,6 +74,7 @@ Object* addSideTrip(Box dock, SideTrip& trip, const char* name, const char* icon
   control.button->onClick = [&portal = object.add<Portal>(), travel] { (portal.*travel)(); };
   trip.button = control.button;
   trip.iconAni = control.icon;
+  trip.motion = &control.icon->object().add<WidgetMotion>(*control.icon, "Still");
   trip.iconText = &addCaption(*control.button, {}).paragraph();
   trip.iconText->size(theme::sideButton + 24, 66);
   control.button->height(150);
@@ -91,6 +95,11 @@ void addRunButtons(Kit& kit, DefenceManager& defence) {
       &buttons.iconButton("DfRepeatScreenOpen", "icons/repeat", [&ui] { ui.DfRepeatScreenOpen(); }).button->object();
   defence.offenseIcon = addSideTrip(buttons, defence.offense, "GoOffensePortal", "icons/good_gold", &Portal::GoOffense);
   defence.fairyTownIcon = addSideTrip(buttons, defence.fairyTown, "GoFairyTown", "icons/gem_1_6", &Portal::GoFairyTown);
+
+  Button& collect = *buttons.iconButton("GoldButton", "icons/gold", [] { CostManager::instance->GoldButton(); }).button;
+  addCaption(collect, kit.text("collectCoins"));
+  collect.setActive(false);
+  defence.offense_spot->add<CoinSpill>().collectButton = &collect.object();
 }
 
 void addTownButtons(Kit& kit, DefenceManager& defence) {

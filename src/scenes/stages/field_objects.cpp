@@ -7,6 +7,7 @@
 #include "game/core/presentation/sorting_order.h"
 #include "game/stages/field/event_hamjel.h"
 #include "game/stages/field/event_unit.h"
+#include "game/stages/field/gold_touch.h"
 #include "game/stages/field/gold_unit_touch.h"
 #include "game/stages/field/grave.h"
 #include "game/stages/field/portal.h"
@@ -54,6 +55,7 @@ Object& makePig(Kit& kit) {
 
 Object& makePotion(Kit& kit) {
   Object& potion = kit.scene().add("Potion");
+  potion.tag = tag::kPotion;
   potion.setActive(false);
   potion.add<SpriteRenderer>();
   potion.add<SortingOrder>();
@@ -66,9 +68,17 @@ Object& makePotion(Kit& kit) {
 }
 
 Object& makeGrave(Kit& kit) {
-  Object& grave = hiddenFigure(kit, "field/grave", "Grave");
+  Object& grave = hiddenFigure(kit, "field/grave", tag::kGrave);
   grave.add<Grave>();
   return grave;
+}
+
+Object& makeFieldCoin(Kit& kit) {
+  Object& coin = hiddenFigure(kit, "field/coin", tag::kCoin);
+  addShadow(coin, 0.6f);
+  makeTouchable(coin, 0.6f, 0);
+  coin.add<GoldTouch>();
+  return coin;
 }
 
 Object& makeGuardianCoin(Kit& kit) {
@@ -109,6 +119,7 @@ void buildFieldObjects(Kit& kit) {
   spawner.Hamjel = pool(makePig);
   spawner.potionObj = pool(makePotion);
   UnitManager::instance->Grave = pool(makeGrave);
+  EffectList::instance->goldTouch = pool(makeFieldCoin);
   EffectList::instance->goldTouch01 = pool(makeGuardianCoin);
 }
 

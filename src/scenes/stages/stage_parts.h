@@ -21,6 +21,8 @@ void buildStageList(Kit& kit);
 void buildStagePopups(Kit& kit);
 void buildBossScreens(Kit& kit);
 void buildChestPopups(Kit& kit);
+// Nothing without the developer panel.
+void buildStageTools(Kit& kit);
 
 // A hidden map, by its name in assets/data/maps.
 PaintedMap& addMap(Scene& scene, const std::string& name);

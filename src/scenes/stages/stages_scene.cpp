@@ -16,7 +16,7 @@ void addStagesManagers(Scene& scene) {
 void buildStages(Kit& kit) {
   buildDefenceField(kit, buildTown(kit));
   for (const auto build : {buildStageFields, buildFieldObjects, buildTravelDisplay, buildDefenceDisplay,
-                           buildDefenceMenu, buildStageList, buildStagePopups, buildBossScreens, buildChestPopups}) {
+                           buildDefenceMenu, buildStageList, buildStagePopups, buildBossScreens, buildChestPopups, buildStageTools}) {
     build(kit);
   }
 }

@@ -5,6 +5,7 @@
 #include "game/combat/fighters/tags.h"
 #include "game/core/presentation/night_set.h"
 #include "game/core/presentation/sorting_order.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/field/portal.h"
 #include "game/stages/modes/boss_level_manager.h"
@@ -93,10 +94,19 @@ void addTownsfolk(const PaintedMap& home, NPCManager& town) {
   town.guardPos02 = home.spots("guards").at(1);
 }
 
-Object& addPortal(const PaintedMap& home, const char* spot, std::string_view drawing, const std::string& name) {
-  Object& portal = addFigure(home.object().addChild(spot, home.spot(spot)), drawing);
-  addNameTag(portal, name, theme::heading);
-  return portal;
+Object& addLandmark(const PaintedMap& home, const char* spot, std::string_view drawing, const std::string& name) {
+  Object& landmark = addFigure(home.object().addChild(spot, home.spot(spot)), drawing);
+  addNameTag(landmark, name, theme::heading);
+  return landmark;
+}
+
+// The Synthesis box is filled from the bag, so that opens with it.
+void addCauldron(Kit& kit, const PaintedMap& home, NPCManager& town) {
+  town.cauldron = &addLandmark(home, "cauldron", "field/cauldron", kit.text("mixBoxMix"));
+  addTapArea(*town.cauldron, "MixScreenOpen", {120, 120}, [&town, &ui = *UIManager::instance] {
+    if (!ui.Screenis[kBagTab]) ui.BagScreenOpen();
+    town.MixScreenOpen();
+  });
 }
 
 Object* addLock(const PaintedMap& home, const char* spot, std::string name, Button::Action action) {
@@ -106,15 +116,15 @@ Object* addLock(const PaintedMap& home, const char* spot, std::string name, Butt
 }
 
 void addPortals(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& looks) {
-  Object& green = addPortal(home, "portal_defence", "field/portal_green", kit.text("defenceMenu"));
+  Object& green = addLandmark(home, "portal_defence", "field/portal_green", kit.text("defenceMenu"));
   addTapArea(green, "DFStart", kPortalTouch, [&portal = green.add<Portal>()] { portal.DFStart(); });
   DefenceManager::instance->greenPortal = looks.DfPortal = &green;
 
-  town.TAPortal = looks.TAPortal = &addPortal(home, "portal_stages", "field/portal_blue", texts().portalNameText);
+  town.TAPortal = looks.TAPortal = &addLandmark(home, "portal_stages", "field/portal_blue", texts().portalNameText);
   addTapArea(*town.TAPortal, "TimeAttOpen", kPortalTouch, [&town] { town.TimeAttOpen(); });
   town.TimeAttLockImage = addLock(home, "portal_stages", "LockTimeAtt", [&town] { town.LockTimeAtt(); });
 
-  town.redPortal = looks.bAPortal = &addPortal(home, "portal_boss", "field/portal_red", texts().bossLevelText);
+  town.redPortal = looks.bAPortal = &addLandmark(home, "portal_boss", "field/portal_red", texts().bossLevelText);
   addTapArea(*town.redPortal, "BossLevelOpen", kPortalTouch, [&town] { town.BossLevelOpen(); });
   town.BossAttLockImage = addLock(home, "portal_boss", "LockBossAtt", [&town] { town.LockBossAtt(); });
   BossLevelManager::instance->portalText = &worldBox(*town.redPortal, "Cooldown", {0, 1}).label().outlined();
@@ -148,6 +158,7 @@ PaintedMap& buildTown(Kit& kit) {
   looks.nightObjs = home.scenery();
   looks.lights = &home.lights();
   addTownsfolk(home, town);
+  addCauldron(kit, home, town);
   addPortals(kit, home, town, looks);
   addPosts(kit, home, town, looks);
   home.setActive(true);

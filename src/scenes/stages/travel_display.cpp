@@ -1,4 +1,4 @@
-// What the main display shows away from home, the home button and the loading cover.
+// What the main display shows away from home, the buttons that lead on from there, and the loading cover.
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/stage_manager.h"
 #include "game/texts/translation_manager.h"
@@ -60,6 +60,9 @@ void buildTravelDisplay(Kit& kit) {
   travel.homeButton = kit.docks.left.iconButton("HomeTown", "icons/home", [&travel] { travel.HomeTown(); }).button;
   travel.homeButtonText = &addCaption(*travel.homeButton, {});
   travel.homeButton->setActive(false);
+  travel.nextStageButton = kit.docks.left.iconButton("AutoNextStage", "icons/arrow_right", [&travel] { travel.AutoNextStage(); }).button;
+  addCaption(*travel.nextStageButton, kit.text("nextStage"));
+  travel.nextStageButton->setActive(false);
   addLoadingCover(kit, travel);
 }
 

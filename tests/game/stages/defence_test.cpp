@@ -58,6 +58,18 @@ TEST_F(Defence, TheWatchdogEndsAWaveThatEmptiedWithoutKills) {
   play("until DFClearDiaAdd 40");
 }
 
+TEST_F(Defence, AnEmptyFieldSeenInOneRunWinsNoNightOfTheNext) {
+  boot("set DfLevel 7");
+  while (!defence().CheckEnemyEmpty) {
+    defence().EnterDFStage(7);
+    play("wait 0.1");
+  }
+  defence().DfHome();
+  play("wait 9.8");
+  startDefence();
+  play("expect DfLevel == 7");
+}
+
 TEST_F(Defence, TheGoldDungeonKeepsTheNightWhetherWonOrLost) {
   for (const bool won : {true, false}) {
     SCOPED_TRACE(won);

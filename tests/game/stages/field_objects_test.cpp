@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/cost_manager.h"
+#include "game/stages/field/coin_spill.h"
 #include "game/stages/field/event_unit.h"
+#include "game/stages/field/grave.h"
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "stages_fixture.h"
@@ -38,6 +44,71 @@ TEST_F(FieldObjects, AChestOpensOnceAndAnotherTakesItsPlace) {
   play("nosee CloseUI\nwait 2");
   EXPECT_FALSE(chest.activeSelf());
   EXPECT_EQ(scene().allWithTag("EventChest").size(), 1u);
+}
+
+TEST_F(FieldObjects, AChestsGoldIsPaidAsOfferedThoughTheStageHasEnded) {
+  boot();
+  enterEmptyStage(7);
+  UIManager::instance->EventChestGoldOpen();
+  stages().HomeTown();
+  play("wait 4\ntap EventChestAddGold\nexpect goldcost == 700");
+}
+
+TEST_F(FieldObjects, ChestsAndGravesKeepTheirOdds) {
+  constexpr int kDraws = 20000;
+  boot();
+  enterEmptyStage(1);
+  UIManager& ui = *UIManager::instance;
+  CostManager& wallet = *CostManager::instance;
+  std::map<std::string, int> seen;
+  const auto countDrops = [&](const std::string& source) {
+    seen[source + " meat"] += std::exchange(wallet.meatAmount, 0);
+    seen[source + " stones"] += std::exchange(wallet.mithril, 0);
+  };
+  EventUnit& chest = *scene().findWithTag("EventChest")->get<EventUnit>();
+  UnitManager::instance->GraveGenerate({0, 0}, 4);
+  Grave& grave = *scene().findWithTag("Grave")->get<Grave>();
+  for (int draw = 0; draw < kDraws; ++draw) {
+    chest.ResetalreadyOpen();
+    chest.OpenUI();
+    seen["chest gold"] += ui.EventChestGoldScreen->activeSelf();
+    seen["chest diamonds"] += ui.EventChestScreen->activeSelf();
+    countDrops("chest");
+    EventUnit::CloseUI();
+    grave.stopAllRoutines();
+    grave.ResetThis();
+    countDrops("grave");
+  }
+
+  const std::pair<const char*, double> odds[] = {{"chest gold", 0.2 + 0.1 * (80 + 80 + 90) / 99},
+                                                 {"chest diamonds", 0.4},
+                                                 {"chest meat", 0.1 * 19 / 99},
+                                                 {"chest stones", 0.1 * 9 / 99},
+                                                 {"grave meat", 15.0 / 99 * 14 / 99},
+                                                 {"grave stones", 15.0 / 99 * 9 / 99 * 9 / 99}};
+  for (const auto& [outcome, chance] : odds) {
+    EXPECT_NEAR(seen[outcome], kDraws * chance, 4 * std::sqrt(kDraws * chance)) << outcome;
+  }
+}
+
+TEST_F(FieldObjects, TheDungeonsCoinsPayOnceHoweverTheyAreCollected) {
+  boot("set DfLevel 40");
+  for (const std::string way : {"touch", "tap GoldButton", "wait 3"}) {
+    SCOPED_TRACE(way);
+    // The treasure alone, with no fight to earn gold in.
+    UIManager::instance->dfonButton->setActive(true);
+    defence().offense_spot->setActive(true);
+    play("wait 1.3");
+    Object& coin = *scene().findWithTag("gold");
+    coin.setPosition({0, -3});
+    defence().offense_spot->get<CoinSpill>()->stopAllRoutines();
+    const int before = saved("goldcost");
+    play("wait 0.1\n" + (way == "touch" ? "tap " + pointOf(coin, 0) : way));
+    EXPECT_FALSE(coin.activeSelf());
+    defence().offense_spot->setActive(false);
+    play("wait 4\nnosee GoldButton");
+    EXPECT_EQ(saved("goldcost") - before, 40);
+  }
 }
 
 TEST_F(FieldObjects, ThePigPaysAtItsOwnPaceForAHeldTouchAndLeaves) {
@@ -94,7 +165,7 @@ TEST_F(FieldObjects, AGuardianKeepsItsPostAcrossATripUntilReleased) {
   play("tap HoldONOff\ntap DFButtonSet\nsee \"You cannot begin\"");
   UnitFSM& guardian = *UnitManager::instance->units.at(0)->get<UnitFSM>();
   const Object& post = *defence().cur_dfMaps[0]->get<NPCManager>()->holdPos.back();
-  guardian.setPosition({-3.5f, -2.5f});
+  guardian.setPosition({-2.5f, -2.5f});
   play("wait 0.1\ndrag " + pointOf(guardian.object(), 0.3f) + " " + pointOf(post, 0.3f) + "\nwait 0.5");
   ASSERT_TRUE(guardian.holdOn);
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/growth/equipment/item_manager.h"
+#include "game/stages/modes/battlefield.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -73,14 +74,27 @@ TEST_F(FieldStage, ARefusedTravelChangesNothing) {
   EXPECT_EQ(stages().curStageId, 1);
 }
 
-TEST_F(FieldStage, TheAutomaticNextStageCanBeCancelled) {
+TEST_F(FieldStage, TheAutomaticNextStageCanBeCancelledAndStopsAtTheFrontier) {
+  boot("set StageLimit1 2");
+  enterStage(1);
+  battlefield::dismissEnemies();
+  play("until AutoNextStage 15\ntap AutoNextStage\nwait 2\ntap AutoNextStageCancle\nwait 12");
+  EXPECT_EQ(stages().curStageId, 1);
+
+  // A clear in its last seconds still pays.
+  play("tap AutoNextStage\nwait 9");
+  reachKillTarget();
+  play("wait 20\nexpect mithrilcost == 2\nnosee AutoNextStage");
+  EXPECT_EQ(stages().curStageId, 2);
+}
+
+TEST_F(FieldStage, AHeroWhoFallsAsHeLeavesIsNotSentHomeFromTheNextStage) {
   boot();
   enterStage(1);
-  stages().AutoNextStage();
-  play("wait 2\ntap AutoNextStageCancle\nwait 12");
-  EXPECT_EQ(stages().curStageId, 1);
-  stages().AutoNextStage();
-  play("wait 13.1");
+  slay(battlefield::hero());
+  play("wait 0.5");
+  enterStage(2);
+  play("wait 3");
   EXPECT_EQ(stages().curStageId, 2);
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr float kLyingSeconds = 2;
 
 void returnHome() {
-  StageManager::instance->necDead = false;
+  if (!std::exchange(StageManager::instance->necDead, false)) return;
   if (StageManager::instance->curStageId == kBossLevelMap) {
     BossLevelManager::instance->GoHome();
   } else {

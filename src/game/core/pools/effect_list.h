@@ -26,6 +26,7 @@ class EffectList : public Manager<EffectList> {
   ObjectPooler* heartEff = nullptr;
   ObjectPooler* jewelEff = nullptr;  // a SpriteRenderer for an icon, and a OneDirection to start
   ObjectPooler* range03AttEffect = nullptr;
+  ObjectPooler* goldTouch = nullptr;  // coins that lie on the field
   // Only its template is used: the coin that a Guardian drops.
   ObjectPooler* goldTouch01 = nullptr;
 };

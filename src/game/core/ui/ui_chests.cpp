@@ -23,12 +23,13 @@ int chestGold() {
 }  // namespace
 
 void UIManager::EventChestGoldOpen() {
-  EventChestGoldText->setNumber(chestGold());
+  goldReward = chestGold();
+  EventChestGoldText->setNumber(goldReward);
   show(*EventChestGoldScreen, true);
 }
 
 void UIManager::EventChestAddGold() {
-  const int gold = chestGold();
+  const int gold = std::exchange(goldReward, 0);
   CostManager::instance->AddToGold(gold);
   CostManager::instance->AddAni(gold);
   EventChestGoldClose();

@@ -24,6 +24,7 @@ class UIManager : public Manager<UIManager>, public UIWidgets {
   // The bag has been opened in this run.
   bool openItemUI = false;
   int diaReward = 0;
+  int goldReward = 0;  // as the chest offered it: the party may be elsewhere by the time it is claimed
   int reviewCount = 0;
   // Switches the two store links off.
   bool iosVer = false;

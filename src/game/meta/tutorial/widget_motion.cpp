@@ -13,6 +13,11 @@ WidgetMotion::WidgetMotion(Widget& widget, std::string_view firstClip)
 
 void WidgetMotion::play(std::string_view clip) { animator_.restart(clip); }
 
+void WidgetMotion::loop(std::string_view clip) {
+  animator_.setFirstClip(clip);
+  animator_.rebind();
+}
+
 void WidgetMotion::afterFrame() {
   const Track* root = animator_.clip() ? animator_.clip()->track("root") : nullptr;
   if (!root) return;

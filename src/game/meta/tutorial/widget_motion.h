@@ -17,6 +17,8 @@ class WidgetMotion : public Component {
 
   // From its beginning.
   void play(std::string_view clip);
+  // Now, and from now on whenever the widget comes to be shown.
+  void loop(std::string_view clip);
 
   void afterFrame() override;
   void onAnimationEvent(std::string_view name) override;

@@ -72,7 +72,7 @@ void NPCManager::NPCOff() {
 void NPCManager::NPCON() { showTownsfolk(true); }
 
 void NPCManager::showTownsfolk(bool shown) {
-  for (Object* npc : {nPC_Bongba, nPC_lily, nPC_boy, nPC_blackCat}) npc->setActive(shown);
+  for (Object* npc : {nPC_Bongba, nPC_lily, nPC_boy, nPC_blackCat, cauldron}) npc->setActive(shown);
 }
 
 TextReceive& NPCManager::bubbleOf(int npc) const {

@@ -59,6 +59,7 @@ void hideCoins() {
 void hideLeftovers() {
   hideTagged(tag::kBullet);
   hideTagged(tag::kChest);
+  hideTagged(tag::kPotion);
   if (Object* pig = scene().findWithTag(tag::kPig)) pig->get<EventHamjel>()->HamjelDead();
 }
 

@@ -25,7 +25,7 @@ void gatherGuardians(Posts posts);
 void dismissEnemies();
 void hideTagged(std::string_view wanted);
 void hideCoins();
-// Projectiles, chests and the event pig.
+// Projectiles, chests, potions and the event pig.
 void hideLeftovers();
 
 // The info line, with an element of textInfo or of NotEnoughCostInfo.

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "game/combat/fighters/tags.h"
 #include "game/core/presentation/sorting_order.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/saturating.h"
@@ -76,7 +77,7 @@ void BossLevelManager::WayPoint() {
   endRun();
   travel.leaveMap();
   battlefield::hideCoins();
-  battlefield::hideTagged("Grave");
+  battlefield::hideTagged(tag::kGrave);
   travel.showLoadingCover(travel.drawLoadingPicture());
   travel.curStageId = kBossLevelMap;
   stageGrade = 1;
@@ -160,7 +161,7 @@ void BossLevelManager::GohomeLate() {
 }
 
 void BossLevelManager::GoHome() {
-  const bool active = levelUpLock;
+  const bool active = levelUpLock || isRunning(load_);
   endRun();
   if (active) StageManager::instance->HomeTown();
 }

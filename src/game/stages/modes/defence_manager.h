@@ -16,6 +16,7 @@ namespace vigil {
 
 class CrystalFSM;
 class UnitFSM;
+class WidgetMotion;
 
 // A side trip's button, which can be pressed once its saved countdown has run out.
 struct SideTrip {
@@ -25,6 +26,7 @@ struct SideTrip {
   int sec = 0;
   Button* button = nullptr;
   Image* iconAni = nullptr;
+  WidgetMotion* motion = nullptr;
   Label* iconText = nullptr;
   RoutineId countdown{};
 };

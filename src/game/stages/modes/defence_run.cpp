@@ -131,7 +131,7 @@ void DefenceManager::endRun() {
 
   UIManager& ui = *UIManager::instance;
   for (Object* control : {sponSpeed4x, RepeatOffButton, RepeatEff, df_Coll, &enemyCountText->object(), ui.dfonButton,
-                          ui.dfStageRepeatScreen, ui.dfRepeatScreen}) {
+                          ui.dfStageRepeatScreen, ui.dfRepeatScreen, ui.offenseREScreen, ui.fairyTomwREScreen}) {
     control->setActive(false);
   }
   showPortals(false);

@@ -5,6 +5,7 @@
 #include "game/core/save/countdown.h"
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/meta/tutorial/widget_motion.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/event_unit01_fsm.h"
@@ -45,9 +46,11 @@ void DefenceManager::charge(SideTrip& trip, const std::string& readyText) {
   trip.sec = trip.secMax;
   trip.button->interactable = false;
   trip.iconAni->color = trip.waitingTint;
+  trip.motion->loop("Still");
   const auto ready = [&trip, readyText] {
     trip.button->interactable = true;
     trip.iconAni->color = trip.readyTint;
+    trip.motion->loop("D_Effect12");
     trip.iconText->setText(readyText);
   };
   stop(trip.countdown);

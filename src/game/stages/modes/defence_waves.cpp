@@ -33,11 +33,12 @@ Routine DefenceManager::setUpWave() {
   co_await seconds(kSetUpStep);
   if (!offenseOn) moveCrystal(df_crystalSpot);
   planWave();
+  partyDie = 0;
   showNight();
   UIManager::instance->dfLevelClearScreen->setActive(false);
   co_await seconds(kSetUpStep);
 
-  // Only now, or a chain left from the last wave could take the first tick, and the boss with it.
+  // Again, or a chain left from the last wave could take the first tick, and the boss with it.
   partyDie = unitDie = 0;
   dfFailing = summoning = sponMonBreak = clear = autoNext = false;
   if (random().range(0, kBatNestOdds) == 0 && dfLevel >= night::kFirstTricks) {
@@ -105,7 +106,7 @@ void DefenceManager::hidePreview() {
 void DefenceManager::abandonWave() {
   for (const RoutineId routine : {search_, setUp_, countdown_}) stop(routine);
   ++chainEra_;
-  sponStageOn = summoning = clear = autoNext = dfFailing = false;
+  sponStageOn = summoning = clear = autoNext = dfFailing = CheckEnemyEmpty = false;
   partyDie = unitDie = 0;
   UIManager::instance->dfLevelClearScreen->setActive(false);
 }

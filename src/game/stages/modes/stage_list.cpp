@@ -174,6 +174,7 @@ void StageManager::EnterCurStage() {
 void StageManager::CheckAutoStage() {
   checkStage = !checkStage;
   CheckStageImage->setActive(checkStage);
+  timeAttRewardButton->interactable = !checkStage;
   WriteJson::instance->SetInt("AutoStageCheck", checkStage);
 }
 

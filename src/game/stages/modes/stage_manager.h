@@ -64,7 +64,7 @@ class StageManager : public Manager<StageManager> {
   int timeAttSec = 0;
   int enemyCountNum = 60;
   int die = 0;
-  int curReward = 0;
+  int curReward = 0;  // stones not yet paid
   int AutoNextSec = 10;
 
   // From the scene.
@@ -76,6 +76,7 @@ class StageManager : public Manager<StageManager> {
   Object* CheckStageImage = nullptr;
   Button* homeButton = nullptr;
   Label* homeButtonText = nullptr;
+  Button* nextStageButton = nullptr;
   Object* blackScreen = nullptr;
   std::vector<const Sprite*> loadingImg;
   Image* loadingImgSpot = nullptr;
@@ -146,6 +147,7 @@ class StageManager : public Manager<StageManager> {
   Routine TimeAttSec();
   void repeatStage();
   void payReward();
+  void offerNextStage();
   void beginAutoNext(std::function<void()> travel);
   Routine countDownTo(std::function<void()> travel);
 

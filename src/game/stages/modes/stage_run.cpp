@@ -79,6 +79,7 @@ Routine StageManager::TimeAttSec() {
   }
   if (checkStage) {
     battlefield::tellCost(costInfo::kOutOfTickets);
+    curReward = 0;
     UIManager::instance->timeAttClearScreen->setActive(false);
   }
   UIManager::instance->ReviewOpenCount();
@@ -93,17 +94,24 @@ void StageManager::repeatStage() {
   drawKillTarget();
   showEnemiesLeft();
   timeAttSec = timeAttMaxSec;
+  offerNextStage();
 }
 
 void StageManager::TimeAttReward() {
-  if (!checkStage && timeAttRewardButton->interactable) payReward();
+  if (!checkStage) payReward();
 }
 
 void StageManager::payReward() {
-  timeAttRewardButton->interactable = false;
-  CostManager::instance->AddToMithril(curReward);
-  CostManager::instance->AddMithrilAni(curReward);
   UIManager::instance->timeAttClearScreen->setActive(false);
+  const int stones = std::exchange(curReward, 0);
+  if (stones == 0) return;
+  CostManager::instance->AddToMithril(stones);
+  CostManager::instance->AddMithrilAni(stones);
+}
+
+// The automatic next stage asks no questions, so it is offered only where the stage list would lead there too.
+void StageManager::offerNextStage() {
+  nextStageButton->setActive(!portalClose && curStageId < std::min(stageLimit, kLastFieldStage));
 }
 
 void StageManager::AutoNextStage() {

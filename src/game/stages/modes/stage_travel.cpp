@@ -62,6 +62,8 @@ void StageManager::leaveMap() {
   if (unlockDue_ && checkStage) payReward();
   if (unlockDue_) unlockAfterClear();
   die = 0;
+  // A fallen hero is on his way already, and must not be sent home again from where he arrives.
+  necDead = false;
   portalClose = tutoHomeClose;
   MonsterManager::instance->stageBossSummoning = false;
 
@@ -70,7 +72,9 @@ void StageManager::leaveMap() {
   enemyCountText->setActive(false);
   BossLevelManager::instance->repeatStageText->setActive(false);
   BossLevelManager::instance->hideClock();
+  nextStageButton->setActive(false);
   UIManager::instance->StageScreen->setActive(false);
+  UIManager::instance->timeAttREScreen->setActive(false);
 
   DefenceManager::instance->leaveHome();
   newPortal->setActive(false);
@@ -96,7 +100,8 @@ void StageManager::showHudFor(int mapId) {
   }
   showEnemiesLeft();
   hud.repeatStageText->setActive(checkStage);
-  UIManager::instance->timeAttClearScreen->setActive(false);
+  // The last clear's screen closes, and what it still offered is not lost.
+  payReward();
 }
 
 Routine StageManager::LoadNewStage(int id) {
@@ -206,6 +211,7 @@ Routine StageManager::LoadhomeButtonButtonsTime() {
   if (!tutoHomeClose) portalClose = false;
   homeButtonText->setText("");
   homeButton->interactable = true;
+  offerNextStage();
 }
 
 int StageManager::drawLoadingPicture() { return random().range(0, int(loadingImg.size())); }
