@@ -14,6 +14,7 @@
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/meta/video/ad_manager.h"
+#include "game/stages/field/npc_manager.h"
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/monster_manager.h"
@@ -118,7 +119,7 @@ void Game::beginDefence() {
 }
 
 void Game::beginFieldStage() {
-  UIManager::instance->TimeAttOpen();
+  DefenceManager::instance->cur_dfMaps[0]->get<NPCManager>()->TimeAttOpen();
   run("wait 1\ntap SaveEnterCurStage(1)\ntap EnterCurStage\nwait 4");
   fightUnattended();
 }
