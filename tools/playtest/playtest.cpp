@@ -89,7 +89,13 @@ Playtest::Action Playtest::parseExpectation(Words& words) {
   };
 }
 
-bool Playtest::shows(const Target& target) const { return running() && View(scene()).shows(target); }
+bool Playtest::shows(const Target& target) const {
+  if (!running()) return false;
+  if (target.kind != Target::Kind::Fighter) return View(scene()).shows(target);
+  return std::ranges::any_of(game().dumpField(scene()).fighters, [&](const FieldDump::Fighter& fighter) {
+    return fmt::format("fighter:{}:{}:", fighter.kind, fighter.state).starts_with(target.text + ':');
+  });
+}
 
 void Playtest::expectShown(const Target& target, bool shown) const {
   if (shows(target) != shown) throw std::runtime_error(shown ? "it is not shown" : "it is shown");

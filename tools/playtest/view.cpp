@@ -83,7 +83,9 @@ Widget* View::find(const Target& target) const {
   Widget* topmost = nullptr;
   if (target.kind == Target::Kind::Control) {
     for (Button* control : controls()) {
-      if (control->object().name == target.text) topmost = control;
+      // Hearts and coins lie all over the field, and a player taps one that is in sight.
+      if (control->object().name != target.text) continue;
+      if (!topmost || listAround(*control) || !control->visibleRect().empty()) topmost = control;
     }
   } else {
     for (Label* label : labels()) {

@@ -15,7 +15,7 @@ class Scene;
 class Widget;
 
 struct Target {
-  enum class Kind { Control, Text, CanvasPoint, FieldPoint };
+  enum class Kind { Control, Text, CanvasPoint, FieldPoint, Fighter };
 
   Kind kind = Kind::Control;
   std::string text;  // as the script has it, without quotes

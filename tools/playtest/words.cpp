@@ -73,6 +73,7 @@ Target Words::target() {
   if (isText) return {Target::Kind::Text, text};
   if (text.starts_with('@')) return {Target::Kind::CanvasPoint, text, parsePoint(text.substr(1))};
   if (text.starts_with("world:")) return {Target::Kind::FieldPoint, text, parsePoint(text.substr(text.find(':') + 1))};
+  if (text.starts_with("fighter:")) return {Target::Kind::Fighter, text};
   return {Target::Kind::Control, text};
 }
 

@@ -31,7 +31,7 @@ void buildAutoPlayButton(Kit& kit) {
   party.autoImage = control.button;
   party.autoText = control.label;
   party.autoSecText = &place.label("", theme::smallText).outlined();
-  party.autoSecText->pin(at::bottom, {0, 4});
+  party.autoSecText->pin(at::bottom, {0, -10});
 }
 
 void buildSummonMessage(Kit& kit) {

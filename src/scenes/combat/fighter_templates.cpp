@@ -21,14 +21,14 @@ namespace vigil {
 namespace {
 
 constexpr float kBarHeight = 20, kThinBarHeight = 14, kBarRim = 4;
-constexpr float kBarGap = 0.2f;
+constexpr float kBarGap = 0.12f;
 // Flyers hover above where they are drawn.
 constexpr float kHoverHeight = 0.25f;
-constexpr float kBodyRadius = 0.56f;
+constexpr float kBodyRadius = 0.66f;
 constexpr Vec2 kBodyOffset{0, 0.3f};
 // The shortest reach must span the bodies of a fighter and the largest boss.
-constexpr float kMeleeReach = 1.6f, kBreathReach = 2.1f, kShootingReach = 3.6f;
-constexpr float kHeroReach = 1.8f, kHeroMass = 6, kCompanionMass = 0.2f;
+constexpr float kMeleeReach = 1.85f, kBreathReach = 2.3f, kShootingReach = 3.6f;
+constexpr float kHeroReach = 2, kHeroMass = 6, kCompanionMass = 0.2f;
 constexpr float kBreathRadius = 1;
 constexpr Color kManaColor = Color::rgb(0x56aef5), kSoulTimeColor = Color::rgb(0xd8b4ff);
 constexpr float kBarWidth = 84;

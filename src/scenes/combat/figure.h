@@ -1,5 +1,5 @@
-// The rig of someone who walks the field. It is drawn smaller than its portrait, so that a crowd stays readable, and
-// takes tints lightly enough that a face still shows under the darkest of them.
+// The rig of someone who walks the field. It is drawn a little smaller than its portrait, so that a crowd stays
+// readable, and takes tints so that its face and its own colours still show under the darkest of them.
 #pragma once
 
 #include "engine/graphics/rig.h"
@@ -8,10 +8,11 @@ namespace vigil {
 
 class Figure : public Rig {
  public:
-  static constexpr float kScale = 0.8f;
+  static constexpr float kScale = 0.9f;
 
   using Rig::Rig;
 
+  void addPieces(const Painter& painter, const Transform& toCanvas, std::vector<Piece>& pieces) override;
   void paint(Painter& painter, const Transform& toCanvas) override;
 };
 

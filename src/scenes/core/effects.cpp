@@ -12,9 +12,9 @@ namespace vigil {
 namespace {
 
 constexpr int kHitEffectCount = 5;
-// Within the layer of effects, what has to be read lies over what only has to be seen.
+// What has to be read lies over what only has to be seen: drops over effects, numbers over bars and marks.
 constexpr int kDropOrder = 10;
-constexpr int kNumberOrder = 20;
+constexpr int kNumberOrder = 15;
 // In units a tick.
 constexpr float kNumberDrift = 0.018f;
 constexpr float kDropDrift = 0.024f;
@@ -48,11 +48,33 @@ Object& makeDrop(Kit& kit) {
   return drop;
 }
 
-ObjectPooler* backgroundPool(Scene& scene) {
-  return &addPool(scene, [&scene]() -> Object& {
+// A number springs out of the place where it appears. Each copy of a pool has its own way to go, so the blows that
+// rain on one victim can be read side by side.
+class Hop : public Component {
+ public:
+  explicit Hop(size_t copy) : way_(kWays[copy % kWays.size()]) {}
+
+  void onEnable() override { start(spring()); }
+
+ private:
+  static constexpr std::array<Vec2, 5> kWays{{{0, 0.75f}, {-0.7f, 0.2f}, {0.7f, 0.25f}, {-0.45f, 1.3f}, {0.6f, 1.25f}}};
+
+  Routine spring() {
+    for (const float share : {0.4f, 0.27f, 0.17f, 0.1f, 0.06f}) {
+      co_await nextTick();
+      setPosition(position() + way_ * share);
+    }
+  }
+
+  Vec2 way_;
+};
+
+ObjectPooler* backgroundPool(Scene& scene, bool hops) {
+  return &addPool(scene, [&scene, hops, copies = size_t{0}]() mutable -> Object& {
     Object& background = scene.add("Number");
     background.add<Destroyself>();
     background.add<OneDirection>(kNumberDrift);
+    if (hops) background.add<Hop>(copies++);
     return background;
   });
 }
@@ -61,7 +83,7 @@ ObjectPooler* glyphPool(Scene& scene, const Sprite& digit, float scale) {
   return &addPool(scene, [&scene, &digit, scale]() -> Object& {
     Object& glyph = scene.add("Digit");
     glyph.setScale(scale);
-    glyph.add<SpriteRenderer>(digit, Layer::Effects, kNumberOrder);
+    glyph.add<SpriteRenderer>(digit, Layer::Widgets, kNumberOrder);
     glyph.add<Destroyself>();
     return glyph;
   });
@@ -97,7 +119,7 @@ void buildFloatingNumbers(Kit& kit) {
   NumberManager& numbers = *NumberManager::instance;
   for (ObjectPooler** pool :
        {&numbers.num_Back, &numbers.num_Back_heal, &numbers.num_Back_Plus, &numbers.num_Back_dot}) {
-    *pool = backgroundPool(kit.scene());
+    *pool = backgroundPool(kit.scene(), pool == &numbers.num_Back);
   }
   numbers.num_o_Images = digitPools(kit, 1.05f);
   numbers.num_b_Images = digitPools(kit, 1);

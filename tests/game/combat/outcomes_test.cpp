@@ -2,6 +2,7 @@
 #include "game/collection/bag/inventory.h"
 #include "game/collection/roster/upgrade_manager.h"
 #include "game/growth/hero/main_manager.h"
+#include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/stage_manager.h"
 
@@ -24,6 +25,20 @@ TEST_F(FightTest, AKillPaysGoldOrLeavesAGraveAndTheKindComesBack) {
     EXPECT_EQ(std::ssize(MonsterManager::instance->enemies), kill);
   }
   EXPECT_GT(paid, 0);
+}
+
+TEST_F(FightTest, AKillInABossLevelBringsOneMoreMonsterLaterUnlessTheLevelWasLeft) {
+  FighterList& enemies = MonsterManager::instance->enemies;
+  for (const auto& [gradeMeanwhile, monsters] : {std::pair{1, 2u}, {0, 1u}}) {
+    BossLevelManager::instance->stageGrade = BossLevelManager::instance->curStageId = 1;
+    enemies.clear();
+    fell(spawn(kSlime, {9, 0}, Role::monster()));
+    play("wait 6.9");
+    EXPECT_EQ(enemies.size(), 1u);
+    BossLevelManager::instance->stageGrade = gradeMeanwhile;
+    play("wait 0.2");
+    EXPECT_EQ(enemies.size(), monsters);
+  }
 }
 
 TEST_F(FightTest, ATappedHeartMakesAGuardianThatFights) {

@@ -28,12 +28,16 @@ void Bullet::fly(const Shot& shot, Vec2 direction) {
   shot_ = shot;
   attackOn = false;
   body->push(direction * shot.speed);
-  after(sec, [this] { expire(); });
+  start(SortOfUpgradeDataLater());
 }
 
-void Bullet::expire() {
-  if (arrow) return DestroyThis();
-  ani->play(kBurstClip);
+Routine Bullet::SortOfUpgradeDataLater() {
+  co_await seconds(sec);
+  if (arrow) {
+    DestroyThis();
+  } else {
+    ani->play(kBurstClip);
+  }
 }
 
 void Bullet::onAnimationEvent(std::string_view name) {

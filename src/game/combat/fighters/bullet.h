@@ -29,7 +29,8 @@ class Bullet : public Component {
  private:
   bool accepts(const Object& victim) const;
   void hurt(PlayerParams& victim) const;
-  void expire();
+  // Ends the flight when its lifetime is over.
+  Routine SortOfUpgradeDataLater();
   void land(const Object& victim);
 
   Shot shot_;

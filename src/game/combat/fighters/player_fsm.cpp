@@ -96,15 +96,18 @@ void PlayerFSM::MoveState() {
   const bool stalled = distance(std::exchange(lastPlace_, position()), position()) < curmoveSpeed * kTick / 4;
   stalledTicks_ = stalled ? stalledTicks_ + 1 : 0;
   if (distance(position(), curTargetPos) < kArrived || stalledTicks_ > kMostStalledTicks) return halt();
-  stepTowards(curTargetPos);
+  MoveToDestination();
 }
+
+void PlayerFSM::MoveToDestination() { stepTowards(curTargetPos); }
 
 void PlayerFSM::ChaseState() {
   if (!Enemy) return halt();
   const float gap = GetDistanceFromEnemy();
   if (gap <= attackDistance) return startAttack();
   if (gap > chaseDistance || targetIsDead()) return giveUp();
-  stepTowards(Enemy->position());
+  curTargetPos = Enemy->position();
+  MoveToDestination();
   EnemyTurnToDestination();
 }
 
@@ -134,10 +137,12 @@ void PlayerFSM::EnemyTurnToDestination() {
   if (Enemy && GetDistanceFromEnemy() <= chaseDistance) face(Enemy->position());
 }
 
+void PlayerFSM::CheckAni() { playClipOf(currentState == State::Dead ? State::Idle : currentState); }
+
 // He decides anew after each monster on the list, with the nearest so far.
 void PlayerFSM::ReSearch() {
   AuraImage();
-  playClipOf(currentState == State::Dead ? State::Idle : currentState);
+  CheckAni();
   float best = kFarthestTarget;
   for (Object* monster : MonsterManager::instance->enemies) {
     const float gap = monster ? distance(position(), monster->position()) : kFarthestTarget + 1;

@@ -50,6 +50,8 @@ class PlayerFSM : public FighterFSM {
   void AttackState();
   void decide(float gap);
   void walkTo(Vec2 destination);
+  void MoveToDestination();
+  void CheckAni();
   void startAttack();
   void halt();
   void giveUp();

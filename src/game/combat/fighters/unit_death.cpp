@@ -107,7 +107,9 @@ void UnitFSM::followUpKill() {
   } else if (playerParams->Level_Boss) {
     if (!dfEnemy) BossLevelManager::instance->RewardScreen();
   } else if (!playerParams->df_Boss) {
-    start(MonsterManager::instance->LateBossLevelMonsterSpon(id));
+    // The wait outlasts this body, which is hidden as soon as it has fallen.
+    MonsterManager& monsters = *MonsterManager::instance;
+    monsters.start(monsters.LateBossLevelMonsterSpon(id));
   }
 }
 

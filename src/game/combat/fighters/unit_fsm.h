@@ -153,6 +153,7 @@ class UnitFSM : public FighterFSM {
   bool jumpBackIfLeftBehind();
   Vec2 followSpot() const;
   float GetDistanceFromPlayer() const;
+  void TurnTo();
   void TurnToPlayer();
   void TurnToDestination();
   float animationSpeedIn(State state) const;
@@ -180,6 +181,7 @@ class UnitFSM : public FighterFSM {
   void offerTaming();
   void hideTameButtons();
   void showHearts();
+  Routine ResearchECo();
 
   // unit_coin.cpp, unit_hold.cpp
   Routine PlusGoldCo();

@@ -45,7 +45,8 @@ float UnitFSM::animationSpeedIn(State state) const {
   if (state != State::Attack) return 1;
   const AuraManager& aura = *AuraManager::instance;
   const float weapon = !rangeUnit ? 1 : enemy ? 0.5f : 0.7f;
-  const float inAura = enemy ? 1 - aura.value(AuraManager::kEnemyAttackSpeed) : 1 + aura.value(AuraManager::kAllyAttackSpeed);
+  const float inAura =
+      enemy ? 1 - aura.value(AuraManager::kEnemyAttackSpeed) : 1 + aura.value(AuraManager::kAllyAttackSpeed);
   const float levels = 1 + static_cast<float>(attackAniSpeed) * 0.01f + static_cast<float>(attackSkillAniSpeed) * 0.01f;
   return weapon * (auraOnOff ? inAura : 1) * levels;
 }
@@ -94,9 +95,8 @@ void UnitFSM::AttackState() {
 
 void UnitFSM::NoState() {
   if (placingGuardians()) return enter(State::Idle);
-  const Vec2 ahead = position() + RandomPos;
-  face(ahead);
-  stepTowards(ahead);
+  TurnTo();
+  stepTowards(position() + RandomPos);
 }
 
 void UnitFSM::standDown() {
@@ -115,6 +115,8 @@ bool UnitFSM::jumpBackIfLeftBehind() {
 Vec2 UnitFSM::followSpot() const { return UnitManager::instance->playerObj->position() + RandomPos; }
 
 float UnitFSM::GetDistanceFromPlayer() const { return distance(position(), followSpot()); }
+
+void UnitFSM::TurnTo() { face(position() + RandomPos); }
 
 void UnitFSM::TurnToPlayer() { face(followSpot()); }
 

@@ -103,7 +103,12 @@ void UnitFSM::ResearchE() {
     nearest = &other;
   });
   if (nearest && nearest->enemy && best < kKinReach) nearest->TamingSameMonster();
-  after(1, [this] { searching = false; });
+  start(ResearchECo());
+}
+
+Routine UnitFSM::ResearchECo() {
+  co_await seconds(1);
+  searching = false;
 }
 
 }  // namespace vigil

@@ -97,16 +97,22 @@ void DragAndDrops::fixedStep() {
   // The cover of an auto-synthesis takes the back key too.
   if (scene().input().backPressed() && !Inventory::instance->waitImage->activeSelf())
     UIManager::instance->ExitScreenOpen();
-  if (scene().input().held()) {
+  if (HasInput()) {
     DragOrPickUp();
   } else if (draggingItem) {
     DropItem();
   }
 }
 
+bool DragAndDrops::HasInput() const { return scene().input().held(); }
+
+bool DragAndDrops::IsPointerOverUIObject() const { return scene().screen().pointerOverWidget(); }
+
+Vec2 DragAndDrops::CurrentTouchPosition() const { return scene().camera().canvasToWorld(scene().input().pointer()); }
+
 void DragAndDrops::DragOrPickUp() {
-  if (scene().screen().pointerOverWidget()) return;
-  const Vec2 touch = scene().camera().canvasToWorld(scene().input().pointer());
+  if (IsPointerOverUIObject()) return;
+  const Vec2 touch = CurrentTouchPosition();
   if (!draggingItem) {
     pickUp(touch);
   } else if (draggedObject) {

@@ -20,6 +20,9 @@ class DragAndDrops : public Manager<DragAndDrops> {
   void fixedStep() override;
 
  private:
+  bool HasInput() const;
+  bool IsPointerOverUIObject() const;
+  Vec2 CurrentTouchPosition() const;
   void pickUp(Vec2 touch);
   void pressObject(Object& pressed, Vec2 touch);
   void liftGuardian(UnitFSM& guardian, Vec2 touch);
