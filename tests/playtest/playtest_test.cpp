@@ -66,6 +66,11 @@ class PlaytestTest : public PlaytestFixture {
   PlaytestTest()
       : PlaytestFixture(
             {[](Engine& engine) { engine.addScene("Game", buildToy); }, [](Scene&) { return FieldDump{}; }}) {}
+
+  std::string shot() {
+    play(fmt::format("shot \"{}/shot.png\"", options.data.string()));
+    return readFile(options.data / "shot.png").value();
+  }
 };
 
 TEST_F(PlaytestTest, ScriptsDoWhatAPlayerWould) {
@@ -144,10 +149,6 @@ TEST_F(PlaytestTest, TheSeedDecidesTheMonkeysGame) {
 }
 
 TEST_F(PlaytestTest, AScreenshotShowsTheScreenAsItIs) {
-  const auto shot = [this] {
-    play(fmt::format("shot \"{}/shot.png\"", options.data.string()));
-    return readFile(options.data / "shot.png").value();
-  };
   play("boot");
   const std::string first = shot();
   EXPECT_EQ(first.substr(16, 8), std::string("\0\0\x02\x1c\0\0\x03\xc0", 8)) << "540 x 960";
@@ -159,6 +160,19 @@ TEST_F(PlaytestTest, AScreenshotShowsTheScreenAsItIs) {
   Fonts& fonts = engine().device().assets.fonts();
   for (char32_t letter = U'一'; fonts.generation() == 0; ++letter) fonts.glyph(letter, 200, false);
   EXPECT_EQ(shot(), first);
+}
+
+// A picture has a page to itself, and at some sizes its far edge is rounded to just beyond the page's.
+TEST_F(PlaytestTest, APictureIsDrawnAtAnySize) {
+  play("boot");
+  const std::string without = shot();
+  Image& logo = scene().screen().add<Image>("Logo", engine().device().assets.sprite("pictures/logo"));
+  logo.align(at::top, {0, 220});
+  for (int height = 414; height <= 426; ++height) {
+    logo.size(800, float(height));
+    play("wait 0.02");
+    EXPECT_TRUE(shot() != without) << height;
+  }
 }
 
 }  // namespace

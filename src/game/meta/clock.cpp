@@ -6,11 +6,11 @@
 
 namespace vigil {
 
-int deviceSeconds(const Device& device) { return saturate(device.system.epochMilliseconds() / 1000); }
+int TimestampLocal01(const Device& device) { return saturate(device.system.epochMilliseconds() / 1000); }
 
 int TimeStampLocal(const Device& device) {
   const int server = RealtimeDatabase::instance->serverTimeSec;
-  return server != 0 ? server : deviceSeconds(device);
+  return server != 0 ? server : TimestampLocal01(device);
 }
 
 }  // namespace vigil

@@ -9,7 +9,8 @@ inline constexpr int kMinute = 60;
 inline constexpr int kHour = 60 * kMinute;
 inline constexpr int kDay = 24 * kHour;
 
-int deviceSeconds(const Device& device);
+// By the device's clock alone.
+int TimestampLocal01(const Device& device);
 // The last time heard from the server, or else the device's.
 int TimeStampLocal(const Device& device);
 

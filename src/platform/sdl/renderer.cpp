@@ -35,6 +35,9 @@ void snapGlyph(Corners& corners, const Rect& texels) {
   for (Vec2& corner : corners) corner += by;
 }
 
+// SDL refuses a whole batch for one coordinate outside 0..1, and rounding can carry a page's edge just past that.
+float shareOf(float texel, float side) { return std::clamp(texel / side, 0.f, 1.f); }
+
 }  // namespace
 
 Viewport Viewport::fitting(Vec2 output) {
@@ -73,8 +76,8 @@ void Renderer::add(const Quad& quad, const Viewport& viewport) {
 
   const uint8_t alpha = quad.color.a;
   const Color color = quad.color * Color{alpha, alpha, alpha, 255};
-  const float left = texels.x / page.size.x, right = texels.right() / page.size.x;
-  const float top = texels.y / page.size.y, bottom = texels.bottom() / page.size.y;
+  const float left = shareOf(texels.x, page.size.x), right = shareOf(texels.right(), page.size.x);
+  const float top = shareOf(texels.y, page.size.y), bottom = shareOf(texels.bottom(), page.size.y);
   const std::array<SDL_FPoint, 4> sources{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
   for (size_t i = 0; i < corners.size(); ++i) {
     vertices_.push_back({{corners[i].x, corners[i].y}, {color.r, color.g, color.b, color.a}, sources[i]});

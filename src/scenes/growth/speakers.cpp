@@ -1,5 +1,4 @@
 // The speech bubbles of the hero and the companion, and her mood.
-#include "engine/graphics/camera.h"
 #include "engine/graphics/visual.h"
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/unit_fsm.h"
@@ -11,33 +10,14 @@
 namespace vigil {
 namespace {
 
-constexpr float kBubbleWidth = 5.6f;   // in units of the field
-constexpr float kBubbleHeight = 2.5f;  // above the feet
+constexpr float kBubbleWidth = 720;
+// Above the feet: just clear of the hero's bars, and of the companion's mood.
+constexpr float kHeroBubbleHeight = 2, kCompanionBubbleHeight = 1.75f;
 
-// Slides a bubble sideways to keep it clear of the side buttons, while its tail stays over the speaker.
-class StaysInView : public Component {
- public:
-  explicit StaysInView(Object& tail) : tail_(tail) {}
-
-  void afterFrame() override {
-    constexpr float kFreePlay = 1.3f, kTailReach = kBubbleWidth / 2 - 0.7f;
-    const float offCentre = object().parent()->position().x - scene().camera().position().x;
-    const float shift = std::clamp(std::clamp(offCentre, -kFreePlay, kFreePlay) - offCentre, -kTailReach, kTailReach);
-    // A short line makes a narrow bubble, which has less room to slide.
-    const float share = tail_.parent()->get<Widget>()->laidOutSize().x / (kBubbleWidth * 100);
-    object().setLocalPosition({shift * share, kBubbleHeight});
-    tail_.setLocalPosition({-shift * share, 0});
-  }
-
- private:
-  Object& tail_;
-};
-
-DraUIReceive& giveVoice(Object& speaker) {
+DraUIReceive& giveVoice(Object& speaker, float height) {
   DraUIReceive& voice = speaker.add<DraUIReceive>();
-  const Box bubble = worldBox(speaker, "draCanvas", {0, kBubbleHeight});
-  voice.draDialogue = &bubble.bubble(kBubbleWidth * 100);
-  bubble.object()->add<StaysInView>(*voice.draDialogue->object().parent()->children().back());
+  const Box bubble = worldBox(speaker, "draCanvas", {0, height});
+  voice.draDialogue = &bubble.bubble(kBubbleWidth);
   voice.draCanvas = bubble.hidden().object();
   return voice;
 }
@@ -55,8 +35,8 @@ void addMoodIcon(Kit& kit, UnitFSM& companion) {
 
 void buildSpeakers(Kit& kit) {
   const UnitManager& party = *UnitManager::instance;
-  giveVoice(*party.playerObj);
-  DraUIReceive& companion = giveVoice(*party.draLadyObj);
+  giveVoice(*party.playerObj, kHeroBubbleHeight);
+  DraUIReceive& companion = giveVoice(*party.draLadyObj, kCompanionBubbleHeight);
   companion.dragon = true;
   companion.draATTTime = kit.assets().data("data/hero.json")["companionAttackSeconds"].asInt(2, 60);
   addMoodIcon(kit, *party.companion);

@@ -1,5 +1,7 @@
 #include "scenes/kit/box.h"
 
+#include "scenes/kit/stays_in_view.h"
+
 #include "engine/widgets/scroll.h"
 #include "platform/assets.h"
 
@@ -103,7 +105,8 @@ Label& Box::bubble(float width) const {
   size(width, kFit).align(at::bottom).widget().padding(0, 0, 0, 20);
   const Box body = surface("ui/bubble").padding(22, 14);
   Label& words = body.label({}, theme::smallText).paragraph().colored(theme::outline);
-  body.icon("ui/bubble_tail").size(40, 28).pin(at::bottom, {0, 20});
+  Widget& tail = body.icon("ui/bubble_tail").size(40, 28).pin(at::bottom, {0, 20});
+  object()->add<StaysInView>(body.widget(), tail.object());
   return words;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/screen.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/pools/destroyself.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/texts/text_receive.h"
 #include "scenes/meta/meta_screens.h"
@@ -29,12 +30,25 @@ void buildStoryScreen(Kit& kit, TutorialManager& tutorial) {
   tutorial.introEffScreen = &flash;
 }
 
-// It lies above the tab screens, and lets touches through.
+// The fight is in the upper half of the display, so the hint lies below it, unless a tab has taken that place.
+class HintPlacer : public Component {
+ public:
+  void afterFrame() override {
+    Widget& panel = *object().get<Widget>();
+    if (TutorialManager::instance->introing && !UIManager::instance->screenOpen) {
+      panel.width(1040).align(at::bottom, {0, -theme::tabBarHeight - 140});
+    } else {
+      panel.width(800).align(at::top, {0, 330});
+    }
+  }
+};
+
+// It lets touches through.
 void buildHintPanel(Kit& kit, TutorialManager& tutorial) {
-  const Box panel = kit.layers.messages.plate().named("MissonInfoScreen").width(800).padding(28, 26).hidden();
-  panel.align(at::top, {0, 330});
-  tutorial.tutoImg = &panel.icon("pictures/hint_0").size(264, 204).object();
-  tutorial.tutoImg01 = &panel.icon("pictures/hint_1").size(264, 204).object();
+  const Box panel = kit.layers.messages.plate().named("MissonInfoScreen").padding(24, 22).hidden();
+  panel.object()->add<HintPlacer>();
+  tutorial.tutoImg = &panel.icon("pictures/hint_0").size(240, 186).object();
+  tutorial.tutoImg01 = &panel.icon("pictures/hint_1").size(240, 186).object();
   tutorial.missonInfoText = &panel.paragraph({}, 34);
   animate(panel, MissionPanel::kOpenClip);
   tutorial.missonInfoScreen = panel.object();

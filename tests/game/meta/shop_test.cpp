@@ -4,6 +4,7 @@
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/meta/summon/gamble_manager.h"
 #include "game/meta/video/ad_manager.h"
 #include "support/game_test.h"
@@ -36,6 +37,21 @@ TEST_F(ShopTest, NoCardOrTicketIsSpentWithoutTheManaToSummon) {
   GambleManager::instance->useCard();
   GambleManager::instance->useTicket();
   play("wait 0.1\nexpect SummonCard == 1\nexpect SummonAllCard == 1");
+}
+
+TEST_F(ShopTest, AWatchedVideoDoublesTheChestsDiamonds) {
+  const struct {
+    const char *owned, *after;
+    int times;
+  } cases[] = {{"nothing", "wait 6", 2}, {"nothing", "tap SkipVideo\nwait 6", 0}, {"OneChance", "nosee SkipVideo", 2}};
+  for (const auto& each : cases) {
+    newDevice();
+    play(fmt::format("set GameStartAlready 1\nset {} 1\nboot", each.owned));
+    UIManager::instance->EventChestOpen();
+    const int offered = UIManager::instance->diaReward;
+    play(fmt::format("wait 0.3\ntap EventAD(1)\n{}\nnosee EventChestReward", each.after));
+    EXPECT_EQ(saved("diacost"), offered * each.times) << each.after;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/core/ui/ui_manager.h"
@@ -22,12 +24,24 @@ constexpr std::array<std::pair<Reward, int>, 3> kDailyMails{
 // What a mail's key holds.
 enum MailState { kNotDelivered, kDelivered, kClaimed };
 
+int partOf(double span, int unit, int unitsInNext) { return int(std::fmod(span / unit, unitsInNext)); }
+
 std::string timeLeftText(int secondsLeft) {
-  return fmt::format(fmt::runtime(texts().label("mailTimeLeft")), secondsLeft / kDay, secondsLeft / kHour % 24,
-                     secondsLeft / kMinute % 60);
+  return fmt::format(fmt::runtime(texts().label("mailTimeLeft")), MailBoxManager::GetDay(secondsLeft),
+                     MailBoxManager::GetHour(secondsLeft), MailBoxManager::GetMinute(secondsLeft));
 }
 
 }  // namespace
+
+int MailBoxManager::GetDay(double span) { return partOf(span, kDay, 365); }
+int MailBoxManager::GetHour(double span) { return partOf(span, kHour, 24); }
+int MailBoxManager::GetMinute(double span) { return partOf(span, kMinute, 60); }
+int MailBoxManager::GetSecond(double span) { return partOf(span, 1, 60); }
+
+std::string MailBoxManager::GetMiliSecond(double span) {
+  const std::string fraction = fmt::format("{:.2f}", std::fmod(span, 1));
+  return fraction.starts_with('0') ? fraction.substr(1) : fraction;
+}
 
 std::string MailBoxManager::Mail::key() const { return fmt::format("rewardDayCount{}{}", int(rewardNum), dayNum); }
 
@@ -49,7 +63,7 @@ Routine MailBoxManager::deliverRegularly() {
 
 void MailBoxManager::Start30DayReward() {
   if (day30StartTimestamp != 0) return;
-  setRunStart(deviceSeconds(device()));
+  setRunStart(TimestampLocal01(device()));
   Count30DayReward();
 }
 
@@ -64,7 +78,7 @@ void MailBoxManager::setRunStart(int timestamp) {
 }
 
 void MailBoxManager::Count30DayReward() {
-  const int elapsed = satSub(deviceSeconds(device()), day30StartTimestamp);
+  const int elapsed = satSub(TimestampLocal01(device()), day30StartTimestamp);
   if (day30StartTimestamp != 0 && elapsed > kRunDays * kDay) {
     setRunStart(0);
   } else if (day30StartTimestamp != 0 && elapsed >= 0) {

@@ -33,6 +33,13 @@ class MailBoxManager : public Manager<MailBoxManager> {
   // Delivers what is due; true when the box is empty even so.
   bool CheckMailList();
 
+  // The parts of a span of seconds; the last is its fraction, as ".25".
+  static int GetDay(double span);
+  static int GetHour(double span);
+  static int GetMinute(double span);
+  static int GetSecond(double span);
+  static std::string GetMiliSecond(double span);
+
  private:
   static constexpr int kNoDay = -1;
 

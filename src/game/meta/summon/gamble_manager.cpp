@@ -70,7 +70,7 @@ void GambleManager::openStore() {
 
   const bool firstRun = WriteJson::instance->GetInt("GameStart") == 0;
   for (int slot = 0; slot < GambleSlotAmount; ++slot) {
-    AddGamble(firstRun ? RandomSummonUnit() : WriteJson::instance->GetInt(offerKey(slot)));
+    AddGamble(firstRun ? RandomGambleUnit() : WriteJson::instance->GetInt(offerKey(slot)));
   }
   if (firstRun) saveValue("GameStart", 1);
   gambleResetButton->interactable = !firstRun;
@@ -86,6 +86,8 @@ void GambleManager::AddGamble(int id) {
   (*free)->offer(slot, id);
   saveValue(offerKey(slot), id);
 }
+
+void GambleManager::CheckSummonUnit01() { AddGamble(drawDiscoveredKind(kUndiscoveredOfferPercent)); }
 
 void GambleManager::ResetGamble() {
   allBuyItemsNum = 0;
@@ -106,7 +108,7 @@ void GambleManager::ResetItem() {
     saveValue(GambleData::boughtKey(slot), 0);
     if (GambleData* offer = std::exchange(Gambles[size_t(slot)], nullptr)) offer->object().destroy();
   }
-  for (int slot = 0; slot < GambleSlotAmount; ++slot) AddGamble(drawDiscoveredKind(kUndiscoveredOfferPercent));
+  for (int slot = 0; slot < GambleSlotAmount; ++slot) CheckSummonUnit01();
   SaveGamble();
   setCountdown(gambleCoolCountMax);
 }

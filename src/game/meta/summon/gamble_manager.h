@@ -63,6 +63,7 @@ class GambleManager : public Manager<GambleManager> {
   int CardRandomGrade();
   int RandomGrade();
   int RandomSummonUnit();
+  int RandomGambleUnit() { return RandomSummonUnit(); }
 
   // The paid refresh, and the refresh itself.
   void ResetGamble();
@@ -102,6 +103,7 @@ class GambleManager : public Manager<GambleManager> {
   int drawDiscoveredKind(int undiscoveredPercent);
   void openStore();
   void AddGamble(int id);
+  void CheckSummonUnit01();
   void setCountdown(int secondsLeft);
   Routine countDownToRefresh();
 

@@ -50,7 +50,7 @@ void TutorialManager::showChain() {
   chainPanel.miniMissionTitle->setText(
       fmt::format("{} {} / {}", texts().missonTitleText[missionNum], mission().curCount, mission().maxCount));
   chainPanel.miniMissionScript->setText(texts().missonScriptText[missionNum]);
-  chainPanel.showState(missionComplete());
+  MissonStartCheck();
 }
 
 void TutorialManager::MissonCountAddUpdate(int Num) {
@@ -123,7 +123,7 @@ void TutorialManager::MissonGuideUpdate(const std::string& control) {
   const auto step = std::find_if(row.buttons.begin() + row.buttonCount, row.buttons.end(), isClicked);
   if (step != row.buttons.end()) {
     row.buttonCount = int(step - row.buttons.begin()) + 1;
-    if (step + 1 == row.buttons.end()) showDetailHint();
+    if (step + 1 == row.buttons.end()) start(MissonInfoScreenOpen());
   } else if (std::ranges::any_of(row.buttons, isClicked)) {
     row.buttonCount = 0;
   } else if (!missionComplete()) {
@@ -132,11 +132,12 @@ void TutorialManager::MissonGuideUpdate(const std::string& control) {
   MissonGuide();
 }
 
-void TutorialManager::showDetailHint() {
+Routine TutorialManager::MissonInfoScreenOpen() {
   const std::string& hint = texts().missonScriptDetailText[missionNum];
-  if (hint.empty() || missonInfoScreen->activeSelf()) return;
+  if (hint.empty() || missonInfoScreen->activeSelf()) co_return;
   showHint(hint);
-  after(kDetailHintTime, [this] { hideHint(); });
+  co_await seconds(kDetailHintTime);
+  hideHint();
 }
 
 void TutorialManager::GuideImageOn() {

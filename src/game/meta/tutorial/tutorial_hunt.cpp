@@ -50,8 +50,16 @@ void TutorialManager::showHunt() {
   missionMon->setText(essence);
   missionSlot->setText(huntComplete() ? texts().missionSlot : progress);
   huntPanel.miniMissionTitle->setText(fmt::format(" {} {}", essence, progress));
+  MiniMissonInfo();
+  CheckMission();
+}
+
+void TutorialManager::MiniMissonInfo() {
   huntPanel.miniMissionScript->setText(" " + texts().stageQuestName[UnitStage[size_t(missionId)]] +
                                        texts().textInfo[info::kStageLockedSuffix]);
+}
+
+void TutorialManager::CheckMission() {
   huntPanel.showState(huntComplete());
   if (huntComplete()) saveValue("MissionClearNum", kHuntComplete);
 }
@@ -66,6 +74,12 @@ void TutorialManager::MissonCheck(int curid, int /*curGrade*/) {
 void TutorialManager::MissionAgree() {
   huntPanel.setOpen(!huntPanel.miniMissonOn);
   showHunt();
+}
+
+Routine TutorialManager::MissionEnterOpen() {
+  co_await seconds(0.5f);
+  showHunt();
+  huntPanel.miniMissionTitle->setText(missionGrade->text() + huntPanel.miniMissionTitle->text());
 }
 
 void TutorialManager::MissionClearOpen() {

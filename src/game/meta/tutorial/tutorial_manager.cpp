@@ -7,6 +7,7 @@
 #include "game/collection/archive/collection_manager.h"
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/growth/hero/dra_ui_receive.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/meta/tutorial/speech.h"
 #include "game/stages/modes/defence_manager.h"
@@ -54,13 +55,19 @@ void TutorialManager::showHint(const std::string& text, const Object* picture) {
 
 void TutorialManager::hideHint() { missonInfoScreen->setActive(false); }
 
+Routine TutorialManager::Dialog(Handle<DraUIReceive> speaker, std::string line) {
+  co_await seconds(kLineTime);
+  if (speaker && !dragonAtt) speaker->DialogText(line);
+}
+
 Routine TutorialManager::RandomTextPlayer() {
   for (;;) {
     co_await seconds(kChatterWait);
     if (introing) continue;
     if (!dragonAtt) {
       bool heroSpeaks = random().range(0, 2) == 0;
-      const int talk = random().range(0, DefenceManager::instance->dfLevel >= kLateTalksNight ? kAllTalks : kEarlyTalks);
+      const int talk =
+          random().range(0, DefenceManager::instance->dfLevel >= kLateTalksNight ? kAllTalks : kEarlyTalks);
       const TextArray& talks = heroSpeaks ? texts().ranPlayerScriptText : texts().ranDragonScriptText;
       const std::vector<std::string> lines = linesOf(talks[talk]);
       for (const std::string& line : lines) {

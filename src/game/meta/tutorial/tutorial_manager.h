@@ -11,6 +11,7 @@
 
 namespace vigil {
 
+class DraUIReceive;
 class Image;
 class Label;
 class Widget;
@@ -124,9 +125,14 @@ class TutorialManager : public Manager<TutorialManager> {
   // `curid` is the slain monster's unit kind, less one.
   void MissonCheck(int curid, int curGrade = 0);
   void MissionAgree();
+  // Half a second later rewrites the hunt's labels, with the grade leading the title.
+  Routine MissionEnterOpen();
   void MissionClearOpen();
   void MissionClearReward();
   void MissonHuntReset();
+
+  // Lets the line before it be read, then says this one, unless the companion is fighting.
+  Routine Dialog(Handle<DraUIReceive> speaker, std::string line);
 
  private:
   static constexpr int kFirstGuardian = 27;  // the Black Cat
@@ -151,14 +157,17 @@ class TutorialManager : public Manager<TutorialManager> {
   void loadChain();
   void passOverLockedMissions();
   void showChain();
+  void MissonStartCheck() { chainPanel.showState(missionComplete()); }
   void advanceChain();
   void MissonGuide();
   void hideGuide();
-  void showDetailHint();
+  Routine MissonInfoScreenOpen();
 
   bool huntComplete() const { return curCount >= MissionCount; }
   void loadHunt();
   void showHunt();
+  void MiniMissonInfo();
+  void CheckMission();
   void advanceHunt();
 
   Routine RandomTextPlayer();

@@ -1,0 +1,22 @@
+// Slides a speech bubble sideways to keep it clear of the side buttons, while its tail stays over the speaker.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace vigil {
+
+class Widget;
+
+// It sits on the bubble's object, a child of the speaker.
+class StaysInView : public Component {
+ public:
+  StaysInView(Widget& body, Object& tail) : body_(body), tail_(tail) {}
+
+  void afterFrame() override;
+
+ private:
+  Widget& body_;
+  Object& tail_;
+};
+
+}  // namespace vigil
