@@ -13,6 +13,7 @@ constexpr size_t kMaxEmailLength = 254;
 constexpr size_t kMinPasswordLength = 8;
 constexpr size_t kMaxPasswordLength = 256;
 constexpr int64_t kMaxSessions = 32;
+constexpr int kMaxPasswordRequests = 16;
 
 // An id is a name, not a secret: knowing one opens nothing.
 std::string userId(const std::string& number) { return "player" + number; }
@@ -30,6 +31,21 @@ std::string normalEmail(std::string email) {
   for (char& c : email) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return email;
 }
+
+// Passwords are slow to hash. With no end to their queue, a flood of them would hold every connection of the server.
+class PlaceInQueue {
+ public:
+  explicit PlaceInQueue(std::atomic<int>& length) : length_(length) {
+    if (++length_ <= kMaxPasswordRequests) return;
+    --length_;
+    throw Refusal(kTooManyRequests, "too many sign-ins at once; try again later");
+  }
+  PlaceInQueue(const PlaceInQueue&) = delete;
+  ~PlaceInQueue() { --length_; }
+
+ private:
+  std::atomic<int>& length_;
+};
 
 }  // namespace
 
@@ -63,6 +79,7 @@ Session Accounts::signInWithKey(const std::string& key, int64_t nowMs) {
 
 Session Accounts::signInWithEmail(const std::string& email, const std::string& password, int64_t nowMs) {
   const std::string address = normalEmail(email);
+  const PlaceInQueue place(passwordRequests_);
   if (!throttle_.admit(address, nowMs)) {
     throw Refusal(kTooManyRequests, "too many failed sign-ins; try again later");
   }
@@ -82,6 +99,7 @@ Session Accounts::create(const std::string& email, const std::string& password, 
   if (password.size() < kMinPasswordLength || password.size() > kMaxPasswordLength) {
     throw Refusal(kBadRequest, "a password has 8 to 256 characters");
   }
+  const PlaceInQueue place(passwordRequests_);
   const std::string hash = hashPassword(password);
   return openSession(nowMs, [&] {
     const auto made = store_.query(

@@ -4,6 +4,7 @@
 // Every operation throws a Refusal when it turns the caller down.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,8 @@ class Accounts {
 
   Store& store_;
   SignInThrottle throttle_;
+  // Those that are hashing a password, or waiting to.
+  std::atomic<int> passwordRequests_ = 0;
 };
 
 }  // namespace vigil::cloud
