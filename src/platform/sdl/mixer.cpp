@@ -16,6 +16,8 @@ constexpr int kRate = 44100, kBufferFrames = 1024;
 constexpr int kChannels = 24;
 // More copies of one effect than this are only louder.
 constexpr int kMostVoices = 4;
+// Cutting an effect off in its loud beginning clicks, and in a crowded fight the clicks would run together into a buzz.
+constexpr uint64_t kSameMomentMs = 90;
 
 // The format is fixed, so that decoded effects stay good when the device is opened again.
 bool openDevice() {
@@ -54,6 +56,9 @@ class EffectPlayer final : public Player {
   EffectPlayer(std::filesystem::path file, float volume, int group) : Player(std::move(file), volume), group_(group) {}
 
   void play() override {
+    const uint64_t now = SDL_GetTicks64();
+    if (now - startedMs_ < kSameMomentMs && isPlaying()) return;
+    startedMs_ = now;
     stop();
     playOnce();
   }
@@ -83,6 +88,7 @@ class EffectPlayer final : public Player {
   }
 
   int group_;
+  uint64_t startedMs_ = 0;
   std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk_{nullptr, Mix_FreeChunk};
 };
 

@@ -7,8 +7,8 @@ namespace vigil {
 void buildSounds(Kit& kit) {
   Audio& audio = kit.device().audio;
   SoundManager& sound = *SoundManager::instance;
-  sound.AttSound = audio.makePlayer("effects/hit", 0.4f);
-  sound.stepSound = audio.makePlayer("effects/step", 0.3f);
+  sound.AttSound = audio.makePlayer("effects/hit", 0.22f);
+  sound.stepSound = audio.makePlayer("effects/step", 0.22f);
   sound.uISound = audio.makePlayer("effects/screen", 0.6f);
   sound.buttonSound = audio.makePlayer("effects/button", 0.6f);
   sound.coinSound = audio.makePlayer("effects/coin", 0.6f);
