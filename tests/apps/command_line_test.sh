@@ -29,6 +29,7 @@ refused 1 "data directory" "$bin/vigil" --data wrong/settings.json
 refused 1 "already running" flock taken "$bin/vigil" --data taken
 refused 1 index.txt bare/bin/vigil --data fresh
 refused 2 --language "$bin/vigil-playtest" --language fr
+refused 2 --cloud "$bin/vigil-playtest" --cloud http://example.org
 refused 2 absent.play "$bin/vigil-playtest" absent.play
 refused 2 "line 2" "$bin/vigil-playtest" <<<$'set gold 1\ndance'
 refused 1 "line 2" "$bin/vigil-playtest" <<<$'set gold 1\nexpect gold == 2'

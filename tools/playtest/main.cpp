@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "platform/cloud/transport.h"
 #include "playtest/real_game.h"
 
 namespace vigil {
@@ -27,7 +28,12 @@ void play(const PlaytestOptions& options, const std::string& scriptFile) {
 }
 
 std::string checkCloud(const std::string& value) {
-  return value == "off" || value.starts_with("http://") || value.starts_with("https://") ? "" : "must be a URL or off";
+  try {
+    if (value != "off") makeHttpTransport(value);
+    return "";
+  } catch (const std::invalid_argument& refusal) {
+    return refusal.what();
+  }
 }
 
 int complain(const std::exception& error, int status) {

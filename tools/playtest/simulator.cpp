@@ -112,7 +112,7 @@ void Simulator::tap(Vec2 point) { hold(point, kTapTime); }
 void Simulator::drag(Vec2 from, Vec2 to) {
   engine().input().press(from);
   tick();
-  const int64_t steps = ticksIn(kDragTime);
+  const int64_t steps = ticksIn(kDragTime) - 1;
   for (int64_t step = 1; step <= steps && running(); ++step) {
     engine().input().move(lerp(from, to, float(step) / float(steps)));
     tick();
