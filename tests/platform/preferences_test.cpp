@@ -1,36 +1,18 @@
 #include "platform/preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <csignal>
 
 #include "cloud/temp_directory.h"
 #include "platform/device.h"
+#include "support/full_disk.h"
 
 namespace vigil {
 namespace {
 
 namespace fs = std::filesystem;
 using Problem = Preferences::Problem;
-
-// While it lives, no file of this process can be written to.
-class FullDisk {
- public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &limit_);
-    const rlimit none{0, limit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &limit_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit limit_;
-};
 
 class PreferencesTest : public testing::Test {
  protected:

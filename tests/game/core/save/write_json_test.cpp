@@ -4,6 +4,7 @@
 
 #include "game/core/save/countdown.h"
 #include "platform/preferences.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace vigil {
@@ -49,6 +50,16 @@ TEST_F(SaveStoreTest, PlayerIsToldOfADamagedSave) {
   play("set goldcost 70\nboot\nquit\nboot\nquit");
   ASSERT_TRUE(writeFile(Preferences::fileIn(options.data), std::string(8192, 'x')));
   play("boot\nsee \"has been restored\"\ntap CloseSaveNotice\nnosee CloseSaveNotice\nexpect goldcost == 70");
+}
+
+TEST_F(SaveStoreTest, PlayerIsToldOnceOfAFullDiskAndLosesNothingWhenItClears) {
+  play("set GameStartAlready 2\nboot\nwait 2\ntap OptionScreenOpen");
+  {
+    const FullDisk full;
+    play("tap SoundMute\nsee \"cannot be saved\"\ntap CloseSaveNotice");
+    play("tap BGMMute\nwait 12\nnosee CloseSaveNotice");
+  }
+  play("wait 6\nkill\nexpect soundOnOffNum == 1\nexpect bgmSoundOnOffNum == 1");
 }
 
 TEST_F(SaveStoreTest, CountdownSavesEachSecondAndEndsOnce) {
