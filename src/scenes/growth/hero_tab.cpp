@@ -12,15 +12,28 @@ namespace {
 constexpr std::array kCurrencyIcons{"icons/gold", "icons/diamond", "icons/prestige"};
 constexpr float kButtonWidth = 270;
 
-void addUpgradeRow(Box list, Main::Row id) {
+// The label that says what a row's figures measure, where its title does not.
+const char* measureOf(Main::Row id) {
+  switch (id) {
+    case Main::kMana: return "mainManaCur";
+    case Main::kManaRecovery: return "mainManaReCur";
+    case Main::kHpRecovery: return "mainHpReCur";
+    case Main::kAttackSpeed: return "mainAttSpeedCur";
+    case Main::kMoveSpeed: return "mainMoveSpeedCur";
+    default: return nullptr;
+  }
+}
+
+void addUpgradeRow(Kit& kit, Box list, Main::Row id) {
   MainManager& hero = *MainManager::instance;
   Main& main = *hero.mainDataBase.FetchMainByID(id);
   MainData& view = hero.mainDataList[id];
 
   const Box card = list.card();
   card.iconWell("icons/row_" + std::to_string(id));
-  const Box words = card.column(10);
+  const Box words = card.column(6);
   view.title = &words.line();
+  if (const char* measure = measureOf(id)) words.line(kit.text(measure), theme::smallText).colored(theme::quiet);
   const Box figures = words.row(14).justify(0);
   view.level = &levelTag(figures);
   valueStep(figures, view.necAtt, view.necNextAtt);
@@ -115,11 +128,11 @@ void buildHeroTab(Kit& kit) {
 
   const Box list = tab.list().content;
   addHeroLevelRow(list);
-  for (const Main::Row id : {Main::kAttack, Main::kHp}) addUpgradeRow(list, id);
+  for (const Main::Row id : {Main::kAttack, Main::kHp}) addUpgradeRow(kit, list, id);
   addCompanionRow(kit, list);
   for (const Main::Row id : {Main::kHpRecovery, Main::kMana, Main::kManaRecovery, Main::kAttackSpeed, Main::kMoveSpeed,
                              Main::kCrystalHp, Main::kPermanentAttack, Main::kPermanentHp}) {
-    addUpgradeRow(list, id);
+    addUpgradeRow(kit, list, id);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/widgets/screen.h"
+#include "game/core/ui/small_widgets.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/texts/translation_manager.h"
 
@@ -66,7 +67,7 @@ Panel Panel::closesAll() const {
 }
 
 Panel Panel::hideOnClose() const {
-  return closable("CloseScreen", [screen = screen_] { screen->setActive(false); });
+  return closable("CloseScreen", [&close = screen_->add<Close>()] { close.CloseScreen(); });
 }
 
 Kit& Kit::addTo(Scene& scene) {

@@ -46,6 +46,8 @@ void addBanners(Kit& kit, DefenceManager& defence) {
   const Control claim = cleared.priceButton("DFClearDiaAdd", "icons/diamond", [&defence] { defence.DFClearDiaAdd(); });
   defence.clearRewardButton = claim.button;
   defence.clearRewardText = claim.label;
+  cleared.roundButton("DfLevelClearScreenOpen", "icons/close", [&ui] { ui.DfLevelClearScreenOpen(); }, 64, Tone::Danger)
+      .button->pin(at::topLeft, {-24, -20});
   ui.dfLevelClearScreen = cleared.object();
 
   const Box lost = kit.docks.status.plate().hidden();

@@ -79,6 +79,7 @@ void addClearScreen(Kit& kit, StageManager& stages, UIManager& ui) {
 
 void addCountdown(Kit& kit, StageManager& stages, UIManager& ui) {
   const Panel panel = kit.popup("NextStageScreen", 820);
+  panel.heading(kit.text("stageLevelClearDescription01"));
   panel.paragraph(kit.text("stageLevelClearDescription02"));
   stages.AutoSec = &addPrize(panel, "icons/clock");
   panel.note(kit.text("stageLevelClearDescription03"));

@@ -5,6 +5,7 @@
 #include "game/core/boot/login.h"
 #include "game/core/save/realtime_database.h"
 #include "game/core/save/score_list.h"
+#include "game/core/ui/small_widgets.h"
 #include "game/meta/daily/quest_manager.h"
 #include "game/meta/daily/ranking_manager.h"
 #include "platform/device.h"
@@ -68,7 +69,7 @@ void RealtimeDatabase::OnClickPush() {
   if (Login::user) cloud().update(cloud().pushKey() + "/" + Login::user->id, testProfile(*Login::user), {});
 }
 
-void RealtimeDatabase::TestCopyToClipboard() { device().system.copyToClipboard("Am I in the Clipboard?"); }
+void RealtimeDatabase::TestCopyToClipboard() { ClipboardExtension::CopyToClipboard(device(), "Am I in the Clipboard?"); }
 
 void RealtimeDatabase::FailList(const std::string& text) {
   Object& line = FailText();
