@@ -148,7 +148,7 @@ bool Hands::tapField(Vec2 place) {
   // What lies beyond the screen's open middle is walked towards.
   Vec2 point = scene.camera().worldToCanvas()(place);
   point = {std::clamp(point.x, canvas.x * 0.15f, canvas.x * 0.85f),
-           std::clamp(point.y, canvas.y * 0.25f, canvas.y * 0.7f)};
+           std::clamp(point.y, canvas.y * 0.3f, canvas.y * 0.62f)};
   if (scene.screen().hitTest(point)) return false;
   device_.tap(point);
   return true;

@@ -36,6 +36,7 @@ void Errands::tidyUp() {
 }
 
 void Errands::claimLists() {
+  if (!hands_.shows("QuestResetScreenOpen") && !hands_.shows("MissionClearOpen")) open("MissionAgree");
   if (open("QuestScreenOpen")) hands_.tap("AllReward");
   if (open("CollectionScreenOpen")) {
     for (const std::string& reward : hands_.offered("Purchase(")) hands_.tap(reward);

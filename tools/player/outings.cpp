@@ -7,7 +7,7 @@ namespace vigil {
 namespace {
 
 constexpr int kLastStage = 30;
-constexpr int kStagesPerOuting = 2, kBossesPerOuting = 2;
+constexpr int kStagesPerOuting = 2, kBossesPerOuting = 3;
 constexpr double kTravelTime = 4;
 
 }  // namespace

@@ -70,6 +70,7 @@ void Player::playNights() {
   if (tidying_.isDue(hands_.now())) errands_.tidyUp();
   if (shopping_.isDue(hands_.now())) errands_.shop();
   if (repeating_ && hands_.now() > lossTime_ + kTimeToRegroup) hands_.tap("RepeatDFOff");
+  chooseSpawnSpeed();
   takeSideTrips();
 }
 
@@ -91,6 +92,7 @@ void Player::fight() {
   errands_.claim();
   keepAutoPlaying();
   hands_.tapAny("TamingThisMonster");
+  steer();
   if (casting_.isDue(hands_.now())) {
     for (const char* spell : {"DraSkillONRe", "ActiveSkillCreate", "BuffSkillCreate", "CheckThisStageSummonUnit"}) {
       for (const std::string& button : hands_.offered(spell)) hands_.tap(button);
@@ -100,6 +102,30 @@ void Player::fight() {
   }
   hands_.wait(kReactionTime);
   observe();
+}
+
+// Left to himself the hero fights whatever is nearest. He is sent to a crystal that is losing, and to a level's boss.
+void Player::steer() {
+  constexpr float kCloseEnough = 3.5f;
+  const FieldDump field = hands_.field();
+  const auto find = [&](std::string_view kind) {
+    return std::ranges::find(field.fighters, kind, &FieldDump::Fighter::kind);
+  };
+  auto goal = find("Crystal");
+  const bool losing =
+      goal != field.fighters.end() && goal->hp < std::exchange(crystalHp_, goal->hp) && goal->hp < goal->maxHp * 4 / 5;
+  if (!losing) goal = find("Level_Boss");
+  if (goal == field.fighters.end() || goal->state == "Dead") return;
+  const Vec2 hero = find("Player")->position;
+  const float gap = distance(hero, goal->position);
+  if (gap > kCloseEnough) hands_.tapField(lerp(goal->position, hero, 1 / gap));
+}
+
+// As fast as can be, except after a loss.
+void Player::chooseSpawnSpeed() {
+  constexpr double kCautiousTime = 600;
+  const int wanted = losses_ > 0 && hands_.now() < lossTime_ + kCautiousTime ? 1 : 4;
+  if (hands_.price("SponSpeed4xButton") != wanted) hands_.tap("SponSpeed4xButton");
 }
 
 void Player::keepAutoPlaying() {

@@ -30,6 +30,7 @@ class Player {
 
   void fight();
   void walkToNearestMonster();
+  void steer();
   void keepAutoPlaying();
   // Fights until one of the controls is offered.
   std::string fightUntil(std::initializer_list<const char*> controls);
@@ -39,6 +40,7 @@ class Player {
 
   void playNights();
   void startDefence();
+  void chooseSpawnSpeed();
   void takeSideTrips();
   void goHome();
   bool wantsOuting();
@@ -56,6 +58,7 @@ class Player {
   int stagesWon_ = 0, bossesWon_ = 0;
   double bestNightTime_ = 0, lossTime_ = 0, nightChangeTime_ = 0;
   int night_ = 0;
+  int64_t crystalHp_ = 0;
   bool repeating_ = false, triedStage_ = false, triedBoss_ = false;
 };
 

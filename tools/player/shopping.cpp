@@ -97,7 +97,7 @@ void Errands::growHero() {
   if (!open("MainScreenOpen")) return;
   const auto row = [](int number, int reluctance = 1) { return Want{numbered("LevelUpButton", number), reluctance}; };
   if (hands_.read(Figure::Meat) > 0) hands_.tap("RelationshipUp");
-  spend(Figure::Gold, hands_.read(Figure::Gold), {row(9), row(10), row(3, 3), row(1, 4), row(2, 4), row(6, 4)});
+  spend(Figure::Gold, hands_.read(Figure::Gold), {row(9), row(10), row(3, 3), row(1, 4), row(2, 4), row(6)});
   spend(Figure::Diamonds, hands_.read(Figure::Diamonds) / 5, {row(4), row(5, 3)});
   for (int press = 0; press < kMostPresses; ++press) {
     const bool attack = hands_.tap(row(11).control), hp = hands_.tap(row(12).control);

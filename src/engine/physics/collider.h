@@ -60,7 +60,6 @@ class Collider : public Component {
   b2Body* body_ = nullptr;
   Vec2 bodySize_;    // the half size that the body was last given
   Vec2 bodyOffset_;  // of the body from its object, in the world
-  bool bodyPinned_ = false;
   int slot_ = -1;
 };
 

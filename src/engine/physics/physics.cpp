@@ -115,7 +115,6 @@ void Physics::makeBody(Collider& collider, Vec2 place, Vec2 halfSize) {
   collider.body_->CreateFixture(&fixture);
   setMass(*collider.body_, collider.mass);
   collider.bodySize_ = halfSize;
-  collider.bodyPinned_ = false;
 }
 
 // Gives the collider a body of its present size, and returns where that body belongs.
@@ -142,9 +141,7 @@ void Physics::moveBody(Collider& collider) {
   if (!collider.switchedOn_) return;
   const Vec2 place = fitBody(collider);
   b2Body& body = *collider.body_;
-  if (std::exchange(collider.bodyPinned_, collider.pinned) != collider.pinned) {
-    setMass(body, collider.pinned ? kPinnedMass : collider.mass);
-  }
+  if (const float mass = collider.pinned ? kPinnedMass : collider.mass; body.GetMass() != mass) setMass(body, mass);
   const Vec2 move = place - fromBox(body.GetPosition());
   const bool free = collider.shape_.motion == Collider::Motion::Free && !collider.pinned;
   const bool walks = free && !collider.shape_.trigger && length(move) < kLongestWalk;

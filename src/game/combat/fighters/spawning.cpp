@@ -1,5 +1,6 @@
 #include "game/combat/fighters/spawning.h"
 
+#include "engine/physics/collider.h"
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/summon_manager.h"
@@ -9,6 +10,9 @@
 
 namespace vigil {
 namespace {
+
+// A lighter boss is shoved across the map by the party that crowds it, and leads the party away from the crystal.
+constexpr float kBossMass = 200;
 
 void takeRole(UnitFSM& fighter, const Role& role) {
   PlayerParams& params = *fighter.playerParams;
@@ -21,6 +25,7 @@ void takeRole(UnitFSM& fighter, const Role& role) {
   fighter.disposable = role.soul || role.skillUnit;
   fighter.skillUnit = role.skillUnit;
   fighter.dfEnemy = role.dfEnemy;
+  fighter.circleCollider2D->mass = role.boss == Boss::None ? 1 : kBossMass;
 }
 
 }  // namespace
