@@ -1,5 +1,6 @@
 #include "game/growth/equipment/catalogue.h"
 
+#include "game/collection/catalogue/item_database.h"
 #include "game/core/saturating.h"
 #include "game/core/save/write_json.h"
 #include "game/texts/text_table.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kHelmetMaterials = 10000;
 constexpr int armorSellGold = 1, bootsSellGold = 6, ringsSellGold = 30;  // price factors
-constexpr int kUnitKinds = 94;
 // Far beyond any run of luck; it only bounds a damaged save.
 constexpr int kHighestLevel = 999;
 
