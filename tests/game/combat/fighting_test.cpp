@@ -132,6 +132,19 @@ TEST_F(FightTest, AReusedProjectileOutlivesTheTimerOfItsLastFlight) {
   EXPECT_EQ(scene().allWithTag(tag::kBullet).size(), 1u);
 }
 
+TEST_F(FightTest, ARingHitsOnEverySideAndComesAgainEveryTwoSeconds) {
+  UnitFSM& caster = spawn(kCat, {30, 0}, Role::townGuard());
+  UnitFSM& right = spawn(kSlime, {33, 0}, Role::monster());
+  UnitFSM& left = spawn(kSlime, {27, 0}, Role::monster());
+  caster.holdOn = true;
+  caster.start(BulletManager::instance->SpellStart(&caster.object(), {.damage = 7, .speed = 300}, 2, 3));
+  for (const int damage : {7, 14, 21, 21}) {
+    play("wait 1");
+    EXPECT_EQ((std::array{wounds(left), wounds(right)}), (std::array{damage, damage}));
+    play("wait 1");
+  }
+}
+
 TEST_F(FightTest, ASpiralTurnsOnlyInABossLevel) {
   BulletManager& launcher = *BulletManager::instance;
   const Shot shot{.speed = 150};
