@@ -43,6 +43,7 @@ void buildFilters(Kit& kit, Bag& bag, Wares wares, const char* description, cons
     tierCaption(kit, Box(*filter.button).width(kFill).asRow(8), wares, num + 1);
     bag.checkObjs[num] = &filter.icon->object();
   }
+  popup.note(kit.text("massMixNeeds"));
   popup.buttons({confirm("AutoMixButton", kit.text(agree), [&bag] { bag.AutoMixButton(); })});
 }
 

@@ -1,9 +1,9 @@
 #include "scenes/kit/box.h"
 
-#include "scenes/kit/stays_in_view.h"
-
+#include "engine/widgets/screen.h"
 #include "engine/widgets/scroll.h"
 #include "platform/assets.h"
+#include "scenes/kit/stays_in_view.h"
 
 namespace vigil {
 namespace {
@@ -107,6 +107,7 @@ Label& Box::bubble(float width) const {
   Label& words = body.label({}, theme::smallText).paragraph().colored(theme::outline);
   Widget& tail = body.icon("ui/bubble_tail").size(40, 28).pin(at::bottom, {0, 20});
   object()->add<StaysInView>(body.widget(), tail.object());
+  object()->get<WorldWidgets>()->sortingOrder = 1;  // over the fighters' bars and buttons
   return words;
 }
 

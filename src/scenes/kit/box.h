@@ -100,7 +100,7 @@ class Box {
   Image& bar(Color color, float width = kFill, float height = 28) const;   // returns the part whose fillAmount is set
   Label& amount(std::string_view currencyIcon, float width = kFit) const;  // a pill with an icon; returns its number
   Object& badge() const;                                                   // a red mark on the top right corner, hidden
-  Label& bubble(float width = 460) const;  // makes this box a speech bubble above its own bottom centre
+  Label& bubble(float width = 460) const;  // makes this world box a speech bubble above its own bottom centre
 
   // Controls. Resize one through its `button`.
   Control button(Choice choice) const;

@@ -1,5 +1,6 @@
 #include "scenes/meta/meta_scene.h"
 
+#include "game/core/ui/ui_manager.h"
 #include "game/meta/daily/attendance_check_manager.h"
 #include "game/meta/daily/mail_box_manager.h"
 #include "game/meta/daily/quest_manager.h"
@@ -41,6 +42,8 @@ void buildMeta(Kit& kit) {
         buildAttendance, buildMailBox, buildStory, buildMissionLog, buildMissions, buildGuidePointer}) {
     build(kit);
   }
+  // The back key works during the story and a video too, so its question must not open beneath them.
+  UIManager::instance->ExitScreen->setParent(kit.layers.covers.object());
 }
 
 }  // namespace vigil

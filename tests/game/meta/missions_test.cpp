@@ -104,6 +104,21 @@ TEST_F(MissionsTest, TheIntroEndsOnceHoweverOftenTheNightDoes) {
   EXPECT_FALSE(DefenceManager::instance->dfOnOff);
 }
 
+TEST_F(MissionsTest, TheBackKeyAsksAboveTheStory) {
+  play("boot\nback\ntap \"Cancel\"\nnosee \"Exit Game\"\nsee \"regular office worker\"");
+}
+
+TEST_F(MissionsTest, AnIntroThatWasKilledStartsOverAndEnds) {
+  const auto readStory = [this] {
+    play("boot");
+    for (int screen = 0; screen < 8; ++screen) play("tap IntroOpen");
+  };
+  readStory();
+  play("until \"So... What's all this?\" 120\nkill");
+  readStory();
+  play("until MissonStart 170\nexpect GameStartAlready == 1\ntap UpgradeScreenOpen\nsee \"Black Cat\"");
+}
+
 TEST_F(MissionsTest, TheGuidedStartGoesOutToAStageAndBack) {
   play("boot");
   tutorial().introScreen->setActive(false);

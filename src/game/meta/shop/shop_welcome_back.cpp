@@ -33,6 +33,8 @@ Routine CashShopManager::TimestampServer01() {
 
 Routine CashShopManager::awaitWelcomeBack() {
   RealtimeDatabase& server = *RealtimeDatabase::instance;
+  // Asked for at once, too: an answer that came too late would pass for a first visit, and the stamp be overwritten.
+  server.LastTimeStampRead();
   do {
     co_await seconds(2);
     if (server.lastServerTimeSec == 0) server.LastTimeStampRead();
