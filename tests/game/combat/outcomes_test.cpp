@@ -27,18 +27,11 @@ TEST_F(FightTest, AKillPaysGoldOrLeavesAGraveAndTheKindComesBack) {
   EXPECT_GT(paid, 0);
 }
 
-TEST_F(FightTest, AKillInABossLevelBringsOneMoreMonsterLaterUnlessTheLevelWasLeft) {
-  FighterList& enemies = MonsterManager::instance->enemies;
-  for (const auto& [gradeMeanwhile, monsters] : {std::pair{1, 2u}, {0, 1u}}) {
-    BossLevelManager::instance->stageGrade = BossLevelManager::instance->curStageId = 1;
-    enemies.clear();
-    fell(spawn(kSlime, {9, 0}, Role::monster()));
-    play("wait 6.9");
-    EXPECT_EQ(enemies.size(), 1u);
-    BossLevelManager::instance->stageGrade = gradeMeanwhile;
-    play("wait 0.2");
-    EXPECT_EQ(enemies.size(), monsters);
-  }
+TEST_F(FightTest, KillsDoNotSwellTheCrowdOfABossLevel) {
+  BossLevelManager::instance->stageGrade = BossLevelManager::instance->curStageId = 1;
+  fell(spawn(kSlime, {9, 0}, Role::monster()));
+  play("wait 8");
+  EXPECT_EQ(MonsterManager::instance->enemies.size(), 1u);
 }
 
 TEST_F(FightTest, ATappedHeartMakesAGuardianThatFights) {

@@ -107,9 +107,9 @@ void UnitFSM::followUpKill() {
   } else if (playerParams->Level_Boss) {
     if (!dfEnemy) BossLevelManager::instance->RewardScreen();
   } else if (!playerParams->df_Boss) {
-    // The wait outlasts this body, which is hidden as soon as it has fallen.
-    MonsterManager& monsters = *MonsterManager::instance;
-    monsters.start(monsters.LateBossLevelMonsterSpon(id));
+    // The wait belongs to this body and ends when it is hidden. The kind has been replaced already; were every kill
+    // to bring a second monster, the crowd would grow until auto-play could no longer get to the boss.
+    start(MonsterManager::instance->LateBossLevelMonsterSpon(id));
   }
 }
 
