@@ -69,7 +69,12 @@ void EventUnit::PotionReset() {
   const int strengths = std::min(DefenceManager::instance->dfLevel / night::kPerMap + 1, int(potionImgs.size()));
   ran = random().range(0, strengths);
   object().get<SpriteRenderer>()->sprite = potionImgs[ran];
-  after(kPotionLifetime, [this] { PotionClose(); });
+  start(PotionCloseDeley());
+}
+
+Routine EventUnit::PotionCloseDeley() {
+  co_await seconds(kPotionLifetime);
+  PotionClose();
 }
 
 void EventUnit::PotionOpen() {

@@ -31,6 +31,7 @@ class EventUnit : public Component {
 
  private:
   bool dropItem(int draw);
+  Routine PotionCloseDeley();
 };
 
 }  // namespace vigil

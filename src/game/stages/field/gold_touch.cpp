@@ -15,10 +15,15 @@ void GoldTouch::onStart() {
 }
 
 void GoldTouch::SetPos() {
-  constexpr float kPatience = 3;
   object().get<Visual>()->sortingOrder = orderAtHeight(0, object().localPosition().y);
   oneTouch = false;
-  after(kPatience, [this] { collect(); });
+  start(CoinWait());
+}
+
+Routine GoldTouch::CoinWait() {
+  constexpr float kPatience = 3;
+  co_await seconds(kPatience);
+  collect();
 }
 
 void GoldTouch::TouchGold() {

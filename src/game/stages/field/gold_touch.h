@@ -17,6 +17,7 @@ class GoldTouch : public Component {
   void TouchGold();
 
  private:
+  Routine CoinWait();
   void collect();
 };
 

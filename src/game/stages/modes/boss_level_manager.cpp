@@ -113,13 +113,17 @@ void BossLevelManager::PortalSummon() {
 // The rest position is the screen manager's, which moves the camera while a tab is open.
 Routine BossLevelManager::CameraShake() {
   UIManager& ui = *UIManager::instance;
-  Object& camera = scene().camera().object();
   for (int step = 0; step < kShakeSteps && stageGrade != 0; ++step) {
-    const Vec2 jitter = normalized(random().offset(1, 1)) * random().real(0, shakeAmount);
-    camera.setLocalPosition(camera.localPosition() + jitter);
+    CameraShakeing();
     co_await seconds(kShakeStep);
     ui.GetscreenOpen(ui.screenOpen);
   }
+}
+
+void BossLevelManager::CameraShakeing() {
+  Object& camera = scene().camera().object();
+  const Vec2 jitter = normalized(random().offset(1, 1)) * random().real(0, shakeAmount);
+  camera.setLocalPosition(camera.localPosition() + jitter);
 }
 
 Routine BossLevelManager::BossLevelSec() {
@@ -157,7 +161,12 @@ void BossLevelManager::ResetBossLevel() {
 }
 
 void BossLevelManager::GohomeLate() {
-  if (!isRunning(leave_)) leave_ = after(kLeaveDelay, [this] { GoHome(); });
+  if (!isRunning(leave_)) leave_ = start(GoHomeSec());
+}
+
+Routine BossLevelManager::GoHomeSec() {
+  co_await seconds(kLeaveDelay);
+  GoHome();
 }
 
 void BossLevelManager::GoHome() {
@@ -176,10 +185,12 @@ void BossLevelManager::endRun() {
 }
 
 void BossLevelManager::LoadButtonsTimeStart() {
-  if (isRunning(cooldown_)) return;
+  if (!isRunning(cooldown_)) cooldown_ = start(LoadButtonsTime());
+}
+
+Routine BossLevelManager::LoadButtonsTime() {
   const auto end = [] { WriteJson::instance->SetInt("BossLevelCoolTime", 0); };
-  cooldown_ =
-      start(countDown({.left = &homeButtoncoolTime, .key = "BossLevelCoolTime", .label = portalText, .onEnd = end}));
+  return countDown({.left = &homeButtoncoolTime, .key = "BossLevelCoolTime", .label = portalText, .onEnd = end});
 }
 
 void BossLevelManager::showTicketsLeft(int tickets) {

@@ -71,7 +71,10 @@ class BossLevelManager : public Manager<BossLevelManager> {
   void saveLevel(int level);
   Routine LoadNewStage();
   Routine BossLevelSec();
+  Routine GoHomeSec();
+  Routine LoadButtonsTime();
   Routine CameraShake();
+  void CameraShakeing();
 
   RoutineId load_, clock_, leave_, cooldown_;
   int rewardDue_ = 0;

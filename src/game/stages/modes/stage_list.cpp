@@ -143,7 +143,12 @@ void StageManager::StageLockOn(int Grade, int Limit) {
   stageLimit = Limit;
   if (stageGradeLimit < Grade) unlockGrade(Grade);
   UpdateStage(Grade);
-  after(kGradeLockTime, [this] { stageUpLock = false; });
+  start(StageUpLockSec());
+}
+
+Routine StageManager::StageUpLockSec() {
+  co_await seconds(kGradeLockTime);
+  stageUpLock = false;
 }
 
 void StageManager::unlockGrade(int grade) {

@@ -131,6 +131,7 @@ class StageManager : public Manager<StageManager> {
   std::string gradeTitle(std::string_view separator) const;
   bool gradeMayChange() const;
   void selectGrade(int grade);
+  Routine StageUpLockSec();
   void unlockGrade(int grade);
   void unlockAfterClear();
 
@@ -139,6 +140,7 @@ class StageManager : public Manager<StageManager> {
   Routine LoadNewStage(int id);
   void arriveAt(const StageClass& row);
   void arriveHome();
+  Routine ReStage(float delay);
   Routine LoadhomeButtonButtonsTime();
 
   Routine BossLevelSec();
@@ -148,7 +150,8 @@ class StageManager : public Manager<StageManager> {
   void repeatStage();
   void payReward();
   void offerNextStage();
-  void beginAutoNext(std::function<void()> travel);
+  Routine AutoNextStageSec();
+  Routine AutoNextGradeSec();
   Routine countDownTo(std::function<void()> travel);
 
   RoutineId load_, cover_, clock_, clear_, homeCooldown_, autoNext_;

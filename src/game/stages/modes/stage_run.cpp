@@ -115,23 +115,28 @@ void StageManager::offerNextStage() {
 }
 
 void StageManager::AutoNextStage() {
-  beginAutoNext([this] {
+  stop(autoNext_);
+  autoNext_ = start(AutoNextStageSec());
+}
+
+Routine StageManager::AutoNextStageSec() {
+  return countDownTo([this] {
     if (!necDead) WayPoint(stages[curStageId + 1]);
   });
 }
 
 void StageManager::AutoNextGrade() {
-  beginAutoNext([this] {
+  stop(autoNext_);
+  autoNext_ = start(AutoNextGradeSec());
+}
+
+Routine StageManager::AutoNextGradeSec() {
+  return countDownTo([this] {
     homeLoad = true;
     WayPoint(stages[kHomeMap]);
     stageGrade = satAdd(stageGrade, 1);
     battlefield::tell(info::kDifficultyAdjusted);
   });
-}
-
-void StageManager::beginAutoNext(std::function<void()> travel) {
-  AutoNextStageCancle();
-  autoNext_ = start(countDownTo(std::move(travel)));
 }
 
 // Only for as long as the party stays in a field stage.

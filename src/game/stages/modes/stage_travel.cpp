@@ -224,7 +224,12 @@ void StageManager::showLoadingCover(int picture) {
 
 void StageManager::hideLoadingCover(float delay) {
   stop(cover_);
-  cover_ = after(delay, [this] { blackScreen->setActive(false); });
+  cover_ = start(ReStage(delay));
+}
+
+Routine StageManager::ReStage(float delay) {
+  co_await seconds(delay);
+  blackScreen->setActive(false);
 }
 
 }  // namespace vigil
