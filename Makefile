@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: play build test sheets sanitize format check-format packages
+.PHONY: play build test bench sheets sanitize format check-format packages
 
 play: build
 	build/$(PRESET)/bin/vigil
@@ -18,6 +18,11 @@ test: build
 
 sheets: build
 	build/$(PRESET)/bin/vigil-sheets build/sheets
+
+# Both halves run, whatever the first has missed.
+bench: build
+	@build/$(PRESET)/bin/vigil-bench; status=$$?; \
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" tools/bench/window.sh build/$(PRESET)/bin && exit $$status
 
 sanitize:
 	$(MAKE) test PRESET=sanitize

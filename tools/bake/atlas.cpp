@@ -8,13 +8,13 @@
 
 #include <fmt/format.h>
 
-#include "bake/skyline.h"
+#include "bake/packer.h"
 
 namespace vigil::bake {
 namespace {
 
 constexpr int kPageSide = 4096;
-constexpr int kGlyphRows = 768;
+constexpr int kGlyphRows = 576;
 // The most rows of art that leave the first page room for its reductions and the glyphs.
 constexpr int kScreenRows = 2560;
 constexpr size_t kTextureBudget = 96 << 20;
@@ -54,18 +54,18 @@ bool isOnScreens(const Cutout& cutout) {
 // Moves as many entries as fit onto a page, tallest first.
 Page pack(std::vector<Entry>& entries, int rows, Spacing spacing) {
   std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return entry.cutout->image.height; });
-  Skyline skyline(kPageSide, rows);
+  Packer packer(kPageSide, rows);
   std::vector<Entry> left;
   Page page{.rim = spacing.rim};
   for (const Entry& entry : entries) {
     const Image& image = entry.cutout->image;
-    if (const auto place = skyline.add(spacing.cellFor(image.width), spacing.cellFor(image.height))) {
+    if (const auto place = packer.add(spacing.cellFor(image.width), spacing.cellFor(image.height))) {
       page.entries.push_back({entry.drawing, entry.cutout, place->x + page.rim, place->y + page.rim});
     } else {
       left.push_back(entry);
     }
   }
-  page.height = skyline.rowsUsed();
+  page.height = packer.rowsUsed();
   entries = std::move(left);
   return page;
 }

@@ -14,8 +14,8 @@ constexpr int kRasterVersion = 2;
 constexpr float kLargestIcon = 160;
 // The field is seldom shown at its full size, and would not fit the texture budget at it.
 constexpr float kFieldScale = 0.75f;
-// A little over the size at which fighters are shown, and not so large that the usual window would skip texels.
-constexpr float kFighterScale = 0.85f;
+// The eye rests on the fighters, and never on a flash or a patch of grass.
+constexpr float kFighterScale = 0.85f, kSoftScale = 0.6f;
 // Clear pixels left around a trimmed shape, so that its edge stays smooth when it is turned or halved.
 constexpr float kClearMargin = 2;
 
@@ -124,6 +124,7 @@ Cutout takeCutout(std::string_view& bytes, std::string name) {
 
 float scaleOf(const std::string& name) {
   if (isIn(name, {"ui/", "icons/", "pictures/"})) return 1;
+  if (isIn(name, {"effects/", "ground/"})) return kSoftScale;
   return isIn(name, {"units/", "heroes/", "gear/", "skins/"}) ? kFighterScale : kFieldScale;
 }
 

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "engine/widgets/button.h"
 #include "game/collection/catalogue/item_database.h"
 #include "game/collection/unit_record.h"
 #include "game/combat/fighters/player_fsm.h"
@@ -50,6 +51,8 @@ constexpr std::string_view kLateHero = R"(
 constexpr std::array kScreens{"MainScreenOpen",   "UpgradeScreenOpen",      "BagScreenOpen",   "SkillScreenOpen",
                               "OpenCachShopPac",  "ItemShopScreenOpen",     "QuestScreenOpen", "CollectionScreenOpen",
                               "OptionScreenOpen", "MailboxScreenScreenOpen"};
+
+constexpr std::array kClaims{"TimeAttReward", "RewardDiaAdd", "DFClearDiaAdd"};
 
 void heal(PlayerParams& fighter) { fighter.curHp = fighter.maxHp = kEndlessHealth; }
 
@@ -130,17 +133,19 @@ void Game::beginBossLevel() {
   fightUnattended();
 }
 
-void Game::claimRewards() {
-  for (const char* control : {"TimeAttReward", "RewardDiaAdd", "DFClearDiaAdd"}) {
-    if (View(scene()).shows({.text = control})) run(fmt::format("tap {}", control));
+void Game::claimReward() {
+  const View view(scene());
+  for (Button* control : view.controls()) {
+    if (std::ranges::count(kClaims, control->object().name) == 0) continue;
+    if (const auto point = view.touchPoint(*control)) return tap(*point);
   }
 }
 
 void Game::goHome() {
-  claimRewards();
+  claimReward();
   StageManager::instance->HomeTown();
   wait(10);
-  claimRewards();
+  claimReward();
   UIManager::instance->AllScreenClose();
 }
 

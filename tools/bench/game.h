@@ -39,7 +39,7 @@ class Game : public Playtest {
   void storeParty();
   void storeFullBags();
   void fightUnattended();
-  void claimRewards();
+  void claimReward();
 
   DrawList list_;
   int64_t fightBegan_ = 0;

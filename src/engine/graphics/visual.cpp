@@ -1,11 +1,21 @@
 #include "engine/graphics/visual.h"
 
-#include <tuple>
-
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 
 namespace vigil {
+namespace {
+
+constexpr size_t kUsuallySeen = 512;
+constexpr int kArrivalBits = 24;
+
+// Layer, order and arrival in one number, which sorts several times faster than the three.
+uint64_t rankOf(Layer layer, int order, size_t arrival) {
+  const auto fromLowest = uint64_t(int64_t(order) - std::numeric_limits<int>::min());
+  return (uint64_t(layer) << 32 | fromLowest) << kArrivalBits | arrival;
+}
+
+}  // namespace
 
 void Visual::onEnable() { scene().visuals.join(*this, slot_); }
 void Visual::onDisable() { scene().visuals.leave(slot_); }
@@ -23,14 +33,14 @@ Transform pixelsToWorld(const Object& object, float blend, bool flipX) {
 
 void drawField(Scene& scene, Painter& painter) {
   struct Seen {
-    Layer layer;
-    Visual::Piece piece;
-    size_t arrival;
     Visual* visual;
+    size_t piece;
     Transform toCanvas;
   };
   std::vector<Seen> seen;
-  seen.reserve(256);
+  std::vector<uint64_t> ranks;
+  seen.reserve(kUsuallySeen);
+  ranks.reserve(kUsuallySeen);
   std::vector<Visual::Piece> pieces;
   const Transform view = scene.camera().worldToCanvas(painter.blend);
   scene.visuals.each([&](Visual& visual) {
@@ -40,12 +50,18 @@ void drawField(Scene& scene, Painter& painter) {
     if (extent.empty() || !painter.sees(toCanvas, extent)) return;
     pieces.clear();
     visual.addPieces(painter, toCanvas, pieces);
-    for (const Visual::Piece& piece : pieces) seen.push_back({visual.layer, piece, seen.size(), &visual, toCanvas});
+    for (const Visual::Piece& piece : pieces) {
+      ranks.push_back(rankOf(visual.layer, piece.order, seen.size()));
+      seen.push_back({&visual, piece.index, toCanvas});
+    }
   });
-  std::ranges::sort(seen, {}, [](const Seen& s) { return std::tuple(s.layer, s.piece.order, s.arrival); });
+  std::ranges::sort(ranks);
 
   painter.fill({}, painter.clip, scene.camera().background);
-  for (const Seen& s : seen) s.visual->paintPiece(painter, s.toCanvas, s.piece.index);
+  for (const uint64_t rank : ranks) {
+    const Seen& next = seen[rank % (1 << kArrivalBits)];
+    next.visual->paintPiece(painter, next.toCanvas, next.piece);
+  }
 }
 
 }  // namespace vigil

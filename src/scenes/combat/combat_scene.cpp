@@ -7,6 +7,7 @@
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/drag_and_drops.h"
+#include "game/combat/party/fighter_pool_sweeper.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/pools/object_pooler.h"
@@ -62,6 +63,7 @@ void addCombatManagers(Scene& scene) {
   Object& managers = scene.add("Combat");
   managers.add<ItemDatabase>().ConstructItemDatabase();
   managers.add<SummonManager>();
+  managers.add<FighterPoolSweeper>();
   managers.add<UnitManager>();
   managers.add<MonsterManager>();
   managers.add<BulletManager>();
