@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kHour = 3600;
 constexpr double kRestTime = 60;
-// Pools keep their fighters, and later nights bring kinds that have not been seen yet.
-constexpr double kLevelWithin = 25;
+// In percent. What is timed, and the handful of routines, differ from hour to hour by chance alone.
+constexpr double kLevel = 10, kRoughlyLevel = 25;
 
 // Each is taken at the end of an hour, back in town, where one hour can be compared with another.
 struct Reading {
@@ -65,14 +65,14 @@ void measureLongRun(Report& report, int hours) {
   Reading last = first;
   for (int hour = 2; hour <= hours; ++hour) last = playHour(game, hour);
 
-  const auto growth = [&](std::string_view what, double Reading::*figure) {
+  const auto growth = [&](std::string_view what, double Reading::*figure, double most) {
     report.atMost(fmt::format("growth after the first hour: {}", what), 100 * (last.*figure / first.*figure - 1), "%",
-                  kLevelWithin);
+                  most);
   };
-  growth("heap", &Reading::heap);
-  growth("objects", &Reading::objects);
-  growth("routines", &Reading::routines);
-  growth("a town tick", &Reading::townTick);
+  growth("heap", &Reading::heap, kLevel);
+  growth("objects", &Reading::objects, kLevel);
+  growth("routines", &Reading::routines, kRoughlyLevel);
+  growth("a town tick", &Reading::townTick, kRoughlyLevel);
 }
 
 void measureMemory(Report& report) {

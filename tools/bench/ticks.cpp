@@ -23,8 +23,7 @@ double tickAndDraw(Game& game) {
          });
 }
 
-std::vector<double> heaviestFight(Game& game) {
-  game.beginHeaviestFight();
+std::vector<double> fightOn(Game& game) {
   std::vector<double> costs;
   while (std::ssize(costs) < ticksIn(kFightTime)) {
     game.sustainFight();
@@ -54,7 +53,8 @@ struct LeastCosts {
       if (save == Save::FullBags) game.frame();
     });
     keepLeast(town, idleTown(game));
-    keepLeast(fight, heaviestFight(game));
+    game.beginHeaviestFight();
+    keepLeast(fight, fightOn(game));
   }
 
   std::vector<double> town, fight;
@@ -74,7 +74,8 @@ void measureFight(Report& report) {
   report.heading("The heaviest fight: one tick with its draw list");
   Game game(Save::Late);
   game.start();
-  const std::vector<double> costs = heaviestFight(game);
+  game.beginHeaviestFight();
+  const std::vector<double> costs = fightOn(game);
   report.figure("monsters at the end", double(MonsterManager::instance->enemies.size()), "");
   report.figure("allies at the end", double(UnitManager::instance->units.size()), "");
   report.figure("quads in the last frame", double(game.frame().size()), "");
@@ -106,6 +107,12 @@ void measureBags(Report& report) {
   };
   compare("the idle town", mean(empty.town), mean(full.town));
   compare("the heaviest fight", mean(empty.fight), mean(full.fight));
+
+  Game game(Save::FullBags);
+  game.start();
+  game.beginHeaviestFight();
+  game.run("wait 1\ntap BagScreenOpen");
+  report.atMost("that fight with the full bag open: 99th percentile", percentile(fightOn(game), 0.99), "us", 2000);
 }
 
 void measureLoading(Report& report) {
