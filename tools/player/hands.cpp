@@ -157,7 +157,7 @@ bool Hands::tapField(Vec2 place) {
 void Hands::closeAll() {
   constexpr int kDeepestStack = 5;
   constexpr std::array kClosers{"CloseScreen",      "CloseThis",      "CloseUI",       "ClosetheMixBox",
-                                "DFStageMenuClose", "BagScreenClose", "AllScreenClose"};
+                                "RewardDiaAdd", "TimeAttReward", "DFStageMenuClose", "BagScreenClose", "AllScreenClose"};
   for (int depth = 0; depth < kDeepestStack; ++depth) {
     if (std::ranges::none_of(kClosers, [this](const char* closer) { return tapAny(closer); })) return;
   }
