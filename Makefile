@@ -1,10 +1,11 @@
 # The short way in. Everything here sits on the presets of CMakePresets.json.
 PRESET ?= release
+SEEDS ?= 1 2 3
 JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: play build test bench sheets sanitize format check-format packages
+.PHONY: play build test balance bench sheets sanitize format check-format packages
 
 play: build
 	build/$(PRESET)/bin/vigil
@@ -15,6 +16,9 @@ build: packages
 
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+balance: build
+	@missed=0; for seed in $(SEEDS); do build/$(PRESET)/bin/vigil-player --seed $$seed || missed=1; done; exit $$missed
 
 sheets: build
 	build/$(PRESET)/bin/vigil-sheets build/sheets

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kLastStage = 30;
 constexpr int kStagesPerOuting = 2, kBossesPerOuting = 3;
+constexpr int kWalksToPortal = 6;
 constexpr double kTravelTime = 4;
 
 }  // namespace
@@ -46,7 +47,7 @@ void Player::goOuting() {
 // A portal is opened the first time by talking to its keeper.
 void Player::enterPortal(const char* portal, const char* keeper) {
   if (!hands_.shows(portal)) hands_.tap(keeper);
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  for (int attempt = 0; attempt < kWalksToPortal; ++attempt) {
     if (hands_.tap(portal)) return;
     hands_.tapField({});
     hands_.wait(kTravelTime);
@@ -77,6 +78,12 @@ bool Player::finishRun(const char* reward) {
   fightUntil({"DFButtonSet"});
   hands_.wait(kTravelTime);
   return won;
+}
+
+// The first lost night is answered with upgrades. Once the rebirth is open, another one is the time for it.
+bool Player::wantsRebirth() const {
+  const auto opened = diary_.when(Milestone::Level50), overcome = diary_.when(Milestone::LossOvercome);
+  return opened && overcome && lossTime_ > std::max(*opened, *overcome) && !diary_.when(Milestone::Rebirth);
 }
 
 void Player::beReborn() {

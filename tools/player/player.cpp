@@ -57,9 +57,7 @@ void Player::playUntil(Milestone milestone, double time) {
   while ((milestone == Milestone::Count || !diary_.when(milestone)) && hands_.now() < time) {
     if (wantsOuting()) goOuting();
     playNights();
-    // The first wall after the rebirth has opened is the time for it.
-    const auto opened = diary_.when(Milestone::Level50);
-    if (opened && lossTime_ > *opened && !diary_.when(Milestone::Rebirth)) beReborn();
+    if (wantsRebirth()) beReborn();
   }
 }
 

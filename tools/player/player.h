@@ -48,6 +48,7 @@ class Player {
   void enterPortal(const char* portal, const char* keeper);
   bool finishRun(const char* reward);
   bool tryBoss();
+  bool wantsRebirth() const;
   void beReborn();
 
   Hands hands_;

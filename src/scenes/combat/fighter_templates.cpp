@@ -28,7 +28,9 @@ constexpr float kBodyRadius = 0.66f;
 constexpr Vec2 kBodyOffset{0, 0.3f};
 // The shortest reach must span the bodies of a fighter and the largest boss.
 constexpr float kMeleeReach = 1.85f, kBreathReach = 2.3f, kShootingReach = 3.6f;
-constexpr float kHeroReach = 2, kHeroMass = 6, kCompanionMass = 0.2f;
+constexpr float kHeroReach = 2;
+// A lighter hero is jostled out of the town by his own party while he stands idle.
+constexpr float kHeroMass = 200, kCompanionMass = 0.2f;
 constexpr float kBreathRadius = 1;
 constexpr Color kManaColor = Color::rgb(0x56aef5), kSoulTimeColor = Color::rgb(0xd8b4ff);
 constexpr float kBarWidth = 84;
