@@ -77,6 +77,45 @@ TEST_F(SceneTest, HandlesEmptyAtOnceWhenAnAncestorIsDestroyed) {
   EXPECT_EQ(scene().objectCount(), before);
 }
 
+struct WhenHidden : Component {
+  explicit WhenHidden(std::function<void()> action) : action(std::move(action)) {}
+  void onDisable() override { action(); }
+  std::function<void()> action;
+};
+
+TEST_F(SceneTest, AllOfAHiddenTreeStopsWhateverItsComponentsDoOnHearingOfIt) {
+  using Meddling = void (*)(Object & first, Object & second);
+  const std::pair<const char*, Meddling> cases[] = {
+      {"hides a sibling", [](Object&, Object& second) { second.setActive(false); }},
+      {"leaves its parent", [](Object& first, Object&) { first.setParent(nullptr); }},
+      {"destroys itself", [](Object& first, Object&) { first.destroy(); }},
+      {"destroys a sibling", [](Object&, Object& second) { second.destroy(); }},
+      {"destroys its parent", [](Object& first, Object&) { first.parent()->destroy(); }},
+  };
+  for (const auto& [name, meddle] : cases) {
+    Object& parent = scene().add("Parent");
+    Object &first = parent.addChild("First"), &second = parent.addChild("Second");
+    first.add<WhenHidden>([&, meddle = meddle] { meddle(first, second); });
+    int count = 0;
+    Component& host = second.add<Component>();
+    const RoutineId routine = host.start(countEvery(1, &count));
+    parent.setActive(false);
+    EXPECT_FALSE(host.isRunning(routine)) << name;
+    host.stop(routine);
+  }
+}
+
+TEST_F(SceneTest, WhatIsHungOnADestroyedObjectGoesWithIt) {
+  Object &gone = scene().add("Gone"), &survivor = scene().add("Survivor");
+  gone.destroy();
+  const Handle<Object> made = &gone.addChild("Made"), moved = &scene().add("Moved");
+  moved->setParent(&gone);
+  gone.setParent(&survivor);
+  EXPECT_FALSE(made);
+  EXPECT_FALSE(moved);
+  EXPECT_TRUE(survivor.children().empty());
+}
+
 struct Starter : Manager<Starter> {
   Starter(int rank, std::vector<int>& log) : rank(rank), log(log) {}
   int startOrder() const override { return rank; }

@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/screen.h"
 #include "engine/widgets/scroll.h"
+#include "engine/widgets/text_field.h"
 
 namespace vigil {
 namespace {
@@ -80,6 +81,14 @@ TEST_F(WidgetTest, AFlickedListCoastsAndStaysWithinItsEnds) {
   EXPECT_EQ(top - content.canvasRect().y, 400);
   content.height(300);
   EXPECT_EQ(content.canvasRect().y, top);
+}
+
+TEST_F(WidgetTest, AFullTextFieldEndsOnAWholeLetter) {
+  TextField& field = scene().screen().add<TextField>("Name", "");
+  const std::string letter = "한";
+  for (int i = 0; i < 100; ++i) field.type(letter);
+  EXPECT_TRUE(field.text().ends_with(letter));
+  EXPECT_LT(field.text().size(), 50 * letter.size());
 }
 
 }  // namespace

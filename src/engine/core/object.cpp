@@ -28,10 +28,12 @@ void Object::setActive(bool active) {
   refreshActivity();
 }
 
-// The whole subtree changes before any component hears of it, so that each sees a consistent scene.
+// The whole subtree changes before any component hears of it, so that each sees a consistent scene. What is hidden
+// already may not have heard yet: a listener can get here while an ancestor's hiding is still being passed down.
 void Object::refreshActivity() {
-  if (activeInHierarchy_ == (activeSelf_ && (!parent_ || parent_->activeInHierarchy_))) return;
-  spreadActivity();
+  const bool shown = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (shown && activeInHierarchy_) return;
+  if (shown != activeInHierarchy_) spreadActivity();
   notifyActivity();
 }
 
@@ -45,8 +47,11 @@ void Object::spreadActivity() {
 
 void Object::notifyActivity() {
   eachComponent([this](Component& component) { notify(component); });
-  for (size_t i = 0; i < children_.size(); ++i) {
-    if (children_[i]->activeSelf_) children_[i]->notifyActivity();
+  for (size_t i = 0; i < children_.size();) {
+    Object* child = children_[i];
+    if (child->activeSelf_) child->notifyActivity();
+    // When a listener has moved the children, start over; nobody is told twice.
+    i = i < children_.size() && children_[i] == child ? i + 1 : 0;
   }
 }
 
@@ -65,7 +70,8 @@ void Object::notify(Component& component) {
 
 void Object::destroy() {
   if (destroyed()) return;
-  setActive(false);
+  activeSelf_ = false;
+  refreshActivity();
   link(nullptr);
   markTreeDestroyed();
   scene_.holdsDestroyed_ = true;
@@ -81,6 +87,7 @@ Object& Object::addChild(std::string childName, Vec2 localPosition) {
   Object& child = scene_.add(std::move(childName), localPosition);
   child.link(this);
   child.activeInHierarchy_ = activeInHierarchy_;
+  if (destroyed()) child.destroy();
   return child;
 }
 
@@ -95,6 +102,8 @@ Object* Object::find(std::string_view wanted) const {
 }
 
 void Object::setParent(Object* parent) {
+  if (destroyed()) return;
+  if (parent && parent->destroyed()) return destroy();
   const Vec2 world = position();
   link(parent);
   placedAt_ = scene_.ticks();

@@ -26,11 +26,14 @@ void TextField::setText(std::string text) {
 }
 
 void TextField::type(std::string_view typed) {
+  bool hasRoom = false;
   for (const char byte : typed) {
+    // A letter is taken or refused whole.
+    if (!continuesLetter(byte)) hasRoom = text_.size() < kLongestText;
     if (byte == '\b') {
       while (!text_.empty() && continuesLetter(text_.back())) text_.pop_back();
       if (!text_.empty()) text_.pop_back();
-    } else if (uint8_t(byte) >= ' ' && text_.size() < kLongestText) {
+    } else if (uint8_t(byte) >= ' ' && hasRoom) {
       text_ += byte;
     }
   }
