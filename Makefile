@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: play build test balance bench sheets sanitize format check-format packages
+.PHONY: play build test balance bench sheets tour sanitize format check-format packages
 
 play: build
 	build/$(PRESET)/bin/vigil
@@ -27,6 +27,11 @@ sheets: build
 bench: build
 	@build/$(PRESET)/bin/vigil-bench; status=$$?; \
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" tools/bench/window.sh build/$(PRESET)/bin && exit $$status
+
+tour: build
+	for language in en ko ja; do \
+	  build/$(PRESET)/bin/vigil-tour --language $$language --shots build/tour/$$language tests/tour/*.tour || exit; \
+	done
 
 sanitize:
 	$(MAKE) test PRESET=sanitize

@@ -5,16 +5,6 @@
 namespace vigil {
 namespace {
 
-// Returns the button's caption.
-Label* optionRow(Box rows, std::string_view icon, const std::string& title, Choice choice) {
-  const Box row = rows.card();
-  row.icon(icon, 84);
-  row.line(title);
-  const Control control = row.button(std::move(choice));
-  control.button->size(270, 100);
-  return control.label;
-}
-
 void addSwitches(Kit& kit, Box rows) {
   SoundManager& sound = *SoundManager::instance;
   sound.SoundOnOff = optionRow(rows, "icons/sound", kit.text("optionSound"), plain("SoundMute", {}, [&sound] {
@@ -46,11 +36,20 @@ void addLinks(Kit& kit, Box rows) {
 
 }  // namespace
 
+Label* optionRow(Box rows, std::string_view icon, const std::string& title, Choice choice) {
+  const Box row = rows.card();
+  row.icon(icon, 84);
+  row.line(title);
+  const Control control = row.button(std::move(choice));
+  control.button->size(270, 100);
+  return control.label;
+}
+
 void buildOptions(Kit& kit) {
   UIManager& ui = *UIManager::instance;
-  const Panel options = kit.popup("OptionScreen", 960, 1640).closesAll();
+  const Panel options = kit.popup("OptionScreen").closesAll();
   ui.appVerText = &options.header(kit.text("optionTitle")).label({}, theme::smallText).colored(theme::quiet);
-  const Box rows = options.list().content;
+  const Box rows = options.column(12);
   addSwitches(kit, rows);
   addLinks(kit, rows);
   rows.column(12).named("CloudRows");

@@ -74,30 +74,32 @@ Kit& Kit::addTo(Scene& scene) {
   const auto layer = [&](const char* name) { return Box(scene.screen()).stack().fill().named(name); };
   const Layers layers{layer("Hud"),    layer("Sheets"),   layer("Bars"),
                       layer("Popups"), layer("Messages"), layer("Covers")};
-  return scene.add("Kit").add<Kit>(layers, makeDocks(layers.hud));
+  Object& holder = scene.add("Kit");
+  holder.tag = kTag;
+  return holder.add<Kit>(layers, makeDocks(layers.hud));
 }
 
 const std::string& Kit::text(std::string_view name) const { return TranslationManager::instance->label(name); }
 
 std::string Kit::call(std::string_view operation, int argument) { return fmt::format("{}({})", operation, argument); }
 
-Panel Kit::popup(std::string name, float width, float height) const {
+Panel Kit::popup(std::string name, float width, float height) {
   Image& dimming = layers.popups.widget().add<Image>(std::move(name), theme::dim);
   dimming.blocksTouch = true;
   Box(dimming).fill().hidden().object()->add<ComesToFront>();
-  return {framed(dimming).size(width, height).padding(44), dimming.object()};
+  return panels_.emplace_back(framed(dimming).size(width, height).padding(44), dimming.object());
 }
 
-Panel Kit::tab(std::string name) const {
+Panel Kit::tab(std::string name) {
   const Box holder = layers.sheets.stack().named(std::move(name)).size(kFill, theme::tabHeight + kTuck).hidden();
   holder.align(at::bottom, {0, kTuck - theme::tabBarHeight});
-  return {framed(holder).fill().flow(Widget::Flow::Column, 12).padding(36, 28, 36, kTuck + 8), *holder.object()};
+  return panels_.emplace_back(framed(holder).fill().flow(Widget::Flow::Column, 12).padding(36, 28, 36, kTuck + 8), *holder.object());
 }
 
-Panel Kit::upperSheet(std::string name, float height) const {
+Panel Kit::upperSheet(std::string name, float height) {
   const Box holder = layers.sheets.stack().named(std::move(name)).size(kFill, height).hidden();
   holder.align(at::bottom, {0, -theme::tabBarHeight - theme::tabHeight - 4});
-  return {framed(holder).fill().flow(Widget::Flow::Column, 12).padding(36, 28, 36, 36), *holder.object()};
+  return panels_.emplace_back(framed(holder).fill().flow(Widget::Flow::Column, 12).padding(36, 28, 36, 36), *holder.object());
 }
 
 Box Kit::cover(std::string name, Color color) const {

@@ -57,6 +57,8 @@ class Kit : public Component {
     Box notices;  // a centred column above them all
   };
 
+  static constexpr const char* kTag = "Kit";
+
   static Kit& addTo(Scene& scene);
   Kit(const Layers& screenLayers, const Docks& hudDocks) : layers(screenLayers), docks(hudDocks) {}
 
@@ -71,13 +73,19 @@ class Kit : public Component {
   static std::string call(std::string_view operation, int argument);
 
   // Dims and blocks all behind it. Give one that holds a list a height.
-  Panel popup(std::string name, float width = theme::popupWidth, float height = kFit) const;
+  Panel popup(std::string name, float width = theme::popupWidth, float height = kFit);
   // Rests on the tab bar and leaves the field above it playable.
-  Panel tab(std::string name) const;
+  Panel tab(std::string name);
   // Between the top bar and an open tab screen, which stays usable.
-  Panel upperSheet(std::string name, float height = kFit) const;
+  Panel upperSheet(std::string name, float height = kFit);
   // Hides and blocks everything. It begins hidden, and is a stack.
   Box cover(std::string name, Color color = theme::deepest) const;
+
+  // Every pop-up, tab screen and upper sheet, in the order in which they were made.
+  const std::vector<Panel>& panels() const { return panels_; }
+
+ private:
+  std::vector<Panel> panels_;
 };
 
 // A box in the world, `offset` from `parent` and centred there unless it is aligned otherwise.

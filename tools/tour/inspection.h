@@ -1,0 +1,14 @@
+// What is wrong with the screen as it stands: its texts, and its controls to the finger.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vigil {
+
+class Scene;
+
+// One line for each fault.
+std::vector<std::string> inspect(Scene& scene);
+
+}  // namespace vigil
