@@ -12,6 +12,7 @@ namespace {
 // Raise this whenever the same file would give other pixels, so that caches forget the old ones.
 constexpr int kRasterVersion = 2;
 constexpr float kLargestIcon = 160;
+constexpr float kPortraitSide = 256;
 // The field is seldom shown at its full size, and would not fit the texture budget at it.
 constexpr float kFieldScale = 0.75f;
 // The eye rests on the fighters, and never on a flash or a patch of grass.
@@ -82,6 +83,14 @@ Cutout rigIcon(Svg& svg, const Layout& layout) {
   return scale < 1 ? trim(svg.render(nullptr, scale), layout.origin, scale) : icon;
 }
 
+// For the panels that show one creature large.
+Cutout portrait(const std::string& text, const Layout& layout, Rect icon) {
+  Svg svg(text, layout.size);
+  svg.setStyle(styleAtRest(layout));
+  const float scale = kPortraitSide / std::max(icon.w, icon.h);
+  return trim(svg.render(nullptr, scale), layout.origin, scale);
+}
+
 std::vector<Cutout> rasterise(const std::string& text, const Layout& layout, float scale) {
   Svg svg(text, layout.size);
   if (layout.parts.empty()) return {plainDrawing(svg, layout, scale)};
@@ -143,6 +152,11 @@ Drawing bakeDrawing(const std::string& name, const std::string& svg, const Cache
   drawing.cutouts.push_back(takeCutout(rest, name));
   for (const Layout::Part& part : drawing.layout.parts)
     drawing.cutouts.push_back(takeCutout(rest, name + '#' + part.id));
+  if (isIn(name, {"units/", "heroes/"})) {
+    const std::string large = cache.fetch(digest(fmt::format("{} {}", drawing.key, kPortraitSide)), [&] { return serialise({portrait(svg, drawing.layout, drawing.cutouts[0].bounds)}); });
+    rest = large;
+    drawing.cutouts.push_back(takeCutout(rest, "pictures/" + name));
+  }
   return drawing;
 }
 

@@ -3,6 +3,12 @@
 #include "platform/assets.h"
 
 namespace vigil {
+namespace {
+
+// From this size up a creature's icon would look soft.
+constexpr float kPortraitFrom = 200;
+
+}  // namespace
 
 void Image::setSprite(std::string_view name) { sprite = &assets().sprite(name); }
 
@@ -14,7 +20,9 @@ void Image::paint(Painter& painter, const Transform& toCanvas, float shown) {
   }
   if (!painter.clip.empty()) {
     if (sprite) {
-      paintSprite(painter, toCanvas, *sprite, color.faded(shown));
+      const bool large = sprite->border == 0 && !covers && std::min(area().w, area().h) >= kPortraitFrom;
+      const Sprite* portrait = large ? assets().findSprite("pictures/" + sprite->name) : nullptr;
+      paintSprite(painter, toCanvas, portrait ? *portrait : *sprite, color.faded(shown));
     } else {
       painter.fill(toCanvas, area(), color.faded(shown));
     }

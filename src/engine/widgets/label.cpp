@@ -14,6 +14,17 @@ constexpr float kEndless = 1e9f;
 // Rounding in the layout must not wrap a text that was measured to fit.
 constexpr float kTolerance = 0.5f;
 
+float brightness(Color color) { return (0.3f * color.r + 0.59f * color.g + 0.11f * color.b) / 255; }
+
+// Deep red or blue would drown in a dark outline, so such ink is lightened, keeping its hue.
+Color legible(Color ink, Color outline) {
+  constexpr float kDarkest = 0.56f;
+  const float own = brightness(ink);
+  if (outline.a == 0 || brightness(outline) > kDarkest || own >= kDarkest) return ink;
+  const auto lifted = [share = (kDarkest - own) / (1 - own)](uint8_t part) { return uint8_t(part + (255 - part) * share); };
+  return {lifted(ink.r), lifted(ink.g), lifted(ink.b), ink.a};
+}
+
 bool fits(Vec2 size, Vec2 room) { return size.x <= room.x + kTolerance && size.y <= room.y + kTolerance; }
 
 }  // namespace
@@ -120,7 +131,7 @@ void Label::paintLetters(Painter& painter, const Transform& toCanvas, float show
       const Glyph glyph = fonts.glyph(letter.code, em, asOutline);
       const Rect place{pen.x + glyph.bounds.x * em, pen.y + glyph.bounds.y * em, glyph.bounds.w * em,
                        glyph.bounds.h * em};
-      const Color ink = asOutline ? outline : letter.color.value_or(color.withAlpha(1));
+      const Color ink = asOutline ? outline : legible(letter.color.value_or(color.withAlpha(1)), outline);
       painter.texels(toCanvas, place, glyph.page, glyph.texels, ink.faded(shown * color.a / 255));
       pen.x += letter.advance * em;
     }

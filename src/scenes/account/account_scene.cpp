@@ -15,8 +15,8 @@ void addAccountManagers(Scene& scene) {
 
 void buildAccount(Kit& kit) {
   const Box rows = *UIManager::instance->OptionScreen->find("CloudRows")->get<Widget>();
-  addAccountRows(kit, rows);
   addCloudSaveRows(kit, rows);
+  addAccountRows(kit, rows);
   buildCloudNotices(kit);
   if (Object* developerRows = kit.layers.popups.object()->find("CloudDeveloperRows")) {
     addCloudDeveloperRows(kit, *developerRows->get<Widget>());

@@ -10,7 +10,7 @@ Object* buildLoadPrompt(Kit& kit, RealtimeDatabase& sync) {
   prompt.icon("icons/cloud_load", 180);
   prompt.heading(kit.text("loginLoadData01Text"));
   prompt.paragraph(kit.text("loginLoadData02Text"));
-  prompt.buttons({quiet("CancleLoad", kit.text("loginLoadData04Text"), [&sync] { sync.CancleLoad(); }),
+  prompt.buttons({plain("CancleLoad", kit.text("loginLoadData04Text"), [&sync] { sync.CancleLoad(); }),
                   confirm("LoadSave", kit.text("loginLoadData03Text"), [&sync] { sync.LoadSave(); })});
   // A new device is in the middle of the opening story when the offer comes.
   prompt.screen()->setParent(kit.layers.covers.object());

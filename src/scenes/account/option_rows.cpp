@@ -1,16 +1,23 @@
 #include "game/core/boot/login.h"
 #include "game/core/save/realtime_database.h"
 #include "scenes/account/account_screens.h"
-#include "scenes/core/core_screens.h"
 
 namespace vigil {
+namespace {
+
+Box section(Box rows, std::string_view icon, const std::string& title) {
+  const Box card = rows.card().asColumn(12);
+  const Box top = card.row(20);
+  top.icon(icon, 84);
+  top.line(title);
+  return card;
+}
+
+}  // namespace
 
 void addCloudSaveRows(Kit& kit, Box rows) {
   RealtimeDatabase& sync = *RealtimeDatabase::instance;
-  const Box card = rows.card().asColumn(12);
-  const Box title = card.row(20);
-  title.icon("icons/cloud_save", 84);
-  title.line(kit.text("cloudTitle"));
+  const Box card = section(rows, "icons/cloud_save", kit.text("cloudTitle"));
   const std::vector<Control> controls =
       card.buttons({confirm("InitDatabase", kit.text("cloudSave"), [&sync] { sync.InitDatabase(); }),
                     plain("LoadSave", kit.text("cloudLoad"), [&sync] { sync.LoadSave(); })});
@@ -21,17 +28,14 @@ void addCloudSaveRows(Kit& kit, Box rows) {
 
 void addAccountRows(Kit& kit, Box rows) {
   Login& login = *Login::instance;
-  const Panel popup = kit.popup("AccountScreen").hideOnClose();
-  optionRow(rows, "icons/lock", kit.text("accountTitle"), plain("AccountScreenOpen", kit.text("optionOpen"), [screen = popup.screen()] { screen->setActive(true); }));
-  popup.heading(kit.text("accountTitle"));
-  const Box fields = popup.column();
-  login.loginResult = &popup.note();
-  login.inputTextEmail = &fields.textField("inputTextEmail", kit.text("accountEmail"));
-  login.inputTextPassword = &fields.textField("inputTextPassword", kit.text("accountPassword"), /*secret=*/true);
-  popup.buttons({confirm("LoginBtnOnClick", kit.text("accountSignIn"), [&login] { login.LoginBtnOnClick(); }),
+  const Box card = section(rows, "icons/lock", kit.text("accountTitle"));
+  login.loginResult = &card.note();
+  login.inputTextEmail = &card.textField("inputTextEmail", kit.text("accountEmail"));
+  login.inputTextPassword = &card.textField("inputTextPassword", kit.text("accountPassword"), /*secret=*/true);
+  card.buttons({confirm("LoginBtnOnClick", kit.text("accountSignIn"), [&login] { login.LoginBtnOnClick(); }),
                 plain("JoinBtnOnClick", kit.text("accountCreate"), [&login] { login.JoinBtnOnClick(); })});
-  popup.buttons({quiet("OnClickLoginAnonymous", kit.text("accountGuest"), [&login] { login.OnClickLoginAnonymous(); }),
-                quiet("SignOut", kit.text("accountSignOut"), [&login] { login.SignOut(); })});
+  card.buttons({plain("OnClickLoginAnonymous", kit.text("accountGuest"), [&login] { login.OnClickLoginAnonymous(); }),
+                plain("SignOut", kit.text("accountSignOut"), [&login] { login.SignOut(); })});
 }
 
 }  // namespace vigil

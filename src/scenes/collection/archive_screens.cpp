@@ -15,7 +15,7 @@
 namespace vigil {
 namespace {
 
-constexpr float kListHeight = 1480;
+
 constexpr int kSampleKinds = 12;
 
 Object& makeLevelRow(Kit& kit) {
@@ -48,7 +48,7 @@ void placeSampleUnits(Scene& scene) {
 }  // namespace
 
 void buildArchive(Kit& kit) {
-  const Panel popup = kit.popup("CollectionScreen", theme::widePopupWidth, kListHeight).closesAll();
+  const Panel popup = kit.popup("CollectionScreen", theme::widePopupWidth, theme::listPopupHeight).closesAll();
   UIManager::instance->CollectionScreen = popup.screen();
   popup.header(kit.text("archiveTitle"));
   popup.note(kit.text("collectionDescription"));
@@ -61,10 +61,10 @@ void buildArchive(Kit& kit) {
 }
 
 void buildLevelList(Kit& kit) {
-  const Panel popup = kit.popup("LevelList", theme::widePopupWidth, kListHeight).hideOnClose();
+  const Panel popup = kit.popup("LevelList", theme::widePopupWidth, theme::listPopupHeight).hideOnClose();
   popup.header(kit.text("developerLevels"));
   const List list = popup.list();
-  list.whenEmpty(kit.text("levelListEmpty"));
+  list.whenEmpty("icons/roster", kit.text("levelListEmpty"));
 
   LevelManager& levels = *LevelManager::instance;
   levels.screen = popup.screen();

@@ -83,7 +83,7 @@ UnitGradeUp& buildGradeUp(Kit& kit, UIManager& ui) {
 }
 
 void buildWithdrawal(Kit& kit, UIManager& ui) {
-  const Panel popup = kit.popup("UnitOutScreen", 820).hideOnClose();
+  const Panel popup = kit.popup("UnitOutScreen", theme::questionWidth).hideOnClose();
   ui.UnitOutScreen = popup.screen();
   ui.OutUnitName = &popup.iconWell({}, 220);
   popup.paragraph(kit.text("upgradeOutScript01"), 40);

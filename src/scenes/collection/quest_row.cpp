@@ -38,14 +38,14 @@ void fillMail(Kit& kit, Box card, QuestItem& row) {
 }
 
 void fillAttendance(Box card, QuestItem& row) {
-  card.padding(6, 10).asColumn(2);
+  card.padding(6, 18).asColumn(6);
   row.userName = &card.paragraph({}, kSmallestText).colored(theme::quiet);
-  row.icon = &card.icon({}, 76);
-  row.cost = &card.paragraph({}, theme::smallText);
+  row.icon = &card.icon({}, 104);
+  row.cost = &card.paragraph();
   const Box claimed = card.surface("ui/rounded", theme::dim).fill().pin(at::centre);
   claimed.icon("icons/check", 88);
   row.checkOnOff = claimed.object();
-  row.checkLimitOnOff = &card.icon("icons/lock", 36).pin(at::right, {-6, 0}).object();
+  row.checkLimitOnOff = &card.icon("icons/lock", 36).pin(at::topRight, {-8, 12}).object();
   row.dayOnOff = card.surface("ui/frame", theme::trim).fill().pin(at::centre).object();
   row.thisButton = &card.touchArea("Purchase", {});
 }
@@ -69,7 +69,7 @@ void fillArchive(Kit& kit, Box card, QuestItem& row) {
   Box(*picture.rim)
       .label(GradeText(kTopTier), 40)
       .colored(RarityColor(kTopTier))
-      .outlined(kWhite)
+      .outlined()
       .pin(at::topLeft, {12, 4});
   row.gTier = &picture.rim->object();
 

@@ -71,8 +71,7 @@ void buildRosterTab(Kit& kit) {
   SummonManager& summons = *SummonManager::instance;
   const Panel tab = kit.tab("UpgradeScreen").closesAll();
   ui.Screen[kRosterTab] = tab.screen();
-  const Box header = tab.header(kit.text("rosterTitle")).height(kSmallestTouch);
-  header.widget().padding(12, 0, 104, 0);
+  const Box header = tab.header(kit.text("rosterTitle"));
   MainManager::instance->summmonSlotf = &header.amount("field/soul");
   slotCounter(
       header, "BuyMemberSlotScreenOpen", [&ui] { ui.BuyMemberSlotScreenOpen(); }, summons.summmonSlotf,

@@ -21,7 +21,7 @@ struct SaleScreens {
   }
 
   Object* single(const char* name, Label*& price) const {
-    const Panel popup = kit.popup(name, 800).hideOnClose();
+    const Panel popup = kit.popup(name, theme::questionWidth).hideOnClose();
     popup.paragraph(text("sellDescription"), 40);
     price = &popup.amount("icons/gold");
     popup.buttons({dismiss(popup, text("sellCancle")),
@@ -46,7 +46,7 @@ struct SaleScreens {
   // `tier` is set to the place for the tier's letter or picture.
   Object* bulk(const char* name, std::optional<Box>& tier, Label*& count, Label*& price) const {
     const auto cancel = [&bag = bag] { bag.RemoveCancle(); };
-    const Panel popup = kit.popup(name, 800).closable("CloseScreen", cancel);
+    const Panel popup = kit.popup(name, theme::questionWidth).closable("CloseScreen", cancel);
     popup.paragraph(text("tierSellDescription"), 40);
     const Box offer = popup.row();
     tier = offer.stack();

@@ -27,7 +27,7 @@ void addOffer(Kit& kit, const Panel& popup, const std::string& texts, Offer offe
 
 void buildSlotPurchases(Kit& kit) {
   UIManager& ui = *UIManager::instance;
-  const Panel member = kit.popup("BuyMemberSlotScreen", 800).hideOnClose();
+  const Panel member = kit.popup("BuyMemberSlotScreen", theme::questionWidth).hideOnClose();
   ui.BuyMemberSlotScreen = member.screen();
   member.heading(kit.text("rosterTitle"));
   addOffer(kit, member, "upgradeSlot", {ui.curMemberSlot, ui.nextMemberSlot, ui.buyMemberSlotDia}, "AddToSolt1", [&ui] {
@@ -35,7 +35,7 @@ void buildSlotPurchases(Kit& kit) {
     ui.BuyMemberSlotScreenOpen();
   });
 
-  const Panel bag = kit.popup("BuyBagSlotScreen", 800).hideOnClose();
+  const Panel bag = kit.popup("BuyBagSlotScreen", theme::questionWidth).hideOnClose();
   ui.BuyBagSlotScreen = bag.screen();
   ui.curBagName = &bag.heading();
   addOffer(kit, bag, "bagSlot", {ui.curBagSlots, ui.nextBagSlot, ui.BuyBagSlotDia}, "AddToBagSolt1", [&ui] {

@@ -32,6 +32,8 @@ void addCell(Box grid, int avatar, void (UnitManager::*choose)()) {
   UnitManager::Avatar& cell = party.avatars[avatar - 1];
   const SlotView slot = grid.slot("AvatarPlayer0" + std::to_string(avatar), kCellSize, [&party, choose] { (party.*choose)(); });
   slot.icon->setSprite(cell.art->name);
+  // Lighter than other wells, so that a locked avatar's silhouette shows.
+  slot.button->color = theme::unavailable;
   cell.image = slot.icon;
   cell.button = slot.button;
   cell.chosenMark = &Box(*slot.button).icon("icons/check", 84).pin(at::topRight, {-10, 10}).object();

@@ -23,6 +23,8 @@ void buildAutoPlayButton(Kit& kit) {
   party.autoImage01 = &place.icon("ui/rounded");
   party.autoImage01->size(kAutoButtonSize.x + 2 * kGlowRim, kAutoButtonSize.y + 2 * kGlowRim).pin(at::centre);
 
+  // The button is translucent while auto-play is off; over this it looks unlit instead.
+  place.surface("ui/button_green", theme::panel).fill();
   const Control control = place.button(confirm("AutoButton", kit.text("autoButtonText"), [&party] {
     SoundManager::instance->UIButtonSound();
     party.AutoButton();
@@ -30,7 +32,8 @@ void buildAutoPlayButton(Kit& kit) {
   control.button->fill();
   party.autoImage = control.button;
   party.autoText = control.label;
-  party.autoSecText = &place.label("", theme::smallText).outlined();
+  control.label->align(at::centre, {0, -4});
+  party.autoSecText = &place.label("", kSmallestText).outlined();
   party.autoSecText->pin(at::bottom, {0, -10});
 }
 

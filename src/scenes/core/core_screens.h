@@ -16,8 +16,6 @@ void buildMessages(Kit& kit);
 void buildOpeningFade(Kit& kit);
 void buildSaveNotice(Kit& kit);
 
-// Adds a row to the options, and returns its button's caption.
-Label* optionRow(Box rows, std::string_view icon, const std::string& title, Choice choice);
 void buildOptions(Kit& kit);
 void buildLanguagePopups(Kit& kit);
 void buildExitPopup(Kit& kit);

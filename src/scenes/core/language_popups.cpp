@@ -21,7 +21,7 @@ Object* buildConfirmation(Kit& kit) {
   check.icon("icons/language", 160);
   check.paragraph(kit.text("L_SelectDescription01"), 42);
   check.buttons(
-      {quiet("CloseScreen", kit.text("L_SelecCancle"), [screen = check.screen()] { screen->setActive(false); }),
+      {plain("CloseScreen", kit.text("L_SelecCancle"), [screen = check.screen()] { screen->setActive(false); }),
        confirm("ReStartGame", kit.text("L_SelecAgree"), [] { TranslationManager::instance->ReStartGame(); })});
   return check.screen();
 }

@@ -8,27 +8,37 @@
 namespace vigil {
 namespace {
 
-constexpr float kMessageRoom = 820;
+constexpr float kMessageRoom = 812;
 constexpr float kAmountSeconds = 1.4f;
 // In units a tick.
 constexpr float kAmountDrift = 0.016f;
 
-// Keeps the messages above the field's controls and the mission trackers, and off the rows of an open tab screen.
-class StaysClearOfTabs : public Component {
+// Keeps the messages where they hide no control: on the dimmed tab bar under a pop-up, on the title of an upper
+// sheet, and otherwise just above the open tab screen or the field's controls.
+class StaysClearOfControls : public Component {
  public:
-  StaysClearOfTabs(Widget& messages, Widget& notices) : messages_(messages), notices_(notices) {}
+  StaysClearOfControls(const Kit& kit, Widget& messages) : kit_(kit), messages_(messages) {}
 
   void afterFrame() override {
-    constexpr float kAboveControls = 410;
-    constexpr float kBelowNotices = 320;
-    const float aboveField = std::max(kAboveControls, kBelowNotices + notices_.laidOutSize().y);
-    const float lift = UIManager::instance->screenOpen ? theme::tabHeight + 40 : aboveField;
-    messages_.align(at::bottom, {0, -theme::tabBarHeight - lift});
+    if (!showsAny(messages_)) return;
+    if (showsAny(kit_.layers.upperSheets)) {
+      messages_.align(at::top, {0, theme::topBarHeight + 8});
+    } else {
+      messages_.align(at::bottom, {0, -heightTaken() - 20});
+    }
   }
 
  private:
+  static bool showsAny(Box box) { return std::ranges::any_of(box.object()->children(), &Object::activeSelf); }
+
+  float heightTaken() const {
+    if (showsAny(kit_.layers.popups)) return 0;
+    if (UIManager::instance->screenOpen) return theme::tabBarHeight + theme::tabHeight + theme::purseHeight;
+    return kit_.hud().widget().laidOutSize().y - kit_.docks.notices.widget().canvasRect().y;
+  }
+
+  const Kit& kit_;
   Widget& messages_;
-  Widget& notices_;
 };
 
 struct MessagePanel {
@@ -38,12 +48,12 @@ struct MessagePanel {
 
 // As wide as its text, up to the room it is given; a longer message wraps.
 MessagePanel messagePanel(Box room, const char* name, Color color, Color textColor = kWhite) {
-  const Box panel = room.surface("ui/pill", color).named(name).padding(48, 20).hidden();
-  return {panel.object(), &panel.label().paragraph().colored(textColor)};
+  const Box panel = room.surface("ui/pill", theme::unavailable).named(name).padding(3, 3).hidden();
+  return {panel.object(), &panel.surface("ui/pill", color).padding(34, 18).label().paragraph().colored(textColor)};
 }
 
 Object& makeRisingAmount(Box parent) {
-  const Box line = parent.surface("ui/pill", theme::deepest.withAlpha(0.7f)).named("Amount").padding(24, 2);
+  const Box line = parent.surface("ui/pill", theme::deepest).named("Amount").padding(24, 2);
   line.label().colored(theme::heading).outlined().object().name = "Text";
   line.object()->add<OneDirection>(kAmountDrift);
   line.object()->add<HideAfter>(kAmountSeconds);
@@ -60,11 +70,11 @@ void buildMessages(Kit& kit) {
 
   // One column, so that no message ever hides another.
   const Box lines = kit.layers.messages.column(12).width(kMessageRoom);
-  lines.object()->add<StaysClearOfTabs>(lines.widget(), kit.docks.notices.widget());
-  const Color shade = theme::deepest.withAlpha(0.9f);
+  lines.object()->add<StaysClearOfControls>(kit, lines.widget());
+  
   const MessagePanel refusal = messagePanel(lines, "notEnoughGold", Color::rgb(0xb8324f));
-  const MessagePanel second = messagePanel(lines, "infoScreen02", shade, theme::heading);
-  const MessagePanel info = messagePanel(lines, "infoScreen", shade);
+  const MessagePanel second = messagePanel(lines, "infoScreen02", theme::deepest, theme::heading);
+  const MessagePanel info = messagePanel(lines, "infoScreen", theme::deepest);
   wallet.notEnoughGold = refusal.panel;
   wallet.notEnoughGoldText = refusal.text;
   wallet.infoScreen02 = second.panel;

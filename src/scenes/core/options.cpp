@@ -1,9 +1,23 @@
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/ui/ui_manager.h"
+#include "engine/widgets/scroll.h"
 #include "scenes/core/core_screens.h"
 
 namespace vigil {
 namespace {
+
+// Room for the rows that every player has, and no more: the sign-in form lies out of sight below them.
+constexpr float kOptionsHeight = 1048;
+
+// Returns the button's caption.
+Label* optionRow(Box rows, std::string_view icon, const std::string& title, Choice choice) {
+  const Box row = rows.card();
+  row.icon(icon, 84);
+  row.line(title);
+  const Control control = row.button(std::move(choice));
+  control.button->size(270, 100);
+  return control.label;
+}
 
 void addSwitches(Kit& kit, Box rows) {
   SoundManager& sound = *SoundManager::instance;
@@ -36,24 +50,16 @@ void addLinks(Kit& kit, Box rows) {
 
 }  // namespace
 
-Label* optionRow(Box rows, std::string_view icon, const std::string& title, Choice choice) {
-  const Box row = rows.card();
-  row.icon(icon, 84);
-  row.line(title);
-  const Control control = row.button(std::move(choice));
-  control.button->size(270, 100);
-  return control.label;
-}
-
 void buildOptions(Kit& kit) {
   UIManager& ui = *UIManager::instance;
-  const Panel options = kit.popup("OptionScreen").closesAll();
+  const Panel options = kit.popup("OptionScreen", theme::popupWidth, kOptionsHeight).closesAll();
   ui.appVerText = &options.header(kit.text("optionTitle")).label({}, theme::smallText).colored(theme::quiet);
-  const Box rows = options.column(12);
+  const List list = options.list();
+  const Box rows = list.content;
   addSwitches(kit, rows);
   addLinks(kit, rows);
   rows.column(12).named("CloudRows");
-  options.buttons({danger("ExitScreenOpen", kit.text("optionExit"), [&ui] { ui.ExitScreenOpen(); })});
+  options.buttons({plain("ShowAccount", kit.text("accountTitle"), [list] { list.scroll->setVerticalNormalizedPosition(0); }), danger("ExitScreenOpen", kit.text("optionExit"), [&ui] { ui.ExitScreenOpen(); })});
   ui.OptionScreen = options.screen();
 }
 
@@ -65,8 +71,7 @@ void buildExitPopup(Kit& kit) {
   if (!kit.device().settings.cindermawPage.empty()) {
     exit.buttons({quiet("CindermawGo", kit.text("exitDescription01"), [&ui] { ui.CindermawGo(); })});
   }
-  exit.buttons({danger("QuitGame", kit.text("exit"), [&ui] { ui.QuitGame(); }),
-                plain("ExitScreenClose", kit.text("exitCancle"), [&ui] { ui.ExitScreenClose(); })});
+  exit.buttons({plain("ExitScreenClose", kit.text("exitCancle"), [&ui] { ui.ExitScreenClose(); }), danger("QuitGame", kit.text("exit"), [&ui] { ui.QuitGame(); })});
   ui.ExitScreen = exit.screen();
 }
 

@@ -6,14 +6,14 @@
 namespace vigil {
 namespace {
 
-constexpr float kPurseWidth = 228;
 
-// A capsule with the currency's icon over its left end.
+
+// A capsule with the currency's icon over its left end. The number keeps to that end, away from the next icon.
 Label& balance(Box parent, std::string_view icon, float width, float height = 60) {
   const Box capsule = parent.surface("ui/pill", theme::deepest).size(width, height);
-  capsule.widget().padding(height - 8, 0, 14, 0);
+  capsule.widget().padding(height, 0, 8, 0);
   capsule.icon(icon, height + 4).pin(at::left, {-10, 0});
-  Label& number = capsule.line({}, height * 0.6f).textAt(at::right);
+  Label& number = capsule.line({}, std::max(height * 0.6f, 28.f));
   number.height(height);
   return number;
 }
@@ -30,25 +30,34 @@ void addHero(Kit& kit, Box bar) {
   hero.topExpBar = &progress.bar(theme::good, kFill, 26);
 }
 
-// The rarer balances hang below the bar, on either side of the night counter, while they matter.
-Box purse(Kit& kit, Vec2 corner, const char* name) {
-  const float inset = theme::sideButton + 30;
-  const Vec2 shift{corner == at::topLeft ? inset : -inset + 8, theme::topBarHeight + 24};
-  return kit.hud().column(10).width(kPurseWidth).align(corner, shift).named(name).hidden();
-}
+// The rarer balances show while they matter: on the edge of an open tab screen, or else above the field's controls.
+class RidesOnTabs : public Component {
+ public:
+  RidesOnTabs(Box onTab, Box onField) : onTab_(*onTab.object()), onField_(*onField.object()) {}
 
-void addPurses(Kit& kit) {
+  void afterFrame() override {
+    Object* place = UIManager::instance->screenOpen ? &onTab_ : &onField_;
+    if (object().parent() != place) object().setParent(place);
+  }
+
+ private:
+  Object& onTab_;
+  Object& onField_;
+};
+
+void addPurse(Kit& kit) {
+  constexpr float kHeight = 42, kStones = 250, kTickets = 160;
   CostManager& wallet = *CostManager::instance;
-  UIManager& ui = *UIManager::instance;
-  const Box left = purse(kit, at::topLeft, "mithrilIcon");
-  wallet.mithrilcostText = &balance(left, "icons/mithril", kFill, 50);
-  wallet.timeAttTicketText = &balance(left, "icons/ticket_time", kFill, 50);
-  ui.mithrilIcon = left.object();
-
-  const Box right = purse(kit, at::topRight, "rebirthStoneIcon");
-  wallet.rebirthStoneText = &balance(right, "icons/prestige", kFill, 50);
-  wallet.bossArenaTicketText = &balance(right, "icons/ticket_boss", kFill, 50);
-  ui.rebirthStoneIcon = right.object();
+  const Box edge = kit.layers.sheets.stack().align(at::bottomLeft, {36, 2 - theme::tabBarHeight - theme::tabHeight});
+  const Box purse = edge.pill().named("mithrilIcon").height(theme::purseHeight + 2).asRow(20).hidden();
+  purse.widget().padding(22, 0, 8, 0);
+  purse.object()->add<RidesOnTabs>(edge, kit.docks.notices);
+  wallet.mithrilcostText = &balance(purse, "icons/mithril", kStones, kHeight);
+  wallet.rebirthStoneText = &balance(purse, "icons/prestige", kStones, kHeight);
+  wallet.timeAttTicketText = &balance(purse, "icons/ticket_time", kTickets, kHeight);
+  wallet.bossArenaTicketText = &balance(purse, "icons/ticket_boss", kTickets, kHeight);
+  UIManager::instance->mithrilIcon = purse.object();
+  UIManager::instance->rebirthStoneIcon = wallet.rebirthStoneText->object().parent();
 }
 
 }  // namespace
@@ -67,7 +76,7 @@ void buildTopBar(Kit& kit) {
   wallet.meatAmountText = &balance(bar, "icons/meat", 144);
   bar.iconButton(
       "OptionScreenOpen", "icons/options", [] { UIManager::instance->OptionScreenOpen(); }, 100);
-  addPurses(kit);
+  addPurse(kit);
   wallet.mithrilImage = &kit.sprite("icons/mithril");
 }
 

@@ -122,7 +122,7 @@ class GoesWithItsTab : public Component {
 // It sits above the tab and blocks nothing, since the answer is a second press on the row's own button.
 void buildEnchantWarning(Kit& kit) {
   UIManager& ui = *UIManager::instance;
-  const Panel warning = kit.upperSheet("enchantAgreeScreen").closable("cancelConfirmation", [] {
+  const Panel warning = kit.upperSheet("enchantAgreeScreen", kFit).closable("cancelConfirmation", [] {
     ItemManager::instance->cancelConfirmation();
   });
   ui.enchantAgreeScreen = warning.screen();
@@ -144,7 +144,7 @@ void buildEquipmentTab(Kit& kit) {
 
   const Panel tab = kit.tab("ItemShopScreen").closesAll();
   UIManager::instance->Screen[kEquipmentTab] = tab.screen();
-  tab.header(kit.text("equipmentTitle"));
+  tab.header(kit.text("equipmentTitle")).height(72);
   addPageButtons(kit, tab.row(6));
 
   const List list = tab.list();

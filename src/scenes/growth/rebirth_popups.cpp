@@ -28,11 +28,11 @@ void buildOffer(Kit& kit) {
 
 void buildConfirmation(Kit& kit) {
   UIManager& ui = *UIManager::instance;
-  const Panel ask = kit.popup("rebirthREScreen", 820).hideOnClose();
+  const Panel ask = kit.popup("rebirthREScreen", theme::questionWidth).hideOnClose();
   ui.rebirthREScreen = ask.screen();
   ask.paragraph(kit.text("birthREDescription01"));
   ask.note(kit.text("birthREDescription02"));
-  ask.buttons({quiet("RebirthREScreenOpen", kit.text("birthRECancle"), [&ui] { ui.RebirthREScreenOpen(); }),
+  ask.buttons({plain("RebirthREScreenOpen", kit.text("birthRECancle"), [&ui] { ui.RebirthREScreenOpen(); }),
                confirm("RebirthLevelPlus", kit.text("birthREAgree"), [&ui] {
                  ui.rebirthREScreen->setActive(false);
                  ui.rebirthScreen->setActive(false);

@@ -10,14 +10,14 @@
 namespace vigil {
 namespace {
 
-constexpr float kBubbleWidth = 720;
+
 // Above the feet: just clear of the hero's bars, and of the companion's mood.
 constexpr float kHeroBubbleHeight = 2, kCompanionBubbleHeight = 1.75f;
 
 DraUIReceive& giveVoice(Object& speaker, float height) {
   DraUIReceive& voice = speaker.add<DraUIReceive>();
   const Box bubble = worldBox(speaker, "draCanvas", {0, height});
-  voice.draDialogue = &bubble.bubble(kBubbleWidth);
+  voice.draDialogue = &bubble.bubble();
   voice.draCanvas = bubble.hidden().object();
   return voice;
 }

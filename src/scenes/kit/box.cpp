@@ -8,14 +8,19 @@
 namespace vigil {
 namespace {
 
-// Looks at its list only when it is about to be drawn or read, so that it needs no word from the rules.
-class EmptyNotice : public Label {
+// Wide enough for the lines as they are written, which bring their own breaks.
+constexpr float kBubbleWidth = 720;
+
+// Looks at its list only when it is about to be drawn, so that it needs no word from the rules.
+template <class Base>
+class WhileEmpty : public Base {
  public:
-  EmptyNotice(std::string text, Widget& rows) : Label(std::move(text)), rows_(rows) {}
+  template <class... Args>
+  explicit WhileEmpty(Widget& rows, Args&&... args) : Base(std::forward<Args>(args)...), rows_(rows) {}
 
  protected:
   void paint(Painter& painter, const Transform& toCanvas, float shown) override {
-    if (std::ranges::none_of(rows_.object().children(), &Object::activeSelf)) Label::paint(painter, toCanvas, shown);
+    if (std::ranges::none_of(rows_.object().children(), &Object::activeSelf)) Base::paint(painter, toCanvas, shown);
   }
 
  private:
@@ -49,12 +54,10 @@ List Box::list(int columns, float gap) const {
   return {&scroll, columns > 1 ? scroll.grid(columns, gap) : scroll.column(gap)};
 }
 
-void List::whenEmpty(std::string text) const {
-  scroll->add<EmptyNotice>("Empty", std::move(text), content.widget())
-      .colored(theme::quiet)
-      .paragraph()
-      .fill()
-      .pin(at::centre);
+void List::whenEmpty(std::string_view icon, std::string text) const {
+  const Box notice = scroll->column(20).pin(at::centre);
+  notice.widget().add<WhileEmpty<Image>>("Icon", content.widget(), scroll->assets().sprite(icon), kWhite.withAlpha(0.5f)).size(150, 150);
+  notice.widget().add<WhileEmpty<Label>>("Empty", content.widget(), std::move(text)).colored(theme::quiet).paragraph().width(kFill);
 }
 
 Label& Box::label(std::string text, float size) const { return widget_->add<Label>("Label", std::move(text), size); }
@@ -87,7 +90,8 @@ Image& Box::iconWell(std::string_view sprite, float size) const {
 }
 
 Image& Box::bar(Color color, float width, float height) const {
-  const Box track = surface("ui/pill", theme::deepest).size(width, height).padding(3, 3);
+  const Box rim = surface("ui/pill", theme::unavailable).size(width, height).padding(3, 3);
+  const Box track = rim.surface("ui/pill", theme::deepest).fill();
   return static_cast<Image&>(track.surface("ui/pill", color).fill().widget());
 }
 
@@ -101,13 +105,13 @@ Object& Box::badge() const {
   return *Box(icon("ui/badge", 46)).pin(at::topRight, {8, -10}).named("Badge").hidden().object();
 }
 
-Label& Box::bubble(float width) const {
-  size(width, kFit).align(at::bottom).widget().padding(0, 0, 0, 20);
+Label& Box::bubble() const {
+  size(kBubbleWidth, kFit).align(at::bottom).widget().padding(0, 0, 0, 20);
   const Box body = surface("ui/bubble").padding(22, 14);
   Label& words = body.label({}, theme::smallText).paragraph().colored(theme::outline);
   Widget& tail = body.icon("ui/bubble_tail").size(40, 28).pin(at::bottom, {0, 20});
   object()->add<StaysInView>(body.widget(), tail.object());
-  object()->get<WorldWidgets>()->sortingOrder = 1;  // over the fighters' bars and buttons
+  object()->get<WorldWidgets>()->sortingOrder = 100;  // over the fighters' bars and buttons
   return words;
 }
 

@@ -100,7 +100,7 @@ class Box {
   Image& bar(Color color, float width = kFill, float height = 28) const;   // returns the part whose fillAmount is set
   Label& amount(std::string_view currencyIcon, float width = kFit) const;  // a pill with an icon; returns its number
   Object& badge() const;                                                   // a red mark on the top right corner, hidden
-  Label& bubble(float width = 460) const;  // makes this world box a speech bubble above its own bottom centre
+  Label& bubble() const;  // makes this world box a speech bubble above its own bottom centre
 
   // Controls. Resize one through its `button`.
   Control button(Choice choice) const;
@@ -127,8 +127,8 @@ struct List {
   Scroll* scroll;
   Box content;
 
-  // Shows `text` for as long as the list has no shown row.
-  void whenEmpty(std::string text) const;
+  // Shows a faint icon and `text` for as long as the list has no shown row.
+  void whenEmpty(std::string_view icon, std::string text) const;
 };
 
 }  // namespace vigil

@@ -17,6 +17,8 @@ constexpr float kCross = 104;
 constexpr float kSkillsWidth = 5 * 104 + 4 * 8;
 // A tab screen reaches this far behind the tab bar, so that its lower corners stay hidden.
 constexpr float kTuck = 60;
+// Where the cross sits on the corner. An upper sheet may reach the top bar, so it keeps its cross inside.
+constexpr Vec2 kPopupCross{22, -30}, kTabCross{-20, -40}, kUpperSheetCross{-24, 20};
 
 class ComesToFront : public Component {
  public:
@@ -24,18 +26,18 @@ class ComesToFront : public Component {
 };
 
 Kit::Docks makeDocks(Box hud) {
-  const float top = theme::topBarHeight + 22;
-  const Box foot = hud.column().align(at::bottom, {0, -theme::tabBarHeight - kEdge}).padding(kEdge, 0);
+  const float top = theme::topBarHeight + 14;
+  const Box foot = hud.column(12).align(at::bottom, {0, -theme::tabBarHeight - kEdge}).padding(kEdge, 0);
   const Box notices = foot.column(10);
+  const Box extras = foot.row(12).justify(1);
   const Box controls = foot.row(0);
   const Box skills = controls.grid(5, 8).width(kSkillsWidth).align(at::bottom);
-  const Box corner = controls.column(12).align(at::bottom);
-  const Box extras = corner.row(12).justify(1);
+  
   return {.status = hud.column(10).width(780).align(at::top, {0, top}),
           .left = hud.column(12).width(theme::sideButton).align(at::topLeft, {kEdge, top}),
           .right = hud.column(12).width(theme::sideButton).align(at::topRight, {-kEdge, top}),
           .skills = skills,
-          .actions = corner.row(12).justify(1),
+          .actions = controls.row(12).justify(1).align(at::bottom),
           .extras = extras,
           .notices = notices};
 }
@@ -49,16 +51,14 @@ Widget& framed(Box parent) {
 }  // namespace
 
 Box Panel::header(std::string title) const {
-  const Box line = row().height(72);
-  line.widget().padding(12, 0, kCross - 20, 0);
+  const Box line = row().height(kSmallestTouch);
+  line.widget().padding(12, 0, kCross, 0);
   line.line(std::move(title), theme::headingText).colored(theme::heading).height(72);
   return line;
 }
 
 Panel Panel::closable(std::string name, Button::Action action) const {
-  const bool spansCanvas = widget().parentWidget()->blocksTouch == false;
-  roundButton(std::move(name), "icons/close", std::move(action), kCross, Tone::Danger)
-      .button->pin(at::topRight, spansCanvas ? Vec2{-20, -34} : Vec2{22, -30});
+  roundButton(std::move(name), "icons/close", std::move(action), kCross, Tone::Danger).button->pin(at::topRight, crossShift_);
   return *this;
 }
 
@@ -72,7 +72,7 @@ Panel Panel::hideOnClose() const {
 
 Kit& Kit::addTo(Scene& scene) {
   const auto layer = [&](const char* name) { return Box(scene.screen()).stack().fill().named(name); };
-  const Layers layers{layer("Hud"),    layer("Sheets"),   layer("Bars"),
+  const Layers layers{layer("Hud"),    layer("Sheets"), layer("UpperSheets"),   layer("Bars"),
                       layer("Popups"), layer("Messages"), layer("Covers")};
   Object& holder = scene.add("Kit");
   holder.tag = kTag;
@@ -87,19 +87,19 @@ Panel Kit::popup(std::string name, float width, float height) {
   Image& dimming = layers.popups.widget().add<Image>(std::move(name), theme::dim);
   dimming.blocksTouch = true;
   Box(dimming).fill().hidden().object()->add<ComesToFront>();
-  return panels_.emplace_back(framed(dimming).size(width, height).padding(44), dimming.object());
+  return panels_.emplace_back(framed(dimming).size(width, height).padding(44), dimming.object(), kPopupCross);
 }
 
 Panel Kit::tab(std::string name) {
   const Box holder = layers.sheets.stack().named(std::move(name)).size(kFill, theme::tabHeight + kTuck).hidden();
   holder.align(at::bottom, {0, kTuck - theme::tabBarHeight});
-  return panels_.emplace_back(framed(holder).fill().flow(Widget::Flow::Column, 12).padding(36, 28, 36, kTuck + 8), *holder.object());
+  return panels_.emplace_back(framed(holder).fill().flow(Widget::Flow::Column, 10).padding(36, 24, 36, kTuck + 8), *holder.object(), kTabCross);
 }
 
 Panel Kit::upperSheet(std::string name, float height) {
-  const Box holder = layers.sheets.stack().named(std::move(name)).size(kFill, height).hidden();
-  holder.align(at::bottom, {0, -theme::tabBarHeight - theme::tabHeight - 4});
-  return panels_.emplace_back(framed(holder).fill().flow(Widget::Flow::Column, 12).padding(36, 28, 36, 36), *holder.object());
+  const Box holder = layers.upperSheets.stack().named(std::move(name)).size(kFill, height).hidden();
+  holder.align(at::bottom, {0, -theme::tabBarHeight - theme::tabHeight - theme::purseHeight});
+  return panels_.emplace_back(framed(holder).fill().flow(Widget::Flow::Column, 12).justify(0.5f).padding(36, 24, 36, 32), *holder.object(), kUpperSheetCross);
 }
 
 Box Kit::cover(std::string name, Color color) const {

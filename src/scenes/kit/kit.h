@@ -18,7 +18,7 @@ namespace vigil {
 // The body of a screen: a column to add to.
 class Panel : public Box {
  public:
-  Panel(Widget& body, Object& screen) : Box(body), screen_(&screen) {}
+  Panel(Widget& body, Object& screen, Vec2 crossShift) : Box(body), screen_(&screen), crossShift_(crossShift) {}
 
   // What is shown and hidden: the panel together with the dimming behind it. It begins hidden.
   Object* screen() const { return screen_; }
@@ -33,6 +33,7 @@ class Panel : public Box {
 
  private:
   Object* screen_;
+  Vec2 crossShift_;
 };
 
 class Kit : public Component {
@@ -40,7 +41,8 @@ class Kit : public Component {
   // Full-screen stacks, back to front.
   struct Layers {
     Box hud;       // the main display
-    Box sheets;    // tab screens, and what opens above them
+    Box sheets;    // tab screens
+    Box upperSheets;  // what opens above them
     Box bars;      // the top bar and the tab bar
     Box popups;    // the one that was shown last is on top
     Box messages;  // message panels, rising amounts, the guide's pointer
@@ -53,7 +55,7 @@ class Kit : public Component {
     Box right;    //
     Box skills;   // a grid of five across, bottom left
     Box actions;  // a row, bottom right
-    Box extras;   // a row above the actions
+    Box extras;   // a row above those two, from the right
     Box notices;  // a centred column above them all
   };
 
@@ -77,7 +79,7 @@ class Kit : public Component {
   // Rests on the tab bar and leaves the field above it playable.
   Panel tab(std::string name);
   // Between the top bar and an open tab screen, which stays usable.
-  Panel upperSheet(std::string name, float height = kFit);
+  Panel upperSheet(std::string name, float height = theme::upperSheetHeight);
   // Hides and blocks everything. It begins hidden, and is a stack.
   Box cover(std::string name, Color color = theme::deepest) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/engine.h"
 #include "engine/widgets/widget.h"
 
 namespace vigil {
@@ -10,6 +11,10 @@ namespace {
 // In units of the field.
 constexpr float kHalfView = 4.1f;  // from the middle of the display to the side buttons
 constexpr float kCorner = 0.5f;    // of the bubble, where the tail cannot go
+
+// On the canvas: the top bar and the night's plate reach this far down.
+constexpr float kStatusBottom = 220;
+constexpr float kFadeEachTick = 0.2f;
 
 }  // namespace
 
@@ -20,6 +25,10 @@ void StaysInView::afterFrame() {
   const float shift = std::clamp(std::clamp(offCentre, -freePlay, freePlay) - offCentre, -tailReach, tailReach);
   object().setLocalPosition({shift, object().localPosition().y});
   tail_.setLocalPosition({-shift, 0});
+
+  const Rect place = body_.canvasRect();
+  const bool readable = place.y > kStatusBottom && place.x > 0 && place.right() < kCanvasWidth;
+  body_.opacity = std::clamp(body_.opacity + (readable ? kFadeEachTick : -kFadeEachTick), 0.f, 1.f);
 }
 
 }  // namespace vigil

@@ -1,4 +1,5 @@
 // Slides a speech bubble sideways to keep it clear of the side buttons, while its tail stays over the speaker.
+// One that would still be cut off, by the edge or the top bar, fades away.
 #pragma once
 
 #include "engine/core/component.h"

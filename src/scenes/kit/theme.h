@@ -26,12 +26,18 @@ inline constexpr float smallText = 30;
 
 inline constexpr float gap = 16;
 inline constexpr float buttonHeight = 112;
-inline constexpr float sideButton = 110;
+inline constexpr float sideButton = 116;
+inline constexpr float questionWidth = 820;
 inline constexpr float popupWidth = 900;
 inline constexpr float widePopupWidth = 1000;
+inline constexpr float listPopupHeight = 1480;
 inline constexpr float topBarHeight = 130;
 inline constexpr float tabBarHeight = 176;
 // Of a tab screen, above the tab bar.
 inline constexpr float tabHeight = 860;
+// The strip of rarer balances on a tab screen's upper edge.
+inline constexpr float purseHeight = 54;
+// All that is left above the two.
+inline constexpr float upperSheetHeight = 696;
 
 }  // namespace vigil::theme

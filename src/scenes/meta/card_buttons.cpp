@@ -28,7 +28,7 @@ Label& countOn(Box button) {
 }
 
 Object* buildDefenceDraw(Kit& kit, GambleManager& summons) {
-  const Box group = kit.docks.left.column(12).hidden();
+  const Box group = kit.docks.right.column(12).hidden();
   const Box draw = *group.iconButton("RandomCardUnit", "icons/summon_card", calls(&GambleManager::RandomCardUnit)).button;
   draw.icon("icons/skull", 52).pin(at::bottomRight, {-2, -8});
 

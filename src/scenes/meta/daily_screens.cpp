@@ -12,7 +12,7 @@
 namespace vigil {
 namespace {
 
-constexpr float kListHeight = 1400;
+
 
 // Adds rows to `list`, naming each one's button after `operation` and its index.
 std::function<QuestItem&(int)> rowMaker(Kit& kit, QuestRow kind, Box list, const char* operation = nullptr) {
@@ -26,10 +26,10 @@ std::function<QuestItem&(int)> rowMaker(Kit& kit, QuestRow kind, Box list, const
 }
 
 void buildRanking(Kit& kit) {
-  const Panel panel = kit.popup("RankingScreen", theme::widePopupWidth, kListHeight);
+  const Panel panel = kit.popup("RankingScreen", theme::widePopupWidth, theme::listPopupHeight);
   panel.header(kit.text("rankingTitle"));
   const List list = panel.list();
-  list.whenEmpty(kit.text("rankingEmpty"));
+  list.whenEmpty("icons/star", kit.text("rankingEmpty"));
   RankingManager::instance->button = rowMaker(kit, QuestRow::Ranking, list.content);
   UIManager::instance->rankingScreen = panel.closesAll().screen();
 }
@@ -56,7 +56,7 @@ void buildAttendanceReward(Kit& kit, AttendanceCheckManager& attendance) {
 
 void buildQuestScreens(Kit& kit) {
   QuestManager& quests = *QuestManager::instance;
-  const Panel panel = kit.popup("QuestScreen", theme::widePopupWidth, kListHeight + 140);
+  const Panel panel = kit.popup("QuestScreen", theme::widePopupWidth, theme::listPopupHeight);
   panel.header(kit.text("questTitle"));
   quests.button = rowMaker(kit, QuestRow::Quest, panel.list().content, "Purchase");
   quests.allRewardButton = panel
@@ -80,10 +80,10 @@ void buildAttendance(Kit& kit) {
 
 void buildMailBox(Kit& kit) {
   MailBoxManager& mail = *MailBoxManager::instance;
-  const Panel panel = kit.popup("MailboxScreen", theme::widePopupWidth, kListHeight - 200);
+  const Panel panel = kit.popup("MailboxScreen", theme::widePopupWidth, 900);
   mail.Day30RewardEndday = &panel.header(kit.text("mailTitle")).label({}, theme::smallText).colored(theme::quiet);
   const List list = panel.list();
-  list.whenEmpty(kit.text("mailEmpty"));
+  list.whenEmpty("icons/mail", kit.text("mailEmpty"));
   mail.mailSlot = [make = rowMaker(kit, QuestRow::Mail, list.content)]() -> QuestItem& { return make(0); };
   UIManager::instance->mailboxScreen =
       panel.closable("MailboxScreenScreenOpen", calls(&UIManager::MailboxScreenScreenOpen)).screen();

@@ -53,7 +53,7 @@ Object* addSkipPopup(Kit& kit, const char* name, const Operation& skip, const Op
   popup.paragraph(kit.text("qusetResetScript02_01"), 42).colored(theme::heading);
   popup.paragraph(kit.text("qusetResetScript01_01"));
   popup.amount("icons/diamond").setNumber(Tutorial::kSkipPrice);
-  popup.buttons({quiet(toggle.name, kit.text("qusetResetCancle01"), toggle.action),
+  popup.buttons({plain(toggle.name, kit.text("qusetResetCancle01"), toggle.action),
                  confirm(skip.name, kit.text("qusetResetAgree01"), skip.action)});
   return popup.closesAll().screen();
 }

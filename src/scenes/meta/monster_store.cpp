@@ -10,8 +10,8 @@ namespace {
 GambleData& makeOffer(Box slot, int index) {
   const Box body = slot.column(8).padding(10, 12);
   GambleData& offer = body.object()->add<GambleData>();
-  const Box well = body.surface("ui/rounded", theme::bar).size(kFill, 190);
-  offer.iconImage = &well.icon({}, 168);
+  const Box well = body.surface("ui/rounded", theme::bar).size(kFill, 176);
+  offer.iconImage = &well.icon({}, 160);
   offer.soldMark = &well.paragraph(texts().soldOutText, theme::smallText).colored(theme::bad).object();
   offer.title = &body.paragraph({}, 28);
   offer.title->height(72);
@@ -30,7 +30,7 @@ void buildMonsterStore(Kit& kit) {
   const Panel sheet = kit.upperSheet("GambleScreen");
   sheet.header(kit.text("monsterStoreTitle"));
   const Box shelf = sheet.grid(store.GambleSlotAmount, 12);
-  store.GambleSlot = [shelf]() -> Widget& { return shelf.surface("ui/rounded", theme::row).size(kFill, 414).widget(); };
+  store.GambleSlot = [shelf]() -> Widget& { return shelf.surface("ui/rounded", theme::row).size(kFill, 400).widget(); };
   store.GambleItem = [](Widget& slot, int index) -> GambleData& { return makeOffer(slot, index); };
 
   const Box foot = sheet.row();

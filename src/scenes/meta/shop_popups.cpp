@@ -22,7 +22,7 @@ void buildAutoPlayOffer(Kit& kit, UIManager& ui) {
   const Panel offer = kit.popup("AutoADScreen");
   offer.icon("icons/good_auto_play", 170);
   offer.paragraph(kit.text("autoADText"));
-  offer.buttons({quiet("AutoADScreenOpen", kit.text("autoADCancleText"), calls(&UnitManager::AutoADScreenOpen)),
+  offer.buttons({plain("AutoADScreenOpen", kit.text("autoADCancleText"), calls(&UnitManager::AutoADScreenOpen)),
                  confirm(Kit::call("EventAD", adReward::kAutoPlay), kit.text("videoWatch"), [&ui] {
                    ui.autoADScreen->setActive(false);
                    ADManager::instance->EventAD(adReward::kAutoPlay);

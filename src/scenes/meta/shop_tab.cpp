@@ -186,13 +186,15 @@ void fillPasses(const Shelf& page, Shop& shop) {
 Shelf addPage(Kit& kit, Box header, const char* title) {
   Shop& shop = *Shop::instance;
   const int index = int(shop.scroll.size());
-  const Box mark = header.surface("ui/button_gold").size(250, 84);
-  mark.label(kit.text(title)).outlined().size(210, 60).align(at::centre, {0, -5});
-  const Control button =
-      mark.button(quiet(Kit::call("OpenItemUI", index), kit.text(title), [&shop, index] { shop.OpenItemUI(index); }));
-  button.button->fill();
+  const Box mark = header.surface("ui/rounded", theme::bar).size(270, kSmallestTouch);
+  mark.surface("ui/frame", theme::trim).fill();
+  mark.label(kit.text(title)).colored(theme::heading);
+  Button& button = mark.touchArea(Kit::call("OpenItemUI", index), [&shop, index] { shop.OpenItemUI(index); });
+  button.setSprite("ui/rounded");
+  button.color = theme::bar;
+  Box(button).label(kit.text(title)).colored(theme::quiet);
   const Box rows = shop.scrollRect->column(12);
-  shop.buttons.push_back(&button.button->object());
+  shop.buttons.push_back(&button.object());
   shop.scroll.push_back(rows.object());
   return {kit, rows};
 }
@@ -202,7 +204,7 @@ Shelf addPage(Kit& kit, Box header, const char* title) {
 void buildShopTab(Kit& kit) {
   Shop& shop = *Shop::instance;
   const Panel tab = kit.tab("CashShopScreen");
-  const Box header = tab.header(kit.text("shopTitle")).height(84);
+  const Box header = tab.header(kit.text("shopTitle"));
   shop.scrollRect = &tab.widget().add<Scroll>("List");
   shop.scrollRect->fill();
 

@@ -17,7 +17,7 @@ void buildVideoCard(Kit& kit) {
   line.paragraph(kit.text("videoWait")).textAt(at::left);
   video.countdown = &line.label({}, 72).colored(theme::heading);
   video.progress = &foot.bar(theme::trim);
-  foot.buttons({quiet("SkipVideo", kit.text("videoSkip"), calls(&RewardedVideo::SkipVideo))});
+  foot.buttons({plain("SkipVideo", kit.text("videoSkip"), calls(&RewardedVideo::SkipVideo))});
   video.card = card.object();
 }
 

@@ -46,7 +46,7 @@ void addOpener(Kit& kit) {
 
 void buildAuraTree(Kit& kit) {
   AuraManager& auras = *AuraManager::instance;
-  const Panel tree = kit.popup("AuraSkilsScreen", theme::widePopupWidth, 1420).closesAll();
+  const Panel tree = kit.popup("AuraSkilsScreen", theme::widePopupWidth, theme::listPopupHeight).closesAll();
   UIManager::instance->AuraSkilsScreen = tree.screen();
   auras.skillPointText = &tree.header(texts().textInfo[info::kDragonAura]).amount("icons/skill_point");
   auras.skillPointEff = &tree.note(kit.text("auraInfo")).colored(theme::gain).object();

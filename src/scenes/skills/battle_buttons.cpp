@@ -65,7 +65,7 @@ void addSkillButton(Kit& kit, const Skill& skill) {
   SkillCreate::ActiveSkillList& row = SkillCreate::instance->activeSkills[size_t(skill.ID)];
   row.ActiveSkillButton = control.button;
   row.rarityRing = &face.icon("ui/ring", kSkillButton);
-  row.ActiveSkillText = &face.label({}, 28).outlined();
+  row.ActiveSkillText = &face.label({}, kSmallestText).outlined();
 }
 
 void addAutoCastButton(Kit& kit) {

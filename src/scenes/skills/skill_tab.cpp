@@ -50,12 +50,12 @@ SkillData& addSlot(Box list, int index) {
 }
 
 void buildRerollPopup(Kit& kit) {
-  const Panel ask = kit.popup("SkillResetScreen", 820).hideOnClose();
+  const Panel ask = kit.popup("SkillResetScreen", theme::questionWidth).hideOnClose();
   Object* screen = UIManager::instance->SkillResetScreen = ask.screen();
   ask.heading(kit.text("skillResetDescription"));
   ask.note(kit.text("skillResetDescription02"));
   ask.amount("icons/diamond").setNumber(SkillManager::kRerollPrice);
-  ask.buttons({quiet("CloseScreen", kit.text("skillCancle"), [screen] { screen->setActive(false); }),
+  ask.buttons({plain("CloseScreen", kit.text("skillCancle"), [screen] { screen->setActive(false); }),
                confirm("RandomSkill", kit.text("skillReset"), [screen] {
                  screen->setActive(false);
                  SkillManager::instance->RandomSkill();
@@ -70,12 +70,12 @@ void buildSkillTab(Kit& kit) {
   const Panel tab = kit.tab("SkillScreen").closesAll();
   ui.Screen[kSkillTab] = tab.screen();
 
-  const Box header = tab.header(kit.text("skillsTitle")).height(100);
+  const Box header = tab.header(kit.text("skillsTitle"));
   const Box count = header.pill();
   count.label(kit.text("summonSlotAmount"), theme::smallText).colored(theme::quiet);
   skills.MaxSkillSlotText = &count.label();
   const Control reroll = header.priceButton("SkillResetScreenOpen", "icons/dice", [&ui] { ui.SkillResetScreenOpen(); });
-  reroll.button->height(100);
+  reroll.button->height(kSmallestTouch);
   reroll.label->textAt(at::centre).setText(kit.text("skillsReroll"));
 
   const Box hint = tab.well();

@@ -29,7 +29,7 @@ void addEntrance(Kit& kit, BossLevelManager& boss, UIManager& ui) {
 }
 
 void addReset(Kit& kit, BossLevelManager& boss, UIManager& ui) {
-  const Panel panel = kit.popup("BossLevelResetScreen", 820);
+  const Panel panel = kit.popup("BossLevelResetScreen", theme::questionWidth);
   panel.heading(kit.text("BossReset01"));
   panel.note(kit.text("BossReset04"));
   boss.bossLevelResetcostText = &addPrize(panel, "icons/diamond");
@@ -40,7 +40,7 @@ void addReset(Kit& kit, BossLevelManager& boss, UIManager& ui) {
 
 // It has no cross: claiming the reward is what closes it.
 void addReward(Kit& kit, BossLevelManager& boss) {
-  const Panel panel = kit.popup("BossLevelRewardScreen", 820);
+  const Panel panel = kit.popup("BossLevelRewardScreen", theme::questionWidth);
   panel.heading(kit.text("bossLevelClearDescription01"));
   panel.paragraph(kit.text("bossLevelClearDescription02"));
   panel.note(kit.text("bossLevelClearDescription03"));

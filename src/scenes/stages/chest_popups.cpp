@@ -8,7 +8,7 @@ namespace vigil {
 namespace {
 
 Panel chestPopup(Kit& kit, const char* name, const char* title) {
-  const Panel panel = kit.popup(name, 820);
+  const Panel panel = kit.popup(name, theme::questionWidth);
   panel.heading(kit.text(title));
   panel.icon("icons/good_chest", 220);
   return panel;

@@ -20,9 +20,9 @@ void addNightPlate(Kit& kit, DefenceManager& defence) {
   const Box top = kit.docks.status.column(8);
   top.object()->setSiblingIndex(0);
   UIManager::instance->dfTopScreen = top.object();
-  const Box plate = top.plate();
+  const Box plate = top.plate().padding(30, 4);
   plate.label(kit.text("nextDayClearText")).colored(theme::heading);
-  defence.dfLevelText = &plate.label({}, 64);
+  defence.dfLevelText = &plate.label({}, 56);
   defence.enemyCountText = &plate.label({}, theme::smallText).colored(theme::quiet);
   defence.enemyCountText->setActive(false);
 
@@ -78,7 +78,7 @@ Object* addSideTrip(Box dock, SideTrip& trip, const char* name, const char* icon
   trip.iconAni = control.icon;
   trip.motion = &control.icon->object().add<WidgetMotion>(*control.icon, "Still");
   trip.iconText = &addCaption(*control.button, {}).paragraph();
-  trip.iconText->size(theme::sideButton + 24, 66);
+  trip.iconText->size(theme::sideButton + 14, 66);
   control.button->height(150);
   control.icon->align(at::top, {0, 6});
   object.setActive(false);

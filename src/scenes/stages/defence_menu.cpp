@@ -60,7 +60,7 @@ struct Question {
 };
 
 Panel ask(Kit& kit, const Question& question, Label** words = nullptr) {
-  const Panel panel = kit.popup(question.screen, 820);
+  const Panel panel = kit.popup(question.screen, theme::questionWidth);
   panel.iconWell(question.icon, 170);
   Label& label = panel.paragraph(question.text, 42);
   if (words) *words = &label;
@@ -100,7 +100,7 @@ void addQuestions(Kit& kit, DefenceManager& defence, UIManager& ui) {
 void buildDefenceMenu(Kit& kit) {
   DefenceManager& defence = *DefenceManager::instance;
   UIManager& ui = *UIManager::instance;
-  const Panel menu = kit.popup("DefenceMenu", theme::widePopupWidth, 1400);
+  const Panel menu = kit.popup("DefenceMenu", theme::widePopupWidth, theme::listPopupHeight);
   menu.header(kit.text("defenceMenu"));
   defence.dfStageMenuBar = [&kit, list = menu.list().content](int firstNight) { return addBar(kit, list, firstNight); };
   defence.dfStageMenu = menu.closable("DFStageMenuClose", [&ui] { ui.DFStageMenuClose(); }).screen();

@@ -66,7 +66,7 @@ void addEnterQuestion(Kit& kit, StageManager& stages, UIManager& ui) {
 
 // It has no cross: claiming the reward is what closes it.
 void addClearScreen(Kit& kit, StageManager& stages, UIManager& ui) {
-  const Panel panel = kit.popup("StageClearScreen", 820);
+  const Panel panel = kit.popup("StageClearScreen", theme::questionWidth);
   panel.heading(kit.text("stageClear"));
   stages.timeAttStageText = &panel.paragraph({}, 42);
   panel.note(kit.text("stageLevelClearDescription04"));
@@ -78,7 +78,7 @@ void addClearScreen(Kit& kit, StageManager& stages, UIManager& ui) {
 }
 
 void addCountdown(Kit& kit, StageManager& stages, UIManager& ui) {
-  const Panel panel = kit.popup("NextStageScreen", 820);
+  const Panel panel = kit.popup("NextStageScreen", theme::questionWidth);
   panel.heading(kit.text("stageLevelClearDescription01"));
   panel.paragraph(kit.text("stageLevelClearDescription02"));
   stages.AutoSec = &addPrize(panel, "icons/clock");
@@ -92,7 +92,7 @@ void addCountdown(Kit& kit, StageManager& stages, UIManager& ui) {
 
 void buildStageList(Kit& kit) {
   StageManager& stages = *StageManager::instance;
-  const Panel panel = kit.popup("StageScreen", theme::widePopupWidth, 1460);
+  const Panel panel = kit.popup("StageScreen", theme::widePopupWidth, theme::listPopupHeight);
   addBalance(panel.header(texts().portalNameText), "icons/ticket_time", CostManager::instance->timeAttTicket);
   const Box grades = panel.well().padding(12, 10).asRow();
   grades.iconButton(

@@ -46,7 +46,7 @@ void addBubble(Object& npc) {
   const float head = -npc.get<Rig>()->art().bounds.y * Figure::kScale / 100;
   const Box bubble = worldBox(npc, "Bubble", {0, below ? -0.7f : head});
   TextReceive& speech = npc.add<TextReceive>();
-  speech.dialogueText = &bubble.bubble(520);
+  speech.dialogueText = &bubble.bubble();
   speech.dialogue = bubble.hidden().object();
   if (!below) return;
   bubble.align(at::top);
