@@ -1,7 +1,8 @@
 #include "game/meta/owed_rewards.h"
 
+#include "game/core/saturating.h"
+#include "game/core/save/saved_counts.h"
 #include "game/core/save/write_json.h"
-#include "game/meta/common.h"
 
 namespace vigil {
 namespace {

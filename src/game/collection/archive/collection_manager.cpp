@@ -5,11 +5,11 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/collection/catalogue/item_database.h"
-#include "game/collection/messages.h"
 #include "game/collection/tiers.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/saturating.h"
 #include "game/core/save/write_json.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/daily/quest_item.h"
 
 namespace vigil {

@@ -2,7 +2,6 @@
 #include "engine/widgets/label.h"
 #include "game/collection/archive/collection_manager.h"
 #include "game/collection/catalogue/item_database.h"
-#include "game/collection/messages.h"
 #include "game/collection/panel/ability_receive.h"
 #include "game/collection/roster/upgrade_data.h"
 #include "game/collection/roster/upgrade_manager.h"
@@ -13,6 +12,7 @@
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/saturating.h"
 #include "game/core/save/write_json.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/daily/quest_manager.h"
 
 namespace vigil {

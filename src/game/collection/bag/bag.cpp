@@ -6,10 +6,10 @@
 #include "game/collection/bag/bag_cell.h"
 #include "game/collection/bag/inventory.h"
 #include "game/collection/bag/slot.h"
-#include "game/collection/messages.h"
 #include "game/collection/panel/ability_receive.h"
 #include "game/collection/synthesis/mix_box.h"
 #include "game/core/save/write_json.h"
+#include "game/core/wallet/info_line.h"
 
 namespace vigil {
 namespace {

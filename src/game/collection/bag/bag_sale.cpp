@@ -1,8 +1,8 @@
 #include "engine/widgets/label.h"
 #include "game/collection/bag/bag.h"
 #include "game/collection/bag/bag_cell.h"
-#include "game/collection/messages.h"
 #include "game/core/saturating.h"
+#include "game/core/wallet/info_line.h"
 
 namespace vigil {
 namespace {

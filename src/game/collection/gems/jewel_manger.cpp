@@ -5,11 +5,11 @@
 #include "engine/graphics/visual.h"
 #include "engine/widgets/image.h"
 #include "game/collection/gems/jewel_data.h"
-#include "game/collection/messages.h"
 #include "game/core/pools/effect_list.h"
 #include "game/core/pools/one_direction.h"
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "platform/assets.h"
 #include "platform/device.h"
 

@@ -5,12 +5,12 @@
 #include "game/collection/bag/item_data.h"
 #include "game/collection/catalogue/item.h"
 #include "game/collection/gems/jewel_data.h"
-#include "game/collection/messages.h"
 #include "game/collection/roster/upgrade_manager.h"
 #include "game/collection/tier_display.h"
 #include "game/collection/unit_formulas.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/core/saturating.h"
+#include "game/core/wallet/info_line.h"
 
 namespace vigil {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/collection/bag/inventory.h"
 #include "game/collection/gems/jewel_data.h"
 #include "game/collection/gems/jewel_manger.h"
-#include "game/collection/messages.h"
 #include "game/collection/panel/ability_receive.h"
 #include "game/collection/panel/unit_grade_up.h"
 #include "game/collection/roster/upgrade_data.h"
@@ -9,6 +8,7 @@
 #include "game/collection/tier_display.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 
 namespace vigil {
 namespace {

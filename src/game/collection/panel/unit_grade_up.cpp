@@ -4,10 +4,11 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
-#include "game/collection/messages.h"
 #include "game/collection/roster/upgrade_data.h"
 #include "game/collection/unit_formulas.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/diamond_prices.h"
+#include "game/core/wallet/info_line.h"
 
 namespace vigil {
 
@@ -22,7 +23,7 @@ void UnitGradeUp::UnitGradeUp01() {
   gradeUpThisButton->interactable = false;
   UIManager::instance->UnitGradeUpScreenClose();
   if (!upgradeData) return;
-  if (CostManager::instance->diacost < kTierUpPrice) return tellInfo(info::kNotEnoughDiamonds);
+  if (!canAffordDiamonds(kTierUpPrice)) return;
   CostManager::instance->SubToDia(kTierUpPrice);
   if (random().range(0, 100) >= persent) return tellInfo(info::kTierUpgradeFailed);
   upgradeData->UnitGradeText();

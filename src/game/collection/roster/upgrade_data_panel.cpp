@@ -2,13 +2,13 @@
 
 #include "engine/widgets/label.h"
 #include "game/collection/gems/jewel_class.h"
-#include "game/collection/messages.h"
 #include "game/collection/panel/ability_receive.h"
 #include "game/collection/roster/upgrade_data.h"
 #include "game/collection/unit_formulas.h"
 #include "game/combat/skills/aura_manager.h"
 #include "game/core/saturating.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/modes/defence_manager.h"
 
 namespace vigil {

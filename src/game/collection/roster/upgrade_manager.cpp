@@ -6,7 +6,6 @@
 #include "game/collection/archive/collection_manager.h"
 #include "game/collection/bag/inventory.h"
 #include "game/collection/catalogue/item_database.h"
-#include "game/collection/messages.h"
 #include "game/collection/roster/upgrade_data.h"
 #include "game/collection/roster/upgrade_slot.h"
 #include "game/combat/fighters/player_params.h"
@@ -17,6 +16,7 @@
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/shop/cash_shop_manager.h"
 #include "platform/device.h"
 

@@ -6,8 +6,8 @@
 #include "game/collection/bag/inventory.h"
 #include "game/collection/bag/slot.h"
 #include "game/collection/gems/jewel_manger.h"
-#include "game/collection/messages.h"
 #include "game/collection/unit_formulas.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/daily/quest_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 

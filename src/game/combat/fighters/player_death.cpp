@@ -4,12 +4,11 @@
 #include "game/combat/fighters/player_fsm.h"
 #include "game/core/pools/effect_list.h"
 #include "game/core/pools/object_pooler.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
-#include "game/texts/translation_manager.h"
 
 namespace vigil {
 namespace {
@@ -60,7 +59,7 @@ Routine PlayerFSM::PlayerDead() {
     DefenceManager::instance->DfFail();
   } else {
     StageManager::instance->necDead = true;
-    CostManager::instance->TextInfoScreen(texts().textInfo[info::kDefeated]);
+    tellInfo(info::kDefeated);
   }
   co_await seconds(kLyingSeconds);
   if (!defending) returnHome();

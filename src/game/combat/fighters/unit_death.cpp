@@ -10,7 +10,7 @@
 #include "game/combat/skills/aura_manager.h"
 #include "game/core/pools/effect_list.h"
 #include "game/core/saturating.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/meta/daily/quest_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
@@ -18,7 +18,6 @@
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/monster_manager.h"
 #include "game/stages/modes/stage_manager.h"
-#include "game/texts/translation_manager.h"
 
 namespace vigil {
 namespace {
@@ -124,7 +123,7 @@ void UnitFSM::endSoulUnit() {
 
 void UnitFSM::UnitOut() {
   Inventory::instance->AddItem(id, true, false, playerParams->grade, 0, true);
-  CostManager::instance->TextInfoScreen(texts().textInfo[info::kGuardianReturnedToBag]);
+  tellInfo(info::kGuardianReturnedToBag);
   leavePost();
   if (goldObj) goldObj->setActive(false);
   leaveParty();

@@ -2,11 +2,10 @@
 #include "game/combat/fighters/hold_pos.h"
 #include "game/combat/fighters/tags.h"
 #include "game/combat/fighters/unit_fsm.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
-#include "game/texts/translation_manager.h"
 
 namespace vigil {
 namespace {
@@ -32,7 +31,7 @@ void UnitFSM::HoldThisUnit() {
 void UnitFSM::onTriggerEnter(Collider& other) {
   if (!DefenceManager::instance->holdPosOnOff || disposable) return;
   if (holdOn && other.object().tag == tag::kUnit) {
-    CostManager::instance->TextInfoScreen(texts().textInfo[info::kSpotTaken]);
+    tellInfo(info::kSpotTaken);
     holdSign->setActive(false);
     other.setPosition(position() + kPushedAside);
     circleCollider2D->pinned = false;
@@ -80,7 +79,8 @@ Routine UnitFSM::ReLoadHoldPostion() {
   for (int turn = 0; turn < 4; ++turn) {
     co_await seconds(0.5f);
     const DefenceManager& defence = *DefenceManager::instance;
-    if (StageManager::instance->curStageId == kHomeMap && !defence.dfOnOff && !defence.holdPosOnOff) setPosition(savePos);
+    if (StageManager::instance->curStageId == kHomeMap && !defence.dfOnOff && !defence.holdPosOnOff)
+      setPosition(savePos);
   }
 }
 

@@ -7,11 +7,10 @@
 #include "game/core/pools/effect_list.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/saturating.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/monster_manager.h"
-#include "game/texts/translation_manager.h"
 
 namespace vigil {
 namespace {
@@ -60,11 +59,11 @@ void UnitFSM::TamingAble() {
   if (dead) return;
   if (isGreatBoss() && !bossYields(*playerParams, random())) {
     hideTameButtons();
-    CostManager::instance->TextInfoScreen(texts().NotEnoughCostInfo[costInfo::kBossTamingFailed]);
+    tellCostInfo(costInfo::kBossTamingFailed);
     return;
   }
   offerTaming();
-  if (playerParams->Level_Boss) CostManager::instance->TextInfoScreen(texts().textInfo[info::kBossTamed]);
+  if (playerParams->Level_Boss) tellInfo(info::kBossTamed);
 }
 
 void UnitFSM::TamingSameMonster() {

@@ -15,13 +15,12 @@
 #include "game/combat/party/unit_manager.h"
 #include "game/combat/skills/aura_manager.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/field/event_hamjel.h"
 #include "game/stages/field/event_unit.h"
 #include "game/stages/field/gold_touch.h"
 #include "game/stages/field/gold_unit_touch.h"
 #include "game/stages/modes/defence_manager.h"
-#include "game/texts/translation_manager.h"
 
 namespace vigil {
 namespace {
@@ -39,7 +38,7 @@ bool placingGuardians() { return DefenceManager::instance->holdPosOnOff; }
 
 void orderHero(Vec2 touch) {
   if (placingGuardians()) {
-    CostManager::instance->TextInfoScreen(texts().NotEnoughCostInfo[costInfo::kCannotBeginDuringPlacement]);
+    tellCostInfo(costInfo::kCannotBeginDuringPlacement);
   } else {
     UnitManager::instance->hero->MoveTo(withinField(touch, kHeroTop));
   }

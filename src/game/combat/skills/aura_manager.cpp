@@ -9,6 +9,7 @@
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/equipment/item_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/texts/translation_manager.h"
@@ -29,7 +30,8 @@ void AuraManager::onCreate() {
     entry.AuraskillBaseValue = table.at(i)["perLevel"].asFloat();
     entry.deBuff = table.at(i).boolOr("deBuff", false);
     const bool reduces = entry.deBuff || i == kAllyRecovery;
-    if (reduces && entry.AuraskillBaseValue * kMaxLevel >= 100) table.at(i).fail("takes away everything at its last level");
+    if (reduces && entry.AuraskillBaseValue * kMaxLevel >= 100)
+      table.at(i).fail("takes away everything at its last level");
   }
 }
 
@@ -41,12 +43,14 @@ void AuraManager::onStart() {
 
 void AuraManager::AuraSkillLoad() {
   for (int i = 0; i < kEntryCount; ++i) {
-    auraSkills[size_t(i)].AuraSkillLevel = std::clamp(WriteJson::instance->GetInt(saveKey("AuraManager", i)), 0, kMaxLevel);
+    auraSkills[size_t(i)].AuraSkillLevel =
+        std::clamp(WriteJson::instance->GetInt(saveKey("AuraManager", i)), 0, kMaxLevel);
   }
 }
 
 void AuraManager::AuraSkillSave() {
-  for (int i = 0; i < kEntryCount; ++i) WriteJson::instance->SetInt(saveKey("AuraManager", i), auraSkills[size_t(i)].AuraSkillLevel);
+  for (int i = 0; i < kEntryCount; ++i)
+    WriteJson::instance->SetInt(saveKey("AuraManager", i), auraSkills[size_t(i)].AuraSkillLevel);
 }
 
 void AuraManager::AuraSkillsSet() {
@@ -80,7 +84,8 @@ void AuraManager::UpgradeButton(AuraSkillClass& auraSkill) {
   SoundManager::instance->UIButtonSound();
   const bool atMaximum = auraSkill.AuraSkillLevel >= kMaxLevel;
   if (atMaximum || skillPoint < 1) {
-    return CostManager::instance->NotEnoughCost(texts().NotEnoughCostInfo[atMaximum ? costInfo::kAuraMaxLevel : costInfo::kNotEnoughSp]);
+    return CostManager::instance->NotEnoughCost(
+        texts().NotEnoughCostInfo[atMaximum ? costInfo::kAuraMaxLevel : costInfo::kNotEnoughSp]);
   }
   ++auraSkill.AuraSkillLevel;
   AuraSkillSave();
@@ -123,7 +128,7 @@ void AuraManager::AuraSkillButtonOffaa() {
 
 void AuraManager::AuraSkillButtonPlayer() {
   bindToHero();
-  CostManager::instance->TextInfoScreen(texts().textInfo[info::kAuraBoundToHero]);
+  tellInfo(info::kAuraBoundToHero);
   endPlacement();
 }
 

@@ -12,9 +12,8 @@
 #include "game/core/save/countdown.h"
 #include "game/core/save/write_json.h"
 #include "game/core/time_text.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/hero/main_manager.h"
-#include "game/texts/translation_manager.h"
 #include "platform/assets.h"
 
 namespace vigil {
@@ -70,7 +69,7 @@ void DragonSkills::RandomSkill() {
 
 void DragonSkills::DraSkillOn() {
   setCompanionInParty(true);
-  CostManager::instance->TextInfoScreen(texts().textInfo[kAnnouncements[size_t(draRanNum)]]);
+  tellInfo(kAnnouncements[size_t(draRanNum)]);
   start(draRanNum == kDarkMeteor ? meteorShower() : empowerHero(draRanNum));
   coolDown(draSkillCoolTimeMax);
 }

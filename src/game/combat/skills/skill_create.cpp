@@ -13,10 +13,9 @@
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/save/countdown.h"
 #include "game/core/save/write_json.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
-#include "game/texts/translation_manager.h"
 #include "platform/assets.h"
 
 namespace vigil {
@@ -71,7 +70,7 @@ bool SkillCreate::payAndCoolDown(int id) {
   float& mana = SummonManager::instance->curMp;
   const auto cost = float(row(id).ActiveSkillLevel * Skill::kManaPerLevel);
   if (row(id).active || mana <= cost) {
-    CostManager::instance->TextInfoScreen(texts().textInfo[info::kNotEnoughMp]);
+    tellInfo(info::kNotEnoughMp);
     return false;
   }
   mana -= cost;

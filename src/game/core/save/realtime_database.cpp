@@ -7,9 +7,8 @@
 #include "engine/widgets/button.h"
 #include "game/core/boot/login.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/texts/text_ids.h"
-#include "game/texts/translation_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 
@@ -34,8 +33,6 @@ bool RealtimeDatabase::userOrSignIn() {
   return Login::user.has_value();
 }
 
-void RealtimeDatabase::showMessage(int element) { CostManager::instance->TextInfoScreen(texts().textInfo[element]); }
-
 void RealtimeDatabase::failCheck(int element) {
   serverTimeCheck = true;
   messages_.push_back(element);
@@ -55,7 +52,7 @@ void RealtimeDatabase::readChecked(const std::string& field, ValueHandler comple
 Routine RealtimeDatabase::QuitGame() {
   for (;;) {
     co_await seconds(1);
-    for (const int element : std::exchange(messages_, {})) showMessage(element);
+    for (const int element : std::exchange(messages_, {})) tellInfo(element);
     for (const auto& action : std::exchange(actions_, {})) action();
     if (std::exchange(lateAwakeLoad, false)) applyCopy();
     if (std::exchange(totalPlayCheckLoad, false)) UIManager::instance->severDataLoadBlackScreen->setActive(true);

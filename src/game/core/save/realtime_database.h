@@ -95,7 +95,6 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   int64_t deviceSeconds() const;
   static std::string userPath(const std::string& field);
   static bool userOrSignIn();
-  static void showMessage(int element);
   // Records a failed check, which closes what needs a trusted clock.
   void failCheck(int element);
   // A handler for which a failed request is a failed check.

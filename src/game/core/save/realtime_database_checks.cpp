@@ -5,6 +5,7 @@
 #include "game/core/saturating.h"
 #include "game/core/save/realtime_database.h"
 #include "game/core/save/write_json.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/daily/quest_manager.h"
 #include "game/meta/shop/cash_shop_manager.h"
 #include "game/texts/text_ids.h"
@@ -27,7 +28,7 @@ Routine RealtimeDatabase::LateStart() {
   for (int startCount = 1; !Login::user; ++startCount) {
     co_await seconds(1);
     if (startCount == kUserPolls) {
-      showMessage(info::kLoginFailed);
+      tellInfo(info::kLoginFailed);
       co_return;
     }
   }
@@ -55,7 +56,7 @@ Routine RealtimeDatabase::LateStart() {
 void RealtimeDatabase::VersionCheckRead() {
   if (!Login::user) {
     serverTimeCheck = true;
-    return showMessage(info::kLoginFailed);
+    return tellInfo(info::kLoginFailed);
   }
   cloud().read("Version", checked([this](const CloudValue& version) {
                  // The app's version is a float, so 1.3 equals the minimum 1.3 only in that precision.

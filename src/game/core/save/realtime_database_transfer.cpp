@@ -6,6 +6,7 @@
 #include "game/core/save/realtime_database.h"
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/daily/quest_manager.h"
 #include "game/texts/text_ids.h"
 #include "platform/preferences.h"
@@ -21,7 +22,7 @@ constexpr float kRestartDelay = 0.5f;
 
 void RealtimeDatabase::InitDatabase() {
   if (!userOrSignIn()) return;
-  if (saveCooldown_.running) return showMessage(info::kSaveCooldown);
+  if (saveCooldown_.running) return tellInfo(info::kSaveCooldown);
   if (!uploading()) WriteSave(Upload::Button);
 }
 
@@ -37,7 +38,7 @@ void RealtimeDatabase::WriteSave(Upload kind) {
   ++uploadsUnanswered_;
   cloud().write(userPath("SaveData"), WriteJson::instance->SaveJsonDB(),
                 guard_([this, kind](const CloudResult& result) { uploadEnded(kind, result); }));
-  if (kind == Upload::Button) showMessage(info::kPleaseWait);
+  if (kind == Upload::Button) tellInfo(info::kPleaseWait);
 }
 
 // Only the service's confirmation counts as saved; after a failure nothing stands in the way of another try.
@@ -71,7 +72,7 @@ Routine RealtimeDatabase::SaveWait01() {
   if (Login::user) {
     cloud().write(userPath("TotalPlayTime"), std::to_string(QuestManager::instance->totalPlayTime), {});
   }
-  showMessage(info::kSavedOnServer);
+  tellInfo(info::kSavedOnServer);
 }
 
 void RealtimeDatabase::LoadSave() {

@@ -4,6 +4,7 @@
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/meta/daily/mail_box_manager.h"
 #include "game/stages/modes/boss_level_manager.h"
@@ -59,7 +60,7 @@ void UIManager::AvatarSelectScreenOpen() {
     toggleAlone(*avatarSelectScreen);
     return;
   }
-  CostManager::instance->TextInfoScreen(texts().textInfo[info::kOnlyInVillage]);
+  tellInfo(info::kOnlyInVillage);
   show(*avatarSelectScreen, false);
 }
 

@@ -7,9 +7,8 @@
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/save/realtime_database.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/shop/cash_shop_manager.h"
-#include "game/texts/translation_manager.h"
 
 namespace vigil {
 namespace {
@@ -76,7 +75,7 @@ void UIManager::BagScreenOpen() {
 
 void UIManager::CashShopScreenOpen() {
   if (RealtimeDatabase::instance->serverTimeCheck) {
-    CostManager::instance->TextInfoScreen(texts().textInfo[info::kDeviceTimeWrong]);
+    tellInfo(info::kDeviceTimeWrong);
     return;
   }
   CashShopManager::instance->AddGoldBonusText();

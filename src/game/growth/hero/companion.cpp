@@ -8,6 +8,7 @@
 #include "game/combat/party/unit_manager.h"
 #include "game/core/save/write_json.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/hero/dra_ui_receive.h"
 #include "game/growth/hero/intimacy.h"
 #include "game/growth/hero/main_manager.h"
@@ -56,7 +57,7 @@ bool MainManager::canFeed() const {
   CostManager& wallet = *CostManager::instance;
   const bool full = relationshipAmount >= kMaxIntimacy;
   if (!full && wallet.meatAmount > 0) return true;
-  wallet.TextInfoScreen(texts().NotEnoughCostInfo[full ? costInfo::kIntimacyMax : costInfo::kNoMeat]);
+  tellCostInfo(full ? costInfo::kIntimacyMax : costInfo::kNoMeat);
   return false;
 }
 

@@ -6,7 +6,7 @@
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/combat/skills/dragon_skills.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/hero/intimacy.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
@@ -60,11 +60,9 @@ Routine DraUIReceive::inform(std::string text) {
 }
 
 void DraUIReceive::DraSkillONRe() {
-  CostManager& wallet = *CostManager::instance;
   MainManager& hero = *MainManager::instance;
-  if (hero.relationshipAmount < kIntimacyToFight)
-    return wallet.TextInfoScreen(texts().textInfo[info::kNotEnoughIntimacy]);
-  if (!activeInHierarchy()) return wallet.TextInfoScreen(texts().textInfo[info::kUnavailableDuringPlacement]);
+  if (hero.relationshipAmount < kIntimacyToFight) return tellInfo(info::kNotEnoughIntimacy);
+  if (!activeInHierarchy()) return tellInfo(info::kUnavailableDuringPlacement);
   if (fighting_) return;
 
   DragonSkills::instance->DraSkillOn();

@@ -11,6 +11,7 @@
 #include "game/core/saturating.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/equipment/item_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/texts/translation_manager.h"
@@ -71,8 +72,7 @@ void MainManager::PlayerPlusScreen() {
 void MainManager::PlayerPlusLevelUp() {
   CostManager& wallet = *CostManager::instance;
   const int price = satMul(rebirth, kPlusPrice);
-  if (wallet.rebirthStone < price)
-    return wallet.TextInfoScreen(texts().NotEnoughCostInfo[costInfo::kNotEnoughPrestigeStones]);
+  if (wallet.rebirthStone < price) return tellCostInfo(costInfo::kNotEnoughPrestigeStones);
   wallet.SubRebirthStone(price);
   PlusUpgradeScreen->setActive(false);
   UpdateMainData();

@@ -12,6 +12,7 @@
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/meta/daily/quest_manager.h"
 #include "game/meta/shop/cash_shop_manager.h"
@@ -23,8 +24,8 @@ namespace vigil {
 namespace {
 
 constexpr int kAuraBadgeAfterLevel = 10;
-constexpr std::array kRowsResetByRebirth{Main::kHeroLevel, Main::kMana,   Main::kManaRecovery, Main::kHpRecovery,
-                                         Main::kSoulTime,  Main::kAttack, Main::kHp};
+constexpr std::array kRowsResetByRebirth{
+    Main::kHeroLevel, Main::kMana, Main::kManaRecovery, Main::kHpRecovery, Main::kSoulTime, Main::kAttack, Main::kHp};
 constexpr std::array kRebirthMessages{info::kDefenceReset, info::kHeroReset, info::kGuardianLevelReset,
                                       info::kPrestigeStoneAcquired};
 
@@ -72,7 +73,7 @@ void MainManager::levelUp() {
   AuraManager& aura = *AuraManager::instance;
   aura.setSkillPoints(satAdd(aura.skillPoint, 1));
   if (playerLevel > kAuraBadgeAfterLevel || rebirth > 1) aura.newbutton->setActive(true);
-  CostManager::instance->TextInfoScreen(texts().textInfo[info::kLevelUp]);
+  tellInfo(info::kLevelUp);
   playOnHero(*levelUpEffect);
 }
 

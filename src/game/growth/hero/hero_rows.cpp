@@ -7,6 +7,7 @@
 #include "game/core/saturating.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/meta/daily/quest_manager.h"
 #include "game/stages/modes/map_ids.h"
@@ -32,7 +33,8 @@ bool affordable(const Main& main) {
 
 const std::string& shortageOf(RowCurrency currency) {
   if (currency == RowCurrency::Diamonds) return texts().textInfo[info::kNotEnoughDiamonds];
-  return texts().NotEnoughCostInfo[currency == RowCurrency::Gold ? costInfo::kNotEnoughGold : costInfo::kNotEnoughPrestigeStones];
+  return texts()
+      .NotEnoughCostInfo[currency == RowCurrency::Gold ? costInfo::kNotEnoughGold : costInfo::kNotEnoughPrestigeStones];
 }
 
 void spend(RowCurrency currency, int amount) {
@@ -72,7 +74,7 @@ Step stepOf(const Main& main, const MainManager& hero) {
 
 void offerRebirth() {
   if (StageManager::instance->curStageId == kHomeMap) return UIManager::instance->RebirthScreenOpen();
-  CostManager::instance->TextInfoScreen(texts().textInfo[info::kOnlyInVillage]);
+  tellInfo(info::kOnlyInVillage);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMostMemberSlots = 14;
 
-bool payDiamonds(int price) {
+bool payForSlot(int price) {
   CostManager& wallet = *CostManager::instance;
   if (wallet.diacost < price) {
     wallet.NotEnoughCost(texts().textInfo[info::kNotEnoughDiamonds]);
@@ -26,7 +26,7 @@ bool payDiamonds(int price) {
 
 template <class Bag>
 void buySlot(Bag& bag, const char* key) {
-  if (!payDiamonds(MainManager::bagSlotPrice(bag.slotAmount))) return;
+  if (!payForSlot(MainManager::bagSlotPrice(bag.slotAmount))) return;
   ++bag.slotAmount;
   bag.SetSlot();
   WriteJson::instance->SetInt(key, bag.slotAmount);
@@ -40,7 +40,7 @@ int MainManager::bagSlotPrice(int slots) { return saturate(int64_t{slots} * 10 -
 void MainManager::AddToSolt1() {
   const int slots = SummonManager::instance->slotCount;
   if (slots >= kMostMemberSlots) return CostManager::instance->NotEnoughCost(texts().textInfo[info::kNoMoreSlots]);
-  if (payDiamonds(memberSlotPrice(slots))) AddToSoltRebirth();
+  if (payForSlot(memberSlotPrice(slots))) AddToSoltRebirth();
 }
 
 void MainManager::AddToSoltRebirth() {

@@ -3,11 +3,13 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/core/presentation/sound_manager.h"
+#include "game/core/saturating.h"
 #include "game/core/save/realtime_database.h"
+#include "game/core/save/saved_counts.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/clock.h"
-#include "game/meta/common.h"
 #include "game/meta/daily/quest_item.h"
 #include "game/meta/owed_rewards.h"
 #include "game/texts/translation_manager.h"
@@ -76,7 +78,7 @@ void AttendanceCheckManager::CheckRewardScreen(int i) {
 }
 
 void AttendanceCheckManager::RewardCheck() {
-  if (RealtimeDatabase::instance->serverTimeCheck) return tell(info::kNetworkOff);
+  if (RealtimeDatabase::instance->serverTimeCheck) return tellInfo(info::kNetworkOff);
   if (secondsToWait() >= 0) return;
   attendanceStartTimestamp = TimeStampLocal(device());
   saveValue("AttendanceStartTimestamp", attendanceStartTimestamp);

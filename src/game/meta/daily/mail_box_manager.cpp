@@ -6,9 +6,10 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "game/core/saturating.h"
+#include "game/core/save/saved_counts.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/meta/clock.h"
-#include "game/meta/common.h"
 #include "game/meta/daily/quest_item.h"
 #include "game/meta/summon/gamble_manager.h"
 #include "game/texts/translation_manager.h"

@@ -3,8 +3,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/core/save/countdown.h"
+#include "game/core/save/saved_counts.h"
 #include "game/core/time_text.h"
-#include "game/meta/common.h"
 
 namespace vigil {
 

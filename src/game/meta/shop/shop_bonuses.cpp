@@ -1,11 +1,11 @@
 // The five bonuses that a video buys.
+#include "engine/core/object.h"
+#include "game/core/saturating.h"
 #include "game/core/wallet/cost_manager.h"
-#include "game/meta/common.h"
 #include "game/meta/shop/bonus_timer.h"
 #include "game/meta/shop/cash_shop_manager.h"
 #include "game/meta/video/ad_manager.h"
 #include "game/texts/text_ids.h"
-#include "engine/core/object.h"
 #include "platform/assets.h"
 
 namespace vigil {

@@ -4,8 +4,11 @@
 #include "game/collection/roster/upgrade_manager.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/combat/skills/skill_manager.h"
+#include "game/core/saturating.h"
+#include "game/core/save/saved_counts.h"
 #include "game/core/wallet/cost_manager.h"
-#include "game/meta/common.h"
+#include "game/core/wallet/diamond_prices.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/owed_rewards.h"
 #include "game/meta/shop/cash_shop_manager.h"
 #include "game/meta/shop/shop_formulas.h"
@@ -89,7 +92,7 @@ void CashShopManager::OneChance() {
 
 void CashShopManager::EventBox01() {
   if (!takeOnce(eventBox01, "EventBox01")) return;
-  tell(info::kHiddenChest);
+  tellInfo(info::kHiddenChest);
   CostManager::instance->AddToDia(kGiftDiamonds);
 }
 
@@ -126,19 +129,19 @@ bool CashShopManager::takeLimitBreak(LimitBreak& good) {
 void CashShopManager::SummonLevelLimitBreak() {
   if (!takeLimitBreak(summonLevelLimitBreak)) return;
   raiseLevelCap(kLevelsPerBreak);
-  tell(info::kGuardianMaxLevelRaised);
+  tellInfo(info::kGuardianMaxLevelRaised);
 }
 
 void CashShopManager::SkillSlotLimitBreak() {
   if (!takeLimitBreak(skillSlotLimitBreak)) return;
   SkillManager::instance->SetSlotPlus1();
-  tell(info::kSkillSlotsRaised);
+  tellInfo(info::kSkillSlotsRaised);
 }
 
 void CashShopManager::AddMeat() {
   if (!canAffordDiamonds(kSupplyPrice)) return;
   CostManager& wallet = *CostManager::instance;
-  if (wallet.meatAmount >= kMeatStore) return tell(info::kMeatFull);
+  if (wallet.meatAmount >= kMeatStore) return tellInfo(info::kMeatFull);
   wallet.SubToDia(kSupplyPrice);
   wallet.AddMeat(kMeatPack);
   start(wallet.SubAni(kMeatPack, costInfo::kMeatAcquired));

@@ -1,9 +1,11 @@
 // The three timed passes and the permanent Ad Removal Ticket.
 #include "engine/widgets/button.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/core/saturating.h"
+#include "game/core/save/saved_counts.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/equipment/item_manager.h"
 #include "game/meta/clock.h"
-#include "game/meta/common.h"
 #include "game/meta/daily/attendance_check_manager.h"
 #include "game/meta/shop/cash_shop_manager.h"
 #include "game/meta/shop/timed_pass.h"
@@ -81,7 +83,7 @@ void CashShopManager::AutoPlayTicketButton() {
   autoPlayTicketOn = true;
   ADManager::instance->adPass = 1;
   saveValue("autoPlayticketConut", satAdd(loadCount("autoPlayticketConut"), 1));
-  tell(info::kAdRemovalApplied);
+  tellInfo(info::kAdRemovalApplied);
   showPasses();
 }
 

@@ -1,9 +1,11 @@
 #include "game/meta/shop/timed_pass.h"
 
 #include "engine/widgets/label.h"
+#include "game/core/saturating.h"
 #include "game/core/save/realtime_database.h"
+#include "game/core/save/saved_counts.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/clock.h"
-#include "game/meta/common.h"
 
 namespace vigil {
 
@@ -22,7 +24,7 @@ void TimedPass::grant() {
 
 void TimedPass::check(bool announce) {
   if (!isOn()) return;
-  if (announce) tell(terms_.appliedMessage);
+  if (announce) tellInfo(terms_.appliedMessage);
   if (const int secondsLeft = satSub(end_, TimeStampLocal(device())); secondsLeft > 0) {
     showTimeLeft(secondsLeft);
     terms_.apply();
@@ -32,7 +34,7 @@ void TimedPass::check(bool announce) {
   setEnd(0);
   showTimeLeft(terms_.duration);
   terms_.expire();
-  tell(terms_.expiredMessage);
+  tellInfo(terms_.expiredMessage);
 }
 
 void TimedPass::setEnd(int end) {

@@ -6,14 +6,14 @@
 #include "game/combat/fighters/player_params.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/core/saturating.h"
+#include "game/core/save/saved_counts.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/core/wallet/cost_manager.h"
-#include "game/meta/common.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/summon/gamble_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/monster_manager.h"
-#include "game/texts/translation_manager.h"
 
 namespace vigil {
 namespace {
@@ -30,8 +30,6 @@ int surrenderPercent(const PlayerParams& enemy) {
 
 // The intro leaves them hidden.
 void showCardButtons() { UIManager::instance->summonCardButton->setActive(true); }
-
-void refuse(int element) { CostManager::instance->TextInfoScreen(texts().NotEnoughCostInfo[element]); }
 
 }  // namespace
 
@@ -55,13 +53,13 @@ void GambleManager::setTickets(int amount) {
 }
 
 void GambleManager::AddToSummonCard(int addSummonCard) {
-  if (summonCardAmount >= summonCardAmountMax) return refuse(costInfo::kNotEnoughCardSlots);
+  if (summonCardAmount >= summonCardAmountMax) return tellCostInfo(costInfo::kNotEnoughCardSlots);
   setCards(satAdd(summonCardAmount, addSummonCard));
   showCardButtons();
 }
 
 void GambleManager::AddToSummonAllCard(int addSummonCard) {
-  if (summonAllCardAmount >= summonAllCardAmountMax) return refuse(costInfo::kNotEnoughCardSlots);
+  if (summonAllCardAmount >= summonAllCardAmountMax) return tellCostInfo(costInfo::kNotEnoughCardSlots);
   setTickets(satAdd(summonAllCardAmount, addSummonCard));
   showCardButtons();
 }
@@ -71,7 +69,7 @@ void GambleManager::SubToSummonCard(int subSummonCard) { setCards(satSub(summonC
 void GambleManager::SubToSummonAllCard(int subSummonCard) { setTickets(satSub(summonAllCardAmount, subSummonCard)); }
 
 void GambleManager::useCard() {
-  if (summonCardAmount == 0) return tell(info::kNotEnoughSummonerCards);
+  if (summonCardAmount == 0) return tellInfo(info::kNotEnoughSummonerCards);
   if (CheckThisStageSummonUnit()) SubToSummonCard(1);
 }
 
@@ -91,7 +89,7 @@ bool GambleManager::summonBesideHero(int id) {
 
 void GambleManager::CheckSummonUnit() {
   const int id = drawDiscoveredKind(0);
-  if (id == 0) return refuse(costInfo::kNoSurrenderingMonsters);
+  if (id == 0) return tellCostInfo(costInfo::kNoSurrenderingMonsters);
   if (summonBesideHero(id)) SubToSummonCard(1);
 }
 
@@ -110,7 +108,7 @@ bool GambleManager::CheckAllSummonUnit() { return summonBesideHero(RandomSummonU
 
 void GambleManager::CheckSummonUnitMixBox(int unitNumMix) {
   const int id = drawDiscoveredKind(0);
-  if (id == 0) return refuse(costInfo::kNoSurrenderingMonsters);
+  if (id == 0) return tellCostInfo(costInfo::kNoSurrenderingMonsters);
   Inventory::instance->AddItem(id, true, true, unitNumMix, 0, false);
 }
 
@@ -120,14 +118,14 @@ void GambleManager::RandomCardUnit() {
     defence.EnemySummon();
     TutorialManager::instance->MissonCountAddUpdate(missionEvent::kMonsterTamed);
   } else if (!autoCartOn) {
-    tell(defence.dfOnOff ? info::kNotEnoughSummonerCards : info::kOnlyDuringDefence);
+    tellInfo(defence.dfOnOff ? info::kNotEnoughSummonerCards : info::kOnlyDuringDefence);
   }
 }
 
 void GambleManager::RandomCardAutoOnButton() {
   if (autoCartOn) return;
   startAutoSummon();
-  tell(info::kAutoSummonBegun);
+  tellInfo(info::kAutoSummonBegun);
 }
 
 void GambleManager::RandomCardAutoOn() {
@@ -152,7 +150,7 @@ void GambleManager::stopAutoSummon(bool byHand) {
   CardAutoImage->setActive(false);
   CardAutoOnImage->setActive(byHand);
   stop(autoSummon_);
-  tell(info::kAutoSummonEnded);
+  tellInfo(info::kAutoSummonEnded);
 }
 
 Routine GambleManager::autoSummon() {

@@ -4,8 +4,10 @@
 #include "engine/widgets/label.h"
 #include "game/collection/bag/inventory.h"
 #include "game/collection/catalogue/item_database.h"
+#include "game/core/save/saved_counts.h"
 #include "game/core/save/write_json.h"
-#include "game/meta/common.h"
+#include "game/core/wallet/diamond_prices.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/summon/gamble_manager.h"
 #include "game/texts/text_ids.h"
 
@@ -24,7 +26,7 @@ void GambleData::offer(int inSlot, int kind) {
 
 void GambleData::AddthisGambleItem() {
   Inventory& bag = *Inventory::instance;
-  if (bag.full()) return tell(info::kBagFull);
+  if (bag.full()) return tellInfo(info::kBagFull);
   if (!payDiamonds(GambleManager::kUnitPrice)) return;
   bag.AddItem(id, true, false, 1, 0, false);
   saveValue(boughtKey(slot), 1);

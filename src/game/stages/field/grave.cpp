@@ -3,6 +3,7 @@
 #include "engine/graphics/visual.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/core/presentation/sorting_order.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/equipment/item_manager.h"
 #include "game/stages/field/loot.h"
 #include "game/stages/modes/battlefield.h"
@@ -59,7 +60,7 @@ void Grave::drawLoot() {
 }
 
 Routine Grave::WaitTheSummon() {
-  battlefield::tell(info::kMonsterAsksToJoin);
+  tellInfo(info::kMonsterAsksToJoin);
   co_await seconds(kOfferDelay);
   SummonManager::instance->GetSummonMana(MonNum, position(), &object());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/visual.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/boss_level_manager.h"
@@ -19,7 +20,7 @@ constexpr Color kCharged{255, 255, 255, 200};
 }  // namespace
 
 void Portal::GoHome() {
-  if (!portalOn) return battlefield::tellCost(costInfo::kActivatesAfterEntry);
+  if (!portalOn) return tellCostInfo(costInfo::kActivatesAfterEntry);
   SelfDestroy();
   BossLevelManager::instance->GoHome();
 }

@@ -63,10 +63,6 @@ void hideLeftovers() {
   if (Object* pig = scene().findWithTag(tag::kPig)) pig->get<EventHamjel>()->HamjelDead();
 }
 
-void tell(int info) { CostManager::instance->TextInfoScreen(texts().textInfo[info]); }
-
-void tellCost(int costInfo) { CostManager::instance->TextInfoScreen(texts().NotEnoughCostInfo[costInfo]); }
-
 void companionSays(int line) {
   UnitManager::instance->draLadyObj->get<DraUIReceive>()->InfoDialogText(texts().dragonScirptText[line]);
 }

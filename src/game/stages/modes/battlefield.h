@@ -28,9 +28,6 @@ void hideCoins();
 // Projectiles, chests, potions and the event pig.
 void hideLeftovers();
 
-// The info line, with an element of textInfo or of NotEnoughCostInfo.
-void tell(int info);
-void tellCost(int costInfo);
 // The companion's bubble, with an element of dragonScirptText.
 void companionSays(int line);
 

@@ -13,6 +13,8 @@
 #include "game/core/time_text.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/diamond_prices.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/field/portal.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/monster_manager.h"
@@ -68,7 +70,7 @@ void BossLevelManager::BossLevelOpen() {
 
 void BossLevelManager::WayPoint() {
   CostManager& wallet = *CostManager::instance;
-  if (wallet.bossArenaTicket < 1) return battlefield::tellCost(costInfo::kNotEnoughTickets);
+  if (wallet.bossArenaTicket < 1) return tellCostInfo(costInfo::kNotEnoughTickets);
   wallet.SubBossArenaTicket(1);
   homeButtoncoolTime = homeButtoncoolTimeMax;
   BossLevelScreen->setActive(false);
@@ -136,7 +138,7 @@ Routine BossLevelManager::BossLevelSec() {
 
 void BossLevelManager::RewardScreen() {
   if (bossLevel < bossLevelLimit) {
-    battlefield::tell(info::kBossDefeated);
+    tellInfo(info::kBossDefeated);
   } else {
     rewardDue_ = firstClearReward(bossLevel);
     bossLevelRewardRewardText->setNumber(rewardDue_);
@@ -154,7 +156,7 @@ void BossLevelManager::RewardDiaAdd() {
 }
 
 void BossLevelManager::ResetBossLevel() {
-  if (CostManager::instance->diacost < kResetPrice) return battlefield::tell(info::kNotEnoughDiamonds);
+  if (!canAffordDiamonds(kResetPrice)) return;
   CostManager::instance->SubToDia(kResetPrice);
   saveLevel(1);
   UIManager::instance->BossLevelResetScreen->setActive(false);

@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/night_rules.h"
@@ -56,7 +57,7 @@ void DefenceManager::EnterDFMenu() {
 }
 
 void DefenceManager::EnterDFStageButton(int level) {
-  if (bestDfLevel < level) return battlefield::tellCost(costInfo::kNotReachedYet);
+  if (bestDfLevel < level) return tellCostInfo(costInfo::kNotReachedYet);
   if (night::firstOfHundred(bestDfLevel) > level && level < firstNightOf(kEndlessBar)) {
     levelRE = level;
     UIManager::instance->EnterDFStageScreenOpen();
@@ -78,7 +79,7 @@ void DefenceManager::SponSpeed4xButton() {
   sponSpeedCount = (sponSpeedCount + 1) % int(kSpeedSteps.size());
   sponSpeed = sponSpeedOrg * speedFactor();
   sponSpeed4xText->setText(kSpeedSteps[sponSpeedCount].label);
-  battlefield::tell(kSpeedSteps[sponSpeedCount].message);
+  tellInfo(kSpeedSteps[sponSpeedCount].message);
 }
 
 float DefenceManager::speedFactor() const { return kSpeedSteps[sponSpeedCount].factor; }

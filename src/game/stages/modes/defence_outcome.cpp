@@ -8,6 +8,7 @@
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/summon/gamble_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/modes/battlefield.h"
@@ -114,7 +115,7 @@ Routine DefenceManager::countDownToNextWave() {
 }
 
 void DefenceManager::moveToNextMap() {
-  battlefield::tellCost(costInfo::kNextMap);
+  tellCostInfo(costInfo::kNextMap);
   coverFor(kShortCover);
   curSetMap = std::max(night::mapOf(dfLevel, random()), 1);
   SetMap(curSetMap);
@@ -134,7 +135,7 @@ void DefenceManager::DfFail() {
   if (!offenseOn) {
     dfLevel = night::afterFailure(dfLevel);
     beginRepeating();
-    battlefield::tell(info::kDefenceFailed);
+    tellInfo(info::kDefenceFailed);
   }
   if (offenseOn && !offenseStart) leaveDungeon();
   // The dungeon's entry goes on, and keeps its red crystals.
@@ -155,9 +156,9 @@ void DefenceManager::recoverHero() {
 
 void DefenceManager::DfRepeat() {
   if (dfFailing) return;
-  if (offenseOn) return battlefield::tellCost(costInfo::kUnavailableInDungeons);
+  if (offenseOn) return tellCostInfo(costInfo::kUnavailableInDungeons);
   beginRepeating();
-  battlefield::tell(info::kRepeatNight);
+  tellInfo(info::kRepeatNight);
   UIManager::instance->dfRepeatScreen->setActive(false);
 }
 
@@ -176,11 +177,11 @@ void DefenceManager::countRepeatClear() {
 }
 
 void DefenceManager::RepeatDFOff() {
-  if (!nextLevelON) return battlefield::tell(info::kRepeatLocked);
+  if (!nextLevelON) return tellInfo(info::kRepeatLocked);
   if (dfFailing || StageManager::instance->necDead) return;
   repeatDF = nextLevelON = false;
   showRepeatMode();
-  battlefield::tell(info::kNextNightOpen);
+  tellInfo(info::kNextNightOpen);
 }
 
 void DefenceManager::showRepeatMode() {

@@ -9,6 +9,7 @@
 #include "game/combat/party/unit_manager.h"
 #include "game/core/presentation/night_set.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/defence_manager.h"
@@ -34,7 +35,7 @@ void DefenceManager::HoldPosON() {
   if (holdPosOnOff) {
     cur_dfMaps[0]->get<NightSet>()->HoldSetObjs();
     battlefield::gatherGuardians(battlefield::Posts::Keep);
-    battlefield::tell(info::kDragUnitToFix);
+    tellInfo(info::kDragUnitToFix);
   } else {
     cur_dfMaps[0]->get<NightSet>()->DayTimeSetObjs();
     cur_dfMaps[0]->get<NPCManager>()->NPCON();

@@ -7,6 +7,7 @@
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/modes/battlefield.h"
@@ -64,7 +65,7 @@ void DefenceManager::onStart() {
 }
 
 void DefenceManager::DfLevelStart(int level) {
-  if (holdPosOnOff) return battlefield::tell(info::kCannotBeginDuringPlacement);
+  if (holdPosOnOff) return tellInfo(info::kCannotBeginDuringPlacement);
   endRun();
   dfOnOff = true;
   StageManager::instance->hpHomeRe = 1;
@@ -88,7 +89,7 @@ void DefenceManager::DfLevelStart(int level) {
 }
 
 void DefenceManager::nightFalls() {
-  battlefield::tell(info::kProtectTheCrystal);
+  tellInfo(info::kProtectTheCrystal);
   showPortals(true);
   df_Coll->setActive(true);
   sponSpeed4x->setActive(true);

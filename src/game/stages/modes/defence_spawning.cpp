@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "game/combat/fighters/spawning.h"
 #include "game/core/pools/effect_list.h"
+#include "game/core/wallet/info_line.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/defence_manager.h"
@@ -48,8 +49,8 @@ void DefenceManager::NextSpon() {
   if (random().range(0, kSpotChangeOdds) == 0 || partyDie == 1) ranSpot01 = random().range(1, kNestSpot);
   if (partyDie == 1) {
     const bool boss = curSponCount100 == 0 && offense01 == 0;
-    if (curSponCount100 == 9) battlefield::tell(info::kStrongerEnemiesTomorrow);
-    if (boss) battlefield::tell(info::kBossApproaching);
+    if (curSponCount100 == 9) tellInfo(info::kStrongerEnemiesTomorrow);
+    if (boss) tellInfo(info::kBossApproaching);
     spawnStep(boss);
   }
   if (partyDie > sponCount && random().range(0, 10) > clearSummonPercent) return pauseStep();

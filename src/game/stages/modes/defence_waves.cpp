@@ -3,6 +3,7 @@
 #include "game/collection/archive/collection_manager.h"
 #include "game/collection/catalogue/item_database.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/summon/gamble_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/defence_manager.h"
@@ -67,7 +68,7 @@ void DefenceManager::planWave() {
 int DefenceManager::planSurprise() {
   bossAfterUnitId01 = GambleManager::instance->RandomSummonUnit();
   bossAfterUnitId02 = GambleManager::instance->RandomSummonUnit();
-  battlefield::tell(info::kUnknownMonsters);
+  tellInfo(info::kUnknownMonsters);
   previewKind(0, bossAfterUnitId01);
   previewKind(1, bossAfterUnitId02);
   return 2;

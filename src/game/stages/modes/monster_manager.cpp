@@ -7,14 +7,13 @@
 #include "game/combat/party/unit_manager.h"
 #include "game/core/pools/object_pooler.h"
 #include "game/core/presentation/sorting_order.h"
-#include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/field/event_hamjel.h"
 #include "game/stages/field/event_unit.h"
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/event_unit01_fsm.h"
 #include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
-#include "game/texts/translation_manager.h"
 
 namespace vigil {
 namespace {
@@ -62,7 +61,7 @@ void MonsterManager::BossSpon(int id) {
 }
 
 void MonsterManager::NextStageBossSpon() {
-  if (stageBossSummoning) return CostManager::instance->TextInfoScreen(texts().textInfo[info::kBossAlreadySummoned]);
+  if (stageBossSummoning) return tellInfo(info::kBossAlreadySummoned);
   if (StageManager::instance->curStageId == kBossLevelMap) return;
   stageBossSummoning = true;
   place(curId, Boss::Stage, {}, kStageBossReach);
@@ -112,7 +111,7 @@ void MonsterManager::EventDFPotionSpon(Vec2 unitPos) {
 }
 
 void MonsterManager::EventHamjelUnitSpon() {
-  CostManager::instance->TextInfoScreen(texts().textInfo[info::kPigAppeared]);
+  tellInfo(info::kPigAppeared);
   newObj->setActive(true);
   newObj->get<EventHamjel>()->MovePig();
 }

@@ -6,6 +6,7 @@
 #include "game/core/saturating.h"
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/stage_manager.h"
 #include "game/stages/modes/unit_kind.h"
@@ -126,7 +127,7 @@ void StageManager::StageGradeDown() {
 }
 
 bool StageManager::gradeMayChange() const {
-  if (curStageId != kHomeMap) battlefield::tell(info::kDifficultyOnlyInVillage);
+  if (curStageId != kHomeMap) tellInfo(info::kDifficultyOnlyInVillage);
   return curStageId == kHomeMap;
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/saturating.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
@@ -29,7 +30,7 @@ Routine StageManager::BossLevelSec() {
     co_await seconds(1);
     --timeAttSec;
   }
-  battlefield::tell(info::kTimeIsUp);
+  tellInfo(info::kTimeIsUp);
   HomeTown();
 }
 
@@ -78,7 +79,7 @@ Routine StageManager::TimeAttSec() {
     co_return;
   }
   if (checkStage) {
-    battlefield::tellCost(costInfo::kOutOfTickets);
+    tellCostInfo(costInfo::kOutOfTickets);
     curReward = 0;
     UIManager::instance->timeAttClearScreen->setActive(false);
   }
@@ -90,7 +91,7 @@ void StageManager::repeatStage() {
   CostManager::instance->SubTimeAtt(1);
   BossLevelManager::instance->repeatStageText->setActive(true);
   BossLevelManager::instance->showTicketsLeft(CostManager::instance->timeAttTicket);
-  battlefield::tellCost(costInfo::kRepeatWithTicket);
+  tellCostInfo(costInfo::kRepeatWithTicket);
   drawKillTarget();
   showEnemiesLeft();
   timeAttSec = timeAttMaxSec;
@@ -135,7 +136,7 @@ Routine StageManager::AutoNextGradeSec() {
     homeLoad = true;
     WayPoint(stages[kHomeMap]);
     stageGrade = satAdd(stageGrade, 1);
-    battlefield::tell(info::kDifficultyAdjusted);
+    tellInfo(info::kDifficultyAdjusted);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/time_text.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
@@ -42,7 +43,7 @@ void StageManager::BGMChange() {
 void StageManager::WayPoint(const StageClass& stageClass) {
   const int id = stageClass.stageNum;
   if (isFieldStage(id)) {
-    if (CostManager::instance->timeAttTicket < 1) return battlefield::tellCost(costInfo::kNotEnoughTickets);
+    if (CostManager::instance->timeAttTicket < 1) return tellCostInfo(costInfo::kNotEnoughTickets);
     CostManager::instance->SubTimeAtt(1);
     fairyTownOn = false;
   }

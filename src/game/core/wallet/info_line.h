@@ -1,4 +1,4 @@
-// The two ways in which the collection answers the player on the info line.
+// The two ways to answer the player on the info line.
 #pragma once
 
 #include "game/core/wallet/cost_manager.h"
