@@ -35,6 +35,7 @@ void Player::goOuting() {
     ++stagesWon_;
     if (first) note(Milestone::StageOne);
   }
+  errands_.shop();
   for (int run = 0; run < kBossesPerOuting && diary_.when(Milestone::Level30); ++run) {
     const bool first = !std::exchange(triedBoss_, true);
     if (!tryBoss()) break;

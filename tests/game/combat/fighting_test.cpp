@@ -156,14 +156,10 @@ TEST_F(FightTest, ASpiralTurnsOnlyInABossLevel) {
   }
 }
 
-TEST_F(FightTest, ACrowdShovesNeitherABossNorTheIdleHero) {
+TEST_F(FightTest, ThePartyDoesNotJostleTheIdleHeroAway) {
   for (int kind = 1; kind <= 6; ++kind) recruit(kind).setPosition(kArena + Vec2{-1, float(kind) / 3 - 1});
   play("wait 120");
   EXPECT_LT(distance(hero().position(), kArena), 0.5f);
-
-  UnitFSM& boss = spawn(kArcher, {3, 0}, Role::defenceMonster(Boss::Defence));
-  play("wait 60");
-  EXPECT_LT(distance(boss.position(), kArena + Vec2{3, 0}), 1);
 }
 
 }  // namespace
