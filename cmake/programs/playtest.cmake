@@ -5,6 +5,8 @@ add_library(playtest_driver STATIC ${driver_sources})
 target_include_directories(playtest_driver PUBLIC src tools)
 target_link_libraries(playtest_driver PUBLIC engine fmt::fmt)
 add_dependencies(playtest_driver assets)
+set_source_files_properties(tools/playtest/saves.cpp
+                            PROPERTIES COMPILE_DEFINITIONS VIGIL_SAVES="${PROJECT_SOURCE_DIR}/tests/saves")
 
 # The driver with the real game.
 add_library(playtest STATIC tools/playtest/field_dump.cpp)

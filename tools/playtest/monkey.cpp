@@ -40,21 +40,47 @@ void Monkey::act() {
   } else if (percent < 93) {
     simulator_.pause(kPauses[random_.range(0, kPauses.size())]);
   } else {
-    simulator_.wait(random_.real(0.5f, 4));
+    // Now and then long enough for a fight to be decided.
+    simulator_.wait(random_.real(0.5f, random_.range(0, 20) == 0 ? 60 : 2));
   }
 }
 
 Vec2 Monkey::anyPoint() { return {random_.real(0, kCanvasWidth - 1), random_.real(0, kCanvasHeight - 1)}; }
 
+// Draws an operation first, the rarely used ones more often, so that a list of 500 slots or the tab bar does not crowd
+// out the one button that leads on.
 Vec2 Monkey::anyControl() {
   const View view(simulator_.scene());
-  std::vector<Button*> controls = view.controls();
-  while (!controls.empty()) {
-    std::swap(controls[random_.range(0, int(controls.size()))], controls.back());
-    if (const auto point = view.touchPoint(*controls.back())) return *point;
-    controls.pop_back();
+  std::map<std::string, std::vector<Button*>> offered;
+  for (Button* control : view.controls()) {
+    const std::string& name = control->object().name;
+    offered[name.substr(0, name.find('('))].push_back(control);
+  }
+  while (!offered.empty()) {
+    const auto drawn = offered.find(drawOperation(offered));
+    std::vector<Button*>& controls = drawn->second;
+    Button& control = *controls[random_.range(0, int(controls.size()))];
+    if (!view.isCovered(control)) {
+      view.scrollTo(control);
+      if (const auto point = view.touchPoint(control)) {
+        ++uses_[drawn->first];
+        return *point;
+      }
+    }
+    offered.erase(drawn);
   }
   return anyPoint();
+}
+
+std::string Monkey::drawOperation(const std::map<std::string, std::vector<Button*>>& offered) {
+  const auto weight = [this](const std::string& operation) { return 1 / float(1 + uses_[operation]); };
+  float total = 0;
+  for (const auto& entry : offered) total += weight(entry.first);
+  float lot = random_.real(0, total);
+  for (const auto& entry : offered) {
+    if ((lot -= weight(entry.first)) <= 0) return entry.first;
+  }
+  return offered.begin()->first;
 }
 
 }  // namespace vigil

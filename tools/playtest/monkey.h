@@ -1,10 +1,15 @@
 // Plays at random: mostly the controls that a finger can get to, also the field, drags, the back key and pauses.
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/random.h"
 
 namespace vigil {
 
+class Button;
 class Simulator;
 
 class Monkey {
@@ -19,9 +24,11 @@ class Monkey {
   void act();
   Vec2 anyPoint();
   Vec2 anyControl();
+  std::string drawOperation(const std::map<std::string, std::vector<Button*>>& offered);
 
   Simulator& simulator_;
   Random random_;
+  std::map<std::string, int> uses_;
 };
 
 }  // namespace vigil

@@ -72,8 +72,14 @@ void Simulator::boot() {
   }
 }
 
+void Simulator::drive(const std::function<void(Engine&)>& step) {
+  if (!running()) return;
+  step(app_->engine);
+  if (afterCommit) afterCommit();
+}
+
 void Simulator::tick() {
-  if (running()) app_->engine.tick();
+  drive(&Engine::tick);
   ++ticks_;
   system_.now += 1000 / kTicksPerSecond;
   if (system_.quitting) quit();
@@ -84,14 +90,14 @@ void Simulator::wait(double time) {
 }
 
 void Simulator::pause(double time) {
-  if (running()) engine().setPaused(true);
+  drive([](Engine& app) { app.setPaused(true); });
   system_.now += std::llround(time * 1000);
-  if (running()) engine().setPaused(false);
+  drive([](Engine& app) { app.setPaused(false); });
 }
 
 void Simulator::quit() {
   if (!running()) return;
-  engine().shutDown();
+  drive(&Engine::shutDown);
   preferences_->flush();
   kill();
 }

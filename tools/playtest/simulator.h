@@ -84,6 +84,9 @@ class Simulator {
   int64_t ticks() const { return ticks_; }
   int64_t ticksSinceLaunch() const { return ticks_ - launchedAt_; }
 
+  // Called each time the running app has had its turn to save: after a tick, a pause, a return and a quit.
+  std::function<void()> afterCommit;
+
   SimulatedSystem& system() { return system_; }
   const PlayedGame& game() const { return game_; }
   const PlaytestOptions& options() const { return options_; }
@@ -91,6 +94,7 @@ class Simulator {
  private:
   struct App;
   void release(Vec2 point);
+  void drive(const std::function<void(Engine&)>& step);
 
   PlayedGame game_;
   PlaytestOptions options_;

@@ -118,11 +118,15 @@ Vec2 View::reach(const Target& target) const {
     return place;
   }
   Widget& widget = *find(target);
-  for (Scroll* list = listAround(widget); list; list = listAround(*list)) list->reveal(widget);
+  scrollTo(widget);
   if (widget.visibleRect().empty()) refuse(target, "off screen");
   if (const auto point = touchPoint(widget)) return *point;
   const Widget* cover = screen.hitTest(widget.visibleRect().centre());
   refuse(target, cover ? "covered by " + cover->object().name : "deaf to touches");
+}
+
+void View::scrollTo(Widget& widget) const {
+  for (Scroll* list = listAround(widget); list; list = listAround(*list)) list->reveal(widget);
 }
 
 std::optional<Vec2> View::touchPoint(Widget& widget) const {

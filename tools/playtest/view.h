@@ -36,6 +36,7 @@ class View {
   Vec2 reach(const Target& target) const;
   // Where the target is now, be it covered or not. Throws when it is hidden.
   Vec2 locate(const Target& target) const;
+  void scrollTo(Widget& widget) const;
   // A point at which a touch gets to the widget, without scrolling.
   std::optional<Vec2> touchPoint(Widget& widget) const;
   // For a row that is scrolled out of view: whether its list is.

@@ -13,4 +13,6 @@ int TimeStampLocal(const Device& device) {
   return server != 0 ? server : TimestampLocal01(device);
 }
 
+bool isOffTheScale(int seconds) { return seconds == kLargestInt; }
+
 }  // namespace vigil

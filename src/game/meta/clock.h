@@ -13,5 +13,7 @@ inline constexpr int kDay = 24 * kHour;
 int TimestampLocal01(const Device& device);
 // The last time heard from the server, or else the device's.
 int TimeStampLocal(const Device& device);
+// From 2038 on the time no longer fits a saved value. Such a time says nothing of how long anything has run.
+bool isOffTheScale(int seconds);
 
 }  // namespace vigil

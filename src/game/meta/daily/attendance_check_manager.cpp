@@ -79,6 +79,7 @@ void AttendanceCheckManager::CheckRewardScreen(int i) {
 
 void AttendanceCheckManager::RewardCheck() {
   if (RealtimeDatabase::instance->serverTimeCheck) return tellInfo(info::kNetworkOff);
+  if (isOffTheScale(TimeStampLocal(device()))) return tellInfo(info::kDeviceTimeWrong);
   if (secondsToWait() >= 0) return;
   attendanceStartTimestamp = TimeStampLocal(device());
   saveValue("AttendanceStartTimestamp", attendanceStartTimestamp);

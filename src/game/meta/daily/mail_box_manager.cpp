@@ -64,7 +64,9 @@ Routine MailBoxManager::deliverRegularly() {
 
 void MailBoxManager::Start30DayReward() {
   if (day30StartTimestamp != 0) return;
-  setRunStart(TimestampLocal01(device()));
+  const int now = TimestampLocal01(device());
+  if (isOffTheScale(now)) return tellInfo(info::kDeviceTimeWrong);
+  setRunStart(now);
   Count30DayReward();
 }
 
@@ -79,7 +81,9 @@ void MailBoxManager::setRunStart(int timestamp) {
 }
 
 void MailBoxManager::Count30DayReward() {
-  const int elapsed = satSub(TimestampLocal01(device()), day30StartTimestamp);
+  const int now = TimestampLocal01(device());
+  // The run then waits, as it does under a clock that was set back.
+  const int elapsed = isOffTheScale(now) ? -1 : satSub(now, day30StartTimestamp);
   if (day30StartTimestamp != 0 && elapsed > kRunDays * kDay) {
     setRunStart(0);
   } else if (day30StartTimestamp != 0 && elapsed >= 0) {

@@ -25,7 +25,10 @@ void TimedPass::grant() {
 void TimedPass::check(bool announce) {
   if (!isOn()) return;
   if (announce) tellInfo(terms_.appliedMessage);
-  if (const int secondsLeft = satSub(end_, TimeStampLocal(device())); secondsLeft > 0) {
+  const int now = TimeStampLocal(device());
+  // A pass that was taken under a wrong clock runs from when the clock is put right.
+  if (isOffTheScale(end_)) setEnd(satAdd(now, terms_.duration));
+  if (const int secondsLeft = satSub(end_, now); secondsLeft > 0 || isOffTheScale(now)) {
     showTimeLeft(secondsLeft);
     terms_.apply();
     return;
