@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: play build test balance bench sheets tour sanitize format check-format packages
+.PHONY: play build test balance bench sheets tour sanitize soak format check-format packages
 
 play: build
 	build/$(PRESET)/bin/vigil
@@ -35,6 +35,15 @@ tour: build
 
 sanitize:
 	$(MAKE) test PRESET=sanitize
+
+# Ten simulated hours of random play, 200 kills, every saved key spoiled and two runs of the fuzzer, under the sanitizers.
+soak:
+	$(MAKE) build PRESET=sanitize
+	cd build/sanitize && bin/vigil-soak monkey --rounds 30 --minutes 20 --reach-all --jobs $(JOBS)
+	cd build/sanitize && bin/vigil-soak kills --count 200 --jobs $(JOBS)
+	cd build/sanitize && bin/vigil-soak keys --play 20 --jobs $(JOBS)
+	cd build/sanitize && bin/vigil-fuzz save --seconds 600
+	cd build/sanitize && bin/vigil-fuzz server --seconds 600
 
 format: packages
 	@clang-format -i $(SOURCES)

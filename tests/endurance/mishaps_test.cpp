@@ -106,7 +106,7 @@ TEST_F(MishapsTest, AWrongClockTakesNothingThatRunsByTheDay) {
 
 TEST_F(MishapsTest, WhatIsTakenPast2038DoesNotStickOnceTheClockIsRight) {
   setClock(kYear2040);
-  play("set GameStartAlready 2\nboot\nuntil \"Time on device\" 30\ntap OpenCachShopPac\ntap Start30DayReward");
+  play("set GameStartAlready 2\nboot\ntap OpenCachShopPac\ntap Start30DayReward\nsee \"Time on device\"");
   play("tap OpenItemUI(1)\ntap OnedayTicketButton\nwait 30\nquit\nexpect day30StartTimestamp == 0");
   setClock(kClockAfterSaves);
   play("boot\nwait 20");

@@ -9,7 +9,6 @@
 
 namespace vigil {
 
-class Button;
 class Simulator;
 
 class Monkey {
@@ -21,14 +20,26 @@ class Monkey {
   void play(double time);
 
  private:
+  // Controls by their operation, or things on the field by their tag.
+  template <class T>
+  using Groups = std::map<std::string, std::vector<T*>>;
+
   void act();
+  void shun(const std::string& operation);
   Vec2 anyPoint();
   Vec2 anyControl();
-  std::string drawOperation(const std::map<std::string, std::vector<Button*>>& offered);
+  Vec2 anyThing();
+  template <class T>
+  typename Groups<T>::iterator drawGroup(Groups<T>& groups);
+  template <class T>
+  T& anyOf(const std::vector<T*>& group) {
+    return *group[size_t(random_.range(0, int(group.size())))];
+  }
 
   Simulator& simulator_;
   Random random_;
   std::map<std::string, int> uses_;
+  std::string lastOperation_;
 };
 
 }  // namespace vigil

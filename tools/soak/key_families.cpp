@@ -27,7 +27,7 @@ int firstBeyondRange(const std::string& family) {
       {"AttendanceCount", 8},      {"AuraManager", 30},
       {"BagSlotCount", 5001},      {"BootsEnchantLevel", 1000},
       {"BossLevelCoolTime", 601},  {"CollectionCount", 95},
-      {"CollectionRewardYet", 3},  {"CurPlayerNum", 5},
+      {"CollectionRewardYet", 4},  {"CurPlayerNum", 5},
       {"CurSummonSec", 301},       {"DraRanNum", 3},
       {"DraSkillCoolTime", 181},   {"Gamble", 95},
       {"GambleCoolTime", 301},     {"GameStartAlready", 3},

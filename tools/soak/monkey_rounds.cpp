@@ -18,8 +18,8 @@ constexpr std::array kBalances = {"goldcost",   "diacost",       "mithrilcost", 
                                   "meatAmount", "curExp",        "bossArenaTicket", "SkillPoint",
                                   "SummonCard", "SummonAllCard", "timeAttTicket"};
 
-// Random play does not lead here: other tests bring these about.
-const std::set<std::string> kOutOfReach = {"SaveNotice"};
+// It takes a damaged save, or a second device, to bring these about; other tests do.
+const std::set<std::string> kOutOfReach = {"SaveNotice", "severDataLoadBlackScreen"};
 
 // For each mode and screen, how many ticks it was shown.
 using Visits = std::map<std::string, int64_t>;
@@ -47,9 +47,17 @@ void checkBalances(const Simulator& game) {
   }
 }
 
+// Some screens are offered only with these settings.
+void offerEverything(const std::filesystem::path& data, bool developer) {
+  const std::string settings = fmt::format(
+      R"({{"storePage": "https://example.org", "supportMail": "help@example.org", "developer": {}}})", developer);
+  if (!writeFile(data / "settings.json", settings)) throw std::runtime_error("the settings cannot be written");
+}
+
 // Answers with a line "TICKS NAME" for each mode and screen.
 std::string playRound(uint64_t seed, int minutes) {
   SavedGame game(saveFor(seed), seed);
+  offerEverything(game.options().data, seed % 4 == 0);
   Visits visits;
   game.afterCommit = [&] {
     stillAlive();

@@ -15,10 +15,11 @@ void buildMissionLog(Kit& kit) {
   tutorial.missionScript = &log.paragraph().textAt(at::left);
   tutorial.tutoEnter = &log.icon("ui/next", 48).align(at::right).object();
   log.touchArea("TutoEnter", advance);
-  tutorial.missionAgree = Box(*log.button(confirm("TutoEnter", kit.text("missonAgree"), advance)).button).hidden().object();
+  tutorial.missionAgree =
+      Box(*log.button(confirm("TutoEnter", kit.text("missonAgree"), advance)).button).hidden().object();
   tutorial.missionLogScreen = log.object();
 
-  const Box frame = kit.layers.covers.surface("ui/frame", theme::trim).size(200, 160).hidden();
+  const Box frame = kit.layers.covers.surface("ui/frame", theme::trim).named("GuideFrame").size(200, 160).hidden();
   frame.touchArea("TutoEnter", advance);
   animate(frame, "Beckon");
   tutorial.guideScreen = &frame.widget();
