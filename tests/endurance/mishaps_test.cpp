@@ -105,6 +105,8 @@ TEST_F(MishapsTest, AWrongClockTakesNothingThatRunsByTheDay) {
 }
 
 TEST_F(MishapsTest, WhatIsTakenPast2038DoesNotStickOnceTheClockIsRight) {
+  // With a server the shop would stay shut.
+  options.cloud = "off";
   setClock(kYear2040);
   play("set GameStartAlready 2\nboot\ntap OpenCachShopPac\ntap Start30DayReward\nsee \"Time on device\"");
   play("tap OpenItemUI(1)\ntap OnedayTicketButton\nwait 30\nquit\nexpect day30StartTimestamp == 0");
