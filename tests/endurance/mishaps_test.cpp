@@ -109,7 +109,9 @@ TEST_F(MishapsTest, WhatIsTakenPast2038DoesNotStickOnceTheClockIsRight) {
   options.cloud = "off";
   setClock(kYear2040);
   play("set GameStartAlready 2\nboot\ntap OpenCachShopPac\ntap Start30DayReward\nsee \"Time on device\"");
-  play("tap OpenItemUI(1)\ntap OnedayTicketButton\nwait 30\nquit\nexpect day30StartTimestamp == 0");
+  play("tap OpenItemUI(1)\ntap OnedayTicketButton\ntap AllScreenClose");
+  play("tap AttendanceCheckScreenOpen\ntap OpenRecheckScreen(0)\ntap RewardCheck\nwait 30\nquit");
+  play("expect day30StartTimestamp == 0\nexpect AttendanceStartTimestamp == 0");
   setClock(kClockAfterSaves);
   play("boot\nwait 20");
   EXPECT_NEAR(saved("onedayOnSec"), kClockAfterSaves + 86400, 30);

@@ -9,6 +9,7 @@
 #include "game/core/saturating.h"
 #include "game/core/save/saved_counts.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/info_line.h"
 #include "game/meta/clock.h"
 #include "game/meta/daily/quest_item.h"
 #include "game/meta/summon/gamble_manager.h"
