@@ -10,12 +10,15 @@
 #include "playtest/real_game.h"
 #include "playtest/words.h"
 #include "scenes/kit/kit.h"
+#include "game/texts/translation_manager.h"
 #include "tour/inspection.h"
 
 namespace vigil {
 namespace {
 
 constexpr int64_t kClock = 1750000000;
+// By language code.
+constexpr std::array kLanguages{"en", "ko", "ja"};
 
 // What chance or mishap brings about, and no tap can.
 const std::map<std::string, void (*)(const Playtest&)> kCues{
@@ -74,6 +77,7 @@ void Tour::lookAround(Playtest& game, const std::string& place, bool tapped) {
   for (const std::string& fault : inspect(game.scene())) note(place, fault);
   const Kit* kit = kitOf(game);
   if (!kit) return;
+  if (kLanguages.at(size_t(texts().curTrans)) != language_) note(place, "the game is in another language");
   std::map<std::string, int> namesakes;
   for (const Panel& panel : kit->panels()) {
     const PanelId id{panel.screen()->name, namesakes[panel.screen()->name]++};

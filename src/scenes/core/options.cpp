@@ -9,6 +9,11 @@ namespace {
 // Room for the rows that every player has, and no more: the sign-in form lies out of sight below them.
 constexpr float kOptionsHeight = 1048;
 
+class OpensAtTheTop : public Component {
+ public:
+  void onEnable() override { object().get<Scroll>()->setVerticalNormalizedPosition(1); }
+};
+
 // Returns the button's caption.
 Label* optionRow(Box rows, std::string_view icon, const std::string& title, Choice choice) {
   const Box row = rows.card();
@@ -55,6 +60,7 @@ void buildOptions(Kit& kit) {
   const Panel options = kit.popup("OptionScreen", theme::popupWidth, kOptionsHeight).closesAll();
   ui.appVerText = &options.header(kit.text("optionTitle")).label({}, theme::smallText).colored(theme::quiet);
   const List list = options.list();
+  list.scroll->object().add<OpensAtTheTop>();
   const Box rows = list.content;
   addSwitches(kit, rows);
   addLinks(kit, rows);

@@ -16,9 +16,21 @@ namespace {
 constexpr int kPreviewCells = 10;
 constexpr float kFailureBannerTime = 3;
 
+// An open tab screen moves the town up under the night's plate, which has nothing to count until a run begins.
+class GivesWayToTabs : public Component {
+ public:
+  explicit GivesWayToTabs(Widget& plate) : plate_(plate) {}
+
+  void afterFrame() override { plate_.opacity = UIManager::instance->screenOpen && !DefenceManager::instance->dfOnOff ? 0 : 1; }
+
+ private:
+  Widget& plate_;
+};
+
 void addNightPlate(Kit& kit, DefenceManager& defence) {
   const Box top = kit.docks.status.column(8);
   top.object()->setSiblingIndex(0);
+  top.object()->add<GivesWayToTabs>(top.widget());
   UIManager::instance->dfTopScreen = top.object();
   const Box plate = top.plate().padding(30, 4);
   plate.label(kit.text("nextDayClearText")).colored(theme::heading);
