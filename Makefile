@@ -39,7 +39,7 @@ sanitize:
 # Ten simulated hours of random play, 200 kills, every saved key spoiled and two runs of the fuzzer, under the sanitizers.
 soak:
 	$(MAKE) build PRESET=sanitize
-	cd build/sanitize && bin/vigil-soak monkey --rounds 30 --minutes 20 --reach-all --jobs $(JOBS)
+	cd build/sanitize && bin/vigil-soak monkey --rounds 30 --minutes 20 --all-modes --jobs $(JOBS)
 	cd build/sanitize && bin/vigil-soak kills --count 200 --jobs $(JOBS)
 	cd build/sanitize && bin/vigil-soak keys --play 20 --jobs $(JOBS)
 	cd build/sanitize && bin/vigil-fuzz save --seconds 600

@@ -15,12 +15,12 @@ int main(int argc, char** argv) {
   bool passed = false;
 
   int rounds = 3, minutes = 20;
-  bool reachAll = false;
+  bool allModes = false;
   CLI::App& monkey = *app.add_subcommand("monkey", "Random play from a new, a middle and a late save in turn");
   monkey.add_option("--rounds", rounds, "How many rounds")->check(CLI::PositiveNumber);
   monkey.add_option("--minutes", minutes, "Simulated minutes of each")->check(CLI::PositiveNumber);
-  monkey.add_flag("--reach-all", reachAll, "Fail unless every mode and screen was reached");
-  monkey.callback([&] { passed = monkeyRounds(plan, rounds, minutes, reachAll); });
+  monkey.add_flag("--all-modes", allModes, "Fail unless every mode was reached");
+  monkey.callback([&] { passed = monkeyRounds(plan, rounds, minutes, allModes); });
 
   int count = 200;
   CLI::App& kills = *app.add_subcommand("kills", "Kill playing processes and check their saves");

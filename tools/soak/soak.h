@@ -15,7 +15,7 @@ struct Plan {
 };
 
 // Random play in rounds, from each save in turn.
-bool monkeyRounds(const Plan& plan, int rounds, int minutesEach, bool mustReachAll);
+bool monkeyRounds(const Plan& plan, int rounds, int minutesEach, bool mustReachAllModes);
 // Kills processes in the middle of random play, and looks at what they have saved.
 bool killPlayers(const Plan& plan, int kills);
 // Starts the game with each family of keys set to a value: a number, or "beyond" for the first that is out of range.
