@@ -7,14 +7,13 @@
 #include "game/core/ui/ui_manager.h"
 #include "platform/device.h"
 #include "scenes/collection/collection_screens.h"
-#include "scenes/collection/parts.h"
 #include "scenes/collection/quest_row.h"
+#include "scenes/collection/unit_widgets.h"
 #include "scenes/combat/fighter_templates.h"
-#include "scenes/growth/row_parts.h"
+#include "scenes/kit/level_row.h"
 
 namespace vigil {
 namespace {
-
 
 constexpr int kSampleKinds = 12;
 

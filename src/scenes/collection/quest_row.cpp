@@ -2,7 +2,7 @@
 
 #include "game/collection/tiers.h"
 #include "game/meta/daily/quest_item.h"
-#include "scenes/collection/parts.h"
+#include "scenes/collection/unit_widgets.h"
 
 namespace vigil {
 namespace {
@@ -66,11 +66,7 @@ void fillArchive(Kit& kit, Box card, QuestItem& row) {
   row.iconButton = picture.button;
   row.icon = picture.icon;
   picture.rim->color = RarityColor(kTopTier);
-  Box(*picture.rim)
-      .label(GradeText(kTopTier), 40)
-      .colored(RarityColor(kTopTier))
-      .outlined()
-      .pin(at::topLeft, {12, 4});
+  Box(*picture.rim).label(GradeText(kTopTier), 40).colored(RarityColor(kTopTier)).outlined().pin(at::topLeft, {12, 4});
   row.gTier = &picture.rim->object();
 
   const Box words = card.column(6);

@@ -6,8 +6,8 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "scenes/collection/collection_screens.h"
-#include "scenes/collection/parts.h"
-#include "scenes/growth/row_parts.h"
+#include "scenes/collection/unit_widgets.h"
+#include "scenes/kit/level_row.h"
 
 namespace vigil {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/collection/gems/jewel_manger.h"
 #include "game/core/ui/ui_manager.h"
 #include "scenes/collection/collection_screens.h"
-#include "scenes/collection/parts.h"
+#include "scenes/collection/unit_widgets.h"
 
 namespace vigil {
 namespace {

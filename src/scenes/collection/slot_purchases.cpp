@@ -1,7 +1,7 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "scenes/collection/collection_screens.h"
-#include "scenes/collection/parts.h"
+#include "scenes/collection/unit_widgets.h"
 
 namespace vigil {
 namespace {

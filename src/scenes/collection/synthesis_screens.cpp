@@ -4,8 +4,8 @@
 #include "game/collection/synthesis/mix_box.h"
 #include "game/core/ui/ui_manager.h"
 #include "scenes/collection/collection_screens.h"
-#include "scenes/collection/parts.h"
-#include "scenes/growth/row_parts.h"
+#include "scenes/collection/unit_widgets.h"
+#include "scenes/kit/level_row.h"
 
 namespace vigil {
 namespace {

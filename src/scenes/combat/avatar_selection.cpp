@@ -5,7 +5,7 @@
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
-#include "scenes/combat/combat_parts.h"
+#include "scenes/combat/combat_screens.h"
 #include "scenes/kit/kit.h"
 
 namespace vigil {
@@ -30,7 +30,8 @@ class ShownInTown : public Component {
 void addCell(Box grid, int avatar, void (UnitManager::*choose)()) {
   UnitManager& party = *UnitManager::instance;
   UnitManager::Avatar& cell = party.avatars[avatar - 1];
-  const SlotView slot = grid.slot("AvatarPlayer0" + std::to_string(avatar), kCellSize, [&party, choose] { (party.*choose)(); });
+  const SlotView slot =
+      grid.slot("AvatarPlayer0" + std::to_string(avatar), kCellSize, [&party, choose] { (party.*choose)(); });
   slot.icon->setSprite(cell.art->name);
   // Lighter than other wells, so that a locked avatar's silhouette shows.
   slot.button->color = theme::unavailable;

@@ -14,7 +14,7 @@
 #include "game/stages/modes/monster_manager.h"
 #include "platform/assets.h"
 #include "scenes/combat/camera_mount.h"
-#include "scenes/combat/combat_parts.h"
+#include "scenes/combat/combat_screens.h"
 #include "scenes/combat/fighter_templates.h"
 #include "scenes/kit/kit.h"
 

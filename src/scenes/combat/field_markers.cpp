@@ -11,7 +11,7 @@
 #include "game/core/saturating.h"
 #include "game/stages/modes/monster_manager.h"
 #include "platform/assets.h"
-#include "scenes/combat/combat_parts.h"
+#include "scenes/combat/combat_screens.h"
 #include "scenes/kit/kit.h"
 
 namespace vigil {

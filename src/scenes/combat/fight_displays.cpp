@@ -5,7 +5,7 @@
 #include "game/combat/party/unit_manager.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/ui/ui_manager.h"
-#include "scenes/combat/combat_parts.h"
+#include "scenes/combat/combat_screens.h"
 #include "scenes/kit/kit.h"
 
 namespace vigil {

@@ -13,7 +13,7 @@
 #include "game/combat/skills/active_skill.h"
 #include "game/core/saturating.h"
 #include "platform/assets.h"
-#include "scenes/combat/combat_parts.h"
+#include "scenes/combat/combat_screens.h"
 #include "scenes/combat/field_bar.h"
 #include "scenes/combat/figure.h"
 

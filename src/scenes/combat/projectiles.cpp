@@ -8,7 +8,7 @@
 #include "game/core/pools/object_pooler.h"
 #include "game/core/presentation/sorting_order.h"
 #include "platform/assets.h"
-#include "scenes/combat/combat_parts.h"
+#include "scenes/combat/combat_screens.h"
 
 namespace vigil {
 namespace {

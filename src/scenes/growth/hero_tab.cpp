@@ -3,7 +3,7 @@
 #include "game/growth/equipment/item_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "scenes/growth/growth_screens.h"
-#include "scenes/growth/row_parts.h"
+#include "scenes/kit/level_row.h"
 
 namespace vigil {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/combat/skills/aura_manager.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/texts/translation_manager.h"
-#include "scenes/growth/row_parts.h"
+#include "scenes/kit/level_row.h"
 #include "scenes/skills/skills_screens.h"
 
 namespace vigil {
@@ -21,7 +21,8 @@ void addEntry(Box list, int id) {
   const Box figures = words.row(14).justify(0);
   view.level = &levelTag(figures);
   valueStep(figures, view.necAtt, view.necNextAtt, "%");
-  const Control raise = card.priceButton(Kit::call("UpgradeButton", id), "icons/skill_point", [&] { auras.UpgradeButton(entry); });
+  const Control raise =
+      card.priceButton(Kit::call("UpgradeButton", id), "icons/skill_point", [&] { auras.UpgradeButton(entry); });
   raise.button->width(kButtonWidth);
   raise.label->setNumber(1);
   view.thisButton = raise.button;
@@ -30,13 +31,18 @@ void addEntry(Box list, int id) {
   Button& cover = card.touchArea(Kit::call("TextReceive", id - 1), [&auras, id] { auras.TextReceive(id - 1); });
   cover.setSprite("ui/rounded");
   cover.color = theme::deepest.withAlpha(0.6f);
-  Box(cover).surface("ui/rounded", theme::bar).size(kButtonWidth + 4, theme::buttonHeight + 4).pin(at::right, {-14, 0}).icon("icons/lock", 76);
+  Box(cover)
+      .surface("ui/rounded", theme::bar)
+      .size(kButtonWidth + 4, theme::buttonHeight + 4)
+      .pin(at::right, {-14, 0})
+      .icon("icons/lock", 76);
   view.lockButton = &cover.object();
 }
 
 void addOpener(Kit& kit) {
   AuraManager& auras = *AuraManager::instance;
-  const Box opener = *kit.docks.right.iconButton("AuraSkillsOpen", "icons/skill_point", [&auras] { auras.AuraSkillsOpen(); }).button;
+  const Box opener =
+      *kit.docks.right.iconButton("AuraSkillsOpen", "icons/skill_point", [&auras] { auras.AuraSkillsOpen(); }).button;
   auras.newbutton = &opener.badge();
   auras.skillPoint02Text = &opener.label({}, theme::smallText).colored(theme::heading).outlined();
   auras.skillPoint02Text->pin(at::bottomRight, {-8, -6});

@@ -1,7 +1,7 @@
 #include "game/combat/skills/skill_data.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/core/ui/ui_manager.h"
-#include "scenes/growth/row_parts.h"
+#include "scenes/kit/level_row.h"
 #include "scenes/skills/skills_screens.h"
 
 namespace vigil {

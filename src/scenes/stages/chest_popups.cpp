@@ -2,7 +2,8 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/meta/video/ad_manager.h"
 #include "game/stages/field/event_unit.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/stage_widgets.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 namespace {

@@ -8,7 +8,8 @@
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/field/portal.h"
 #include "game/stages/modes/defence_manager.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/stage_widgets.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 namespace {
@@ -58,7 +59,9 @@ void addBanners(Kit& kit, DefenceManager& defence) {
   const Control claim = cleared.priceButton("DFClearDiaAdd", "icons/diamond", [&defence] { defence.DFClearDiaAdd(); });
   defence.clearRewardButton = claim.button;
   defence.clearRewardText = claim.label;
-  cleared.roundButton("DfLevelClearScreenOpen", "icons/close", [&ui] { ui.DfLevelClearScreenOpen(); }, 64, Tone::Danger)
+  cleared
+      .roundButton(
+          "DfLevelClearScreenOpen", "icons/close", [&ui] { ui.DfLevelClearScreenOpen(); }, 64, Tone::Danger)
       .button->pin(at::topLeft, {-24, -20});
   ui.dfLevelClearScreen = cleared.object();
 

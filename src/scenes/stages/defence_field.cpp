@@ -11,7 +11,8 @@
 #include "game/stages/modes/night_rules.h"
 #include "scenes/combat/fighter_templates.h"
 #include "scenes/maps/map_painter.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/field_setting.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 namespace {

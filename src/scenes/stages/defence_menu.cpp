@@ -4,7 +4,8 @@
 #include "game/stages/modes/night_rules.h"
 #include "game/stages/modes/stage_manager.h"
 #include "game/texts/translation_manager.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/field_setting.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 namespace {

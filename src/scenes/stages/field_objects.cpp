@@ -17,7 +17,8 @@
 #include "game/stages/modes/stage_manager.h"
 #include "scenes/combat/fighter_templates.h"
 #include "scenes/maps/map_painter.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/field_setting.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 namespace {

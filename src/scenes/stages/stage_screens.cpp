@@ -5,7 +5,8 @@
 #include "game/core/wallet/cost_manager.h"
 #include "game/stages/modes/stage_manager.h"
 #include "game/texts/translation_manager.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/stage_widgets.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 namespace {

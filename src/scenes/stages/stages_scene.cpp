@@ -3,7 +3,7 @@
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/stage_manager.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 
@@ -15,8 +15,9 @@ void addStagesManagers(Scene& scene) {
 
 void buildStages(Kit& kit) {
   buildDefenceField(kit, buildTown(kit));
-  for (const auto build : {buildStageFields, buildFieldObjects, buildTravelDisplay, buildDefenceDisplay,
-                           buildDefenceMenu, buildStageList, buildStagePopups, buildBossScreens, buildChestPopups, buildStageTools}) {
+  for (const auto build :
+       {buildStageFields, buildFieldObjects, buildTravelDisplay, buildDefenceDisplay, buildDefenceMenu, buildStageList,
+        buildStagePopups, buildBossScreens, buildChestPopups, buildStageDeveloperRows}) {
     build(kit);
   }
 }

@@ -15,7 +15,8 @@
 #include "scenes/combat/fighter_templates.h"
 #include "scenes/combat/figure.h"
 #include "scenes/maps/map_painter.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/field_setting.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 namespace {

@@ -2,7 +2,8 @@
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/stage_manager.h"
 #include "game/texts/translation_manager.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/stage_widgets.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 namespace {
@@ -60,7 +61,8 @@ void buildTravelDisplay(Kit& kit) {
   travel.homeButton = kit.docks.left.iconButton("HomeTown", "icons/home", [&travel] { travel.HomeTown(); }).button;
   travel.homeButtonText = &addCaption(*travel.homeButton, {});
   travel.homeButton->setActive(false);
-  travel.nextStageButton = kit.docks.left.iconButton("AutoNextStage", "icons/arrow_right", [&travel] { travel.AutoNextStage(); }).button;
+  travel.nextStageButton =
+      kit.docks.left.iconButton("AutoNextStage", "icons/arrow_right", [&travel] { travel.AutoNextStage(); }).button;
   addCaption(*travel.nextStageButton, kit.text("nextStage"));
   travel.nextStageButton->setActive(false);
   addLoadingCover(kit, travel);

@@ -1,4 +1,4 @@
-// The pieces that the collection's screens share.
+// The widgets that show units and gems on the collection's screens.
 #pragma once
 
 #include <array>

@@ -1,9 +1,9 @@
-#include "scenes/collection/parts.h"
+#include "scenes/collection/unit_widgets.h"
 
 #include "game/collection/panel/ability_receive.h"
 #include "game/collection/tiers.h"
 #include "game/texts/translation_manager.h"
-#include "scenes/growth/row_parts.h"
+#include "scenes/kit/level_row.h"
 
 namespace vigil {
 

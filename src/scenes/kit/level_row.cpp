@@ -1,4 +1,4 @@
-#include "scenes/growth/row_parts.h"
+#include "scenes/kit/level_row.h"
 
 #include "game/texts/translation_manager.h"
 

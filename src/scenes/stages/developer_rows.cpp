@@ -3,7 +3,7 @@
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/monster_manager.h"
 #include "game/stages/modes/stage_manager.h"
-#include "scenes/stages/stage_parts.h"
+#include "scenes/stages/stages_screens.h"
 
 namespace vigil {
 namespace {
@@ -15,13 +15,14 @@ void callLevelBoss() {
 
 }  // namespace
 
-void buildStageTools(Kit& kit) {
+void buildStageDeveloperRows(Kit& kit) {
   Object* found = kit.layers.popups.object()->find("StageDeveloperRows");
   if (!found) return;
   const Box rows = *found->get<Widget>();
   rows.buttons({quiet("AutoNextGrade", kit.text("developerNextGrade"), [] { StageManager::instance->AutoNextGrade(); }),
                 quiet("alskdjfa", kit.text("developerHidePortals"), [] { DefenceManager::instance->alskdjfa(); })});
-  rows.buttons({quiet("EventChestUnitDFSpon", kit.text("developerChest"), [] { MonsterManager::instance->EventChestUnitDFSpon(); }),
+  rows.buttons({quiet("EventChestUnitDFSpon", kit.text("developerChest"),
+                      [] { MonsterManager::instance->EventChestUnitDFSpon(); }),
                 quiet("NextLevelBossSpon", kit.text("developerBoss"), callLevelBoss)});
 }
 
