@@ -19,7 +19,7 @@ class FightTest : public GameTest {
   static constexpr int kSturdy = 1'000'000;
 
   void SetUp() override {
-    play("set GameStartAlready 1\nset timeAttTicket 1\nboot");
+    bootPastStory("set timeAttTicket 1");
     hero().setPosition(kArena);
     scene().camera().limits.reset();
   }

@@ -8,9 +8,7 @@ namespace {
 
 class TouchTest : public FightTest {
  protected:
-  void SetUp() override { play("set GameStartAlready 1\nboot"); }
-
-  static std::string onField(Vec2 point) { return fmt::format("world:{},{}", point.x, point.y); }
+  void SetUp() override { bootPastStory(); }
 };
 
 TEST_F(TouchTest, ATapOnTheGroundSendsTheHeroThereButOneOnAButtonDoesNot) {

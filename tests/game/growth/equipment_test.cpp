@@ -11,7 +11,7 @@ namespace {
 
 class EquipmentTest : public GameTest {
  protected:
-  void boot(const std::string& save = {}) { play("set GameStartAlready 1\nset MainLevel0 20\n" + save + "\nboot"); }
+  void boot(const std::string& save = {}) { bootPastStory("set MainLevel0 20\n" + save); }
   static ItemManager& shop() { return *ItemManager::instance; }
   static PlayerFSM& hero() { return *UnitManager::instance->hero; }
 };

@@ -15,13 +15,12 @@ namespace {
 
 class HeroTest : public GameTest {
  protected:
-  void boot(const std::string& save = {}) { play("set GameStartAlready 1\n" + save + "\nboot"); }
   static MainManager& sheet() { return *MainManager::instance; }
   static UnitManager& party() { return *UnitManager::instance; }
 };
 
 TEST_F(HeroTest, AGainRaisesAtMostOneLevelAndLosesTheRest) {
-  boot("set RebirthCount 3\nset MainLevel0 3");
+  bootPastStory("set RebirthCount 3\nset MainLevel0 3");
   sheet().PlayerLevelExpUp(89);
   EXPECT_EQ(sheet().playerLevel, 3);
   sheet().PlayerLevelExpUp(kLargestInt);
@@ -32,7 +31,7 @@ TEST_F(HeroTest, AGainRaisesAtMostOneLevelAndLosesTheRest) {
 }
 
 TEST_F(HeroTest, BoughtRowsReachTheFighter) {
-  boot("set goldcost 200\nset diacost 10");
+  bootPastStory("set goldcost 200\nset diacost 10");
   const PlayerFSM& hero = *party().hero;
   const int attack = hero.playerParams->attackMax, hp = hero.playerParams->maxHp;
   const float speed = hero.curmoveSpeed;
@@ -43,7 +42,7 @@ TEST_F(HeroTest, BoughtRowsReachTheFighter) {
 }
 
 TEST_F(HeroTest, DamagedValuesAreBroughtIntoRange) {
-  boot(
+  bootPastStory(
       "set MainLevel0 2147483647\nset MainLevel4 99\nset MainLevel9 -1\nset RebirthCount 2147483647\n"
       "set relationshipAmount 500\nset relationshipTime 500\nset curExp -1");
   EXPECT_EQ(sheet().playerLevel, 5000);
@@ -54,14 +53,14 @@ TEST_F(HeroTest, DamagedValuesAreBroughtIntoRange) {
 }
 
 TEST_F(HeroTest, IntimacyFallsByOneEveryTwoMinutes) {
-  boot("set relationshipAmount 30\nset relationshipTime 60");
+  bootPastStory("set relationshipAmount 30\nset relationshipTime 60");
   play(
       "wait 117\nexpect relationshipAmount == 30\nwait 4\nexpect relationshipAmount == 29\n"
       "wait 120\nexpect relationshipAmount == 28");
 }
 
 TEST_F(HeroTest, TheCompanionJoinsOneFightAtATimeAndLeavesItAgain) {
-  boot("set relationshipAmount 60\nset relationshipTime 60");
+  bootPastStory("set relationshipAmount 60\nset relationshipTime 60");
   play("tap DraSkillONRe");
   party().draLadyObj->get<DraUIReceive>()->DraSkillONRe();
   EXPECT_EQ(party().units.size(), 2u);
@@ -72,7 +71,7 @@ TEST_F(HeroTest, TheCompanionJoinsOneFightAtATimeAndLeavesItAgain) {
 }
 
 TEST_F(HeroTest, TheCompanionsRowFollowsHerWounds) {
-  boot();
+  bootPastStory();
   PlayerParams& stats = *party().companion->playerParams;
   stats.SetEnemyAttack(stats.maxHp / 2);
   play("wait 2.1");
@@ -81,7 +80,7 @@ TEST_F(HeroTest, TheCompanionsRowFollowsHerWounds) {
 }
 
 TEST_F(HeroTest, ARebirthInTheMiddleOfANightEndsIt) {
-  boot("set MainLevel0 50\nset DfLevel 30\nset BestDfLevel 30");
+  bootPastStory("set MainLevel0 50\nset DfLevel 30\nset BestDfLevel 30");
   play("tap DFButtonSet\nwait 8");
   ASSERT_TRUE(DefenceManager::instance->dfOnOff);
   play(
@@ -92,7 +91,7 @@ TEST_F(HeroTest, ARebirthInTheMiddleOfANightEndsIt) {
 
 TEST_F(HeroTest, ThePlusScreenChargesThePriceThatItShows) {
   ASSERT_TRUE(writeFile(options.data / "settings.json", R"({"developer": true})"));
-  boot("set RebirthCount 2\nset RebirthStone 399");
+  bootPastStory("set RebirthCount 2\nset RebirthStone 399");
   const std::string buy =
       "tap OptionScreenOpen\ntap DeveloperPanelOpen\ntap PlayerPlusScreen\nsee \"200\"\n"
       "tap PlayerPlusLevelUp\nexpect RebirthStone == 199\n";
@@ -100,7 +99,7 @@ TEST_F(HeroTest, ThePlusScreenChargesThePriceThatItShows) {
 }
 
 TEST_F(HeroTest, AnInfoBubbleOutranksAPlainOne) {
-  boot();
+  bootPastStory();
   DraUIReceive& voice = *party().playerObj->get<DraUIReceive>();
   voice.DialogText("chatter one");
   voice.InfoDialogText("a warning");

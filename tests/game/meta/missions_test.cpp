@@ -61,8 +61,7 @@ TEST_F(MissionsTest, AYoungHeroPassesOverWhatIsLocked) {
   const struct { int rebirths, from, to; } cases[] = {{1, 4, 6}, {1, 8, 0}, {2, 4, 5}, {2, 10, 0}};
   for (const auto& each : cases) {
     newDevice();
-    play(fmt::format("set GameStartAlready 1\nset diacost 7\nset RebirthCount {}\nset missionNum {}\nboot",
-                     each.rebirths, each.from));
+    bootPastStory(fmt::format("set diacost 7\nset RebirthCount {}\nset missionNum {}", each.rebirths, each.from));
     play("tap MissonStart\ntap MissonReward\nexpect diacost == 7\ntap QuestReset01ScreenOpen\ntap MissonUpgrReset01");
     EXPECT_EQ(saved("missionNum"), each.to) << each.from;
     EXPECT_EQ(saved("diacost"), 2);

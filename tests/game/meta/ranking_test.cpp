@@ -7,7 +7,7 @@ namespace {
 using RankingTest = GameTest;
 
 TEST_F(RankingTest, ShowsTheHighestFirstAndForgetsAnEarlierList) {
-  play("set GameStartAlready 1\nboot");
+  bootPastStory();
   RankingManager& ranking = *RankingManager::instance;
   ranking.List = {{"Ann", 5}, {"Bora", 9}, {"Chie", 7}};
   ranking.RankingUpdateItems();

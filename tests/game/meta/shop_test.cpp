@@ -32,7 +32,7 @@ TEST_F(ShopTest, TheDayTicketTakesOnlyItsOwnAdPassAway) {
 }
 
 TEST_F(ShopTest, NoCardOrTicketIsSpentWithoutTheManaToSummon) {
-  play("set GameStartAlready 1\nset SummonCard 1\nset SummonAllCard 1\nboot");
+  bootPastStory("set SummonCard 1\nset SummonAllCard 1");
   SummonManager::instance->curMp = 0;
   GambleManager::instance->useCard();
   GambleManager::instance->useTicket();
@@ -46,7 +46,7 @@ TEST_F(ShopTest, AWatchedVideoDoublesTheChestsDiamonds) {
   } cases[] = {{"nothing", "wait 6", 2}, {"nothing", "tap SkipVideo\nwait 6", 0}, {"OneChance", "nosee SkipVideo", 2}};
   for (const auto& each : cases) {
     newDevice();
-    play(fmt::format("set GameStartAlready 1\nset {} 1\nboot", each.owned));
+    bootPastStory(fmt::format("set {} 1", each.owned));
     UIManager::instance->EventChestOpen();
     const int offered = UIManager::instance->diaReward;
     play(fmt::format("wait 0.3\ntap EventAD(1)\n{}\nnosee EventChestReward", each.after));

@@ -28,7 +28,7 @@ class FieldObjects : public StagesTest {
   }
 
   static std::string pointOf(const Object& object, float height) {
-    return fmt::format("world:{},{}", object.position().x, object.position().y + height);
+    return onField(object.position() + Vec2{0, height});
   }
 };
 

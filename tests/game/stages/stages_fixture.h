@@ -14,10 +14,10 @@ namespace vigil {
 class StagesTest : public GameTest {
  protected:
   void boot(const std::string& settings = {}) {
-    play(
-        "set GameStartAlready 1\nset MainLevel0 60\nset MainLevel10 5000\nset MainLevel12 3000\n"
+    bootPastStory(
+        "set MainLevel0 60\nset MainLevel10 5000\nset MainLevel12 3000\n"
         "set timeAttTicket 3\nset bossArenaTicket 3\n" +
-        settings + "\nboot");
+        settings);
   }
 
   static StageManager& stages() { return *StageManager::instance; }

@@ -22,7 +22,7 @@ class ArenaTest : public GameTest {
   void boot(const std::string& save = {}) {
     newDevice();
     dummies_.clear();
-    play("set GameStartAlready 1\nset MainLevel0 20\nset MainLevel1 100\nset MainLevel2 100\n" + save + "\nboot");
+    bootPastStory("set MainLevel0 20\nset MainLevel1 100\nset MainLevel2 100\n" + save);
   }
 
   // The lines of a save with that skill in a slot.

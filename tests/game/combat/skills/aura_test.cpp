@@ -111,10 +111,10 @@ TEST_F(AuraTest, AMonsterKeepsItsLossAndAnAllyGivesBackItsGain) {
 TEST_F(AuraTest, ItIsPlacedOnTheFieldOrBoundToTheHeroByTaps) {
   boot();
   const Vec2 home = hero().position(), spot = home + Vec2{2, -3};
-  play("tap AuraSkillButton\ntap world:" + std::to_string(spot.x) + "," + std::to_string(spot.y) + "\nwait 1");
+  play("tap AuraSkillButton\ntap " + onField(spot) + "\nwait 1");
   EXPECT_LT(distance(auras().aura->position(), spot), 0.1f);
   EXPECT_LT(distance(hero().position(), home), 0.1f);
-  play("tap AuraSkillButton\ntap world:" + std::to_string(home.x) + "," + std::to_string(home.y + 0.3f));
+  play("tap AuraSkillButton\ntap " + onField(home + Vec2{0, 0.3f}));
   EXPECT_EQ(auras().aura->parent(), &hero().object());
 }
 

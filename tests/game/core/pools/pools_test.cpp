@@ -10,7 +10,7 @@ namespace {
 
 class PoolsTest : public GameTest {
  protected:
-  void SetUp() override { play("set GameStartAlready 1\nboot"); }
+  void SetUp() override { bootPastStory(); }
 
   static std::vector<float> glyphOffsets(const Object& number) {
     std::vector<float> offsets;
