@@ -117,12 +117,6 @@ Color Data::asColor() const {
   return *color;
 }
 
-std::vector<int> Data::asInts() const {
-  std::vector<int> numbers;
-  for (const Data& item : items()) numbers.push_back(item.asInt());
-  return numbers;
-}
-
 int Data::intOr(std::string_view key, int fallback) const { return has(key) ? (*this)[key].asInt() : fallback; }
 float Data::floatOr(std::string_view key, float fallback) const { return has(key) ? (*this)[key].asFloat() : fallback; }
 bool Data::boolOr(std::string_view key, bool fallback) const { return has(key) ? (*this)[key].asBool() : fallback; }

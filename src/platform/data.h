@@ -40,7 +40,6 @@ class Data {
   std::string asString() const;
   Vec2 asVec2() const;
   Color asColor() const;
-  std::vector<int> asInts() const;
 
   // The member `key`, or `fallback` when there is none.
   int intOr(std::string_view key, int fallback) const;

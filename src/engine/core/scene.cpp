@@ -30,13 +30,6 @@ Object& Scene::add(std::string objectName, Vec2 position) {
   return object;
 }
 
-Object* Scene::find(std::string_view objectName) const {
-  for (const auto& object : objects_) {
-    if (object->activeInHierarchy() && object->name == objectName) return object.get();
-  }
-  return nullptr;
-}
-
 Object* Scene::findWithTag(std::string_view tag) const {
   for (const auto& object : objects_) {
     if (object->activeInHierarchy() && object->tag == tag) return object.get();

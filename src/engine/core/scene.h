@@ -43,7 +43,6 @@ class Scene {
   // A new, shown object at the root.
   Object& add(std::string objectName, Vec2 position = {});
   // These see only shown objects, and walk the whole scene: not for every tick.
-  Object* find(std::string_view objectName) const;
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> allWithTag(std::string_view tag) const;
 

@@ -52,7 +52,6 @@ class ClipLibrary {
   explicit ClipLibrary(const Assets& assets);
   // Throws when there is no such clip.
   const Clip& operator[](std::string_view name) const;
-  bool has(std::string_view name) const { return clips_.contains(name); }
 
  private:
   std::map<std::string, Clip, std::less<>> clips_;

@@ -16,14 +16,6 @@ void Collider::setEnabled(bool enabled) {
   if (!enabled) dropBody();
 }
 
-std::vector<Collider*> Collider::overlapping() const {
-  std::vector<Collider*> found;
-  for (b2ContactEdge* edge = body_ ? body_->GetContactList() : nullptr; edge; edge = edge->next) {
-    if (edge->contact->IsTouching()) found.push_back(&Physics::ownerOf(*edge->other));
-  }
-  return found;
-}
-
 void Collider::onEnable() { scene().physics().colliders_.join(*this, slot_); }
 
 void Collider::onDisable() {

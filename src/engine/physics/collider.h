@@ -3,8 +3,6 @@
 // The rules move objects by setting their positions; the shape follows its object and its scale.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
 
 class b2Body;
@@ -30,9 +28,7 @@ class Collider : public Component {
   float radius() const { return shape_.radius; }
   void setRadius(float radius) { shape_.radius = radius; }
   // After either change, whatever it overlaps is entered anew.
-  bool isTrigger() const { return shape_.trigger; }
   void setTrigger(bool trigger);
-  bool isEnabled() const { return switchedOn_; }
   void setEnabled(bool enabled);
 
   // A pinned body gives way to nothing.
@@ -44,9 +40,6 @@ class Collider : public Component {
   Vec2 velocity;
   // A force that acts for one step.
   void push(Vec2 force) { velocity += force * (kTick / mass); }
-
-  // The shown colliders that the last step found touching this one.
-  std::vector<Collider*> overlapping() const;
 
   void onEnable() override;
   void onDisable() override;

@@ -9,7 +9,7 @@ class Label;
 
 class TextField : public Button {
  public:
-  // A secret is shown as dots.
+  // A secret is shown as asterisks.
   explicit TextField(std::string hint, bool secret = false) : hint_(std::move(hint)), secret_(secret) {}
 
   const std::string& text() const { return text_; }

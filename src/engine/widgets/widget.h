@@ -105,7 +105,6 @@ class Widget : public Component {
 
   Rect area() const { return {0, 0, rect_.w, rect_.h}; }
   Vec2 wantedSize() const { return size_; }
-  const Rect& rectInParent() const { return rect_; }
   // Lays out a widget that has no parent, to sit about the origin as its alignment says.
   void layOutAsRoot();
 

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "game/combat/fighters/tags.h"
 #include "game/core/wallet/cost_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/stages/field/npc_manager.h"
@@ -33,7 +34,7 @@ void UIManager::LockButtonOff() {
   for (size_t i = 0; i < lockButtons.size(); ++i) {
     if (lockButtons[i] && (reborn || hero.playerLevel >= limitLevel[i])) lockButtons[i]->setActive(false);
   }
-  const Object* map = scene().findWithTag("BG");
+  const Object* map = scene().findWithTag(tag::kMap);
   if (NPCManager* town = map ? map->get<NPCManager>() : nullptr) town->UpdateLock();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/label.h"
 #include "game/collection/archive/collection_manager.h"
 #include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/tags.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
@@ -54,7 +55,7 @@ void showPlayButtons(bool shown) {
 }
 
 void setTheStage(Scene& scene) {
-  const Object& town = *scene.findWithTag("BG");
+  const Object& town = *scene.findWithTag(tag::kMap);
   town.get<NightSet>()->NightSetObjs();
   town.get<NPCManager>()->NPCOff();
   MonsterManager::instance->enemies.clear();

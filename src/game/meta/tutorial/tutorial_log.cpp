@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "game/combat/fighters/tags.h"
 #include "game/core/save/saved_counts.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
@@ -94,7 +95,7 @@ void TutorialManager::guidedStartStep() {
 Routine TutorialManager::GameStartScreenOpen() {
   std::vector<Handle<Object>> guideTouchs;
   for (int pass = 0; pass < kGraveHintPasses; ++pass) {
-    for (Object* grave : scene().allWithTag("Grave")) {
+    for (Object* grave : scene().allWithTag(tag::kGrave)) {
       Object& hint = guideTouch();
       hint.setParent(grave);
       hint.setLocalPosition({});
