@@ -30,6 +30,8 @@ foreach(script ${scripts})
   set_tests_properties(${script} PROPERTIES TIMEOUT 900)
 endforeach()
 
+add_test(NAME assets/names COMMAND ${PROJECT_SOURCE_DIR}/tests/assets/names_test.sh ${PROJECT_SOURCE_DIR})
+
 add_test(NAME apps/command_line
          COMMAND ${PROJECT_SOURCE_DIR}/tests/apps/command_line_test.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 add_test(NAME apps/window
