@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: play build test balance bench sheets tour sanitize soak format check-format packages
+.PHONY: play build test balance bench sheets screenshots tour sanitize soak format check-format packages
 
 play: build
 	build/$(PRESET)/bin/vigil
@@ -19,6 +19,10 @@ test: build
 
 balance: build
 	@missed=0; for seed in $(SEEDS); do build/$(PRESET)/bin/vigil-player --seed $$seed || missed=1; done; exit $$missed
+
+# The pictures of the README.
+screenshots: build
+	tools/screenshots.sh build/$(PRESET)/bin
 
 sheets: build
 	build/$(PRESET)/bin/vigil-sheets build/sheets

@@ -153,7 +153,9 @@ Drawing bakeDrawing(const std::string& name, const std::string& svg, const Cache
   for (const Layout::Part& part : drawing.layout.parts)
     drawing.cutouts.push_back(takeCutout(rest, name + '#' + part.id));
   if (isIn(name, {"units/", "heroes/"})) {
-    const std::string large = cache.fetch(digest(fmt::format("{} {}", drawing.key, kPortraitSide)), [&] { return serialise({portrait(svg, drawing.layout, drawing.cutouts[0].bounds)}); });
+    const std::string large = cache.fetch(digest(fmt::format("{} {}", drawing.key, kPortraitSide)), [&] {
+      return serialise({portrait(svg, drawing.layout, drawing.cutouts[0].bounds)});
+    });
     rest = large;
     drawing.cutouts.push_back(takeCutout(rest, "pictures/" + name));
   }

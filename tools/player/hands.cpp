@@ -156,8 +156,8 @@ bool Hands::tapField(Vec2 place) {
 
 void Hands::closeAll() {
   constexpr int kDeepestStack = 5;
-  constexpr std::array kClosers{"CloseScreen",      "CloseThis",      "CloseUI",       "ClosetheMixBox",
-                                "RewardDiaAdd", "TimeAttReward", "DFStageMenuClose", "BagScreenClose", "AllScreenClose"};
+  constexpr std::array kClosers{"CloseScreen",   "CloseThis",        "CloseUI",        "ClosetheMixBox", "RewardDiaAdd",
+                                "TimeAttReward", "DFStageMenuClose", "BagScreenClose", "AllScreenClose"};
   for (int depth = 0; depth < kDeepestStack; ++depth) {
     if (std::ranges::none_of(kClosers, [this](const char* closer) { return tapAny(closer); })) return;
   }

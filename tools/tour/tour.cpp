@@ -6,11 +6,11 @@
 #include <iostream>
 
 #include "game/core/ui/ui_manager.h"
+#include "game/texts/translation_manager.h"
 #include "platform/preferences.h"
 #include "playtest/real_game.h"
 #include "playtest/words.h"
 #include "scenes/kit/kit.h"
-#include "game/texts/translation_manager.h"
 #include "tour/inspection.h"
 
 namespace vigil {
@@ -98,7 +98,8 @@ void Tour::note(const std::string& place, const std::string& fault) {
 std::vector<std::string> Tour::faults() const {
   std::vector<std::string> all = faults_;
   for (const PanelId& id : built_) {
-    if (!closed_.contains(id)) all.push_back(id.first + (opened_.contains(id) ? " was never closed by a tap" : " was never opened"));
+    if (!closed_.contains(id))
+      all.push_back(id.first + (opened_.contains(id) ? " was never closed by a tap" : " was never opened"));
   }
   return all;
 }

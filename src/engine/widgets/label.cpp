@@ -21,7 +21,9 @@ Color legible(Color ink, Color outline) {
   constexpr float kDarkest = 0.56f;
   const float own = brightness(ink);
   if (outline.a == 0 || brightness(outline) > kDarkest || own >= kDarkest) return ink;
-  const auto lifted = [share = (kDarkest - own) / (1 - own)](uint8_t part) { return uint8_t(part + (255 - part) * share); };
+  const auto lifted = [share = (kDarkest - own) / (1 - own)](uint8_t part) {
+    return uint8_t(part + (255 - part) * share);
+  };
   return {lifted(ink.r), lifted(ink.g), lifted(ink.b), ink.a};
 }
 

@@ -10,12 +10,8 @@ namespace vigil {
 void grantReward(Reward kind, int amount) {
   CostManager& wallet = *CostManager::instance;
   switch (kind) {
-    case Reward::Gold:
-      wallet.AddToGold(amount);
-      return wallet.AddGoldAni(amount);
-    case Reward::EnhancementStones:
-      wallet.AddToMithril(amount);
-      return wallet.AddMithrilAni(amount);
+    case Reward::Gold: wallet.AddToGold(amount); return wallet.AddGoldAni(amount);
+    case Reward::EnhancementStones: wallet.AddToMithril(amount); return wallet.AddMithrilAni(amount);
     case Reward::Diamonds: return wallet.AddToDia(amount);
     case Reward::PrestigeStones: return wallet.AddRebirthStone(amount);
     case Reward::TimeAttackTickets: return wallet.AddTimeAtt(amount);

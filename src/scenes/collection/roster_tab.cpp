@@ -16,8 +16,7 @@ constexpr float kCardHeight = 190;
 
 Object& makeSlot(Kit& kit) {
   const Box slot = workbench(kit).surface("ui/rounded", theme::bar).size(kFill, kCardHeight);
-  slot.object()->add<UpgradeSlot>().freeNote =
-      &slot.note(kit.text("rosterFreeSlot")).object();
+  slot.object()->add<UpgradeSlot>().freeNote = &slot.note(kit.text("rosterFreeSlot")).object();
   return *slot.object();
 }
 

@@ -71,7 +71,7 @@ void buildMessages(Kit& kit) {
   // One column, so that no message ever hides another.
   const Box lines = kit.layers.messages.column(12).width(kMessageRoom);
   lines.object()->add<StaysClearOfControls>(kit, lines.widget());
-  
+
   const MessagePanel refusal = messagePanel(lines, "notEnoughGold", Color::rgb(0xb8324f));
   const MessagePanel second = messagePanel(lines, "infoScreen02", theme::deepest, theme::heading);
   const MessagePanel info = messagePanel(lines, "infoScreen", theme::deepest);

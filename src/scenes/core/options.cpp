@@ -1,6 +1,6 @@
+#include "engine/widgets/scroll.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/ui/ui_manager.h"
-#include "engine/widgets/scroll.h"
 #include "scenes/core/core_screens.h"
 
 namespace vigil {
@@ -65,7 +65,9 @@ void buildOptions(Kit& kit) {
   addSwitches(kit, rows);
   addLinks(kit, rows);
   rows.column(12).named("CloudRows");
-  options.buttons({plain("ShowAccount", kit.text("accountTitle"), [list] { list.scroll->setVerticalNormalizedPosition(0); }), danger("ExitScreenOpen", kit.text("optionExit"), [&ui] { ui.ExitScreenOpen(); })});
+  options.buttons(
+      {plain("ShowAccount", kit.text("accountTitle"), [list] { list.scroll->setVerticalNormalizedPosition(0); }),
+       danger("ExitScreenOpen", kit.text("optionExit"), [&ui] { ui.ExitScreenOpen(); })});
   ui.OptionScreen = options.screen();
 }
 
@@ -77,7 +79,8 @@ void buildExitPopup(Kit& kit) {
   if (!kit.device().settings.cindermawPage.empty()) {
     exit.buttons({quiet("CindermawGo", kit.text("exitDescription01"), [&ui] { ui.CindermawGo(); })});
   }
-  exit.buttons({plain("ExitScreenClose", kit.text("exitCancle"), [&ui] { ui.ExitScreenClose(); }), danger("QuitGame", kit.text("exit"), [&ui] { ui.QuitGame(); })});
+  exit.buttons({plain("ExitScreenClose", kit.text("exitCancle"), [&ui] { ui.ExitScreenClose(); }),
+                danger("QuitGame", kit.text("exit"), [&ui] { ui.QuitGame(); })});
   ui.ExitScreen = exit.screen();
 }
 

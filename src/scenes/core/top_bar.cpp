@@ -6,8 +6,6 @@
 namespace vigil {
 namespace {
 
-
-
 // A capsule with the currency's icon over its left end. The number keeps to that end, away from the next icon.
 Label& balance(Box parent, std::string_view icon, float width, float height = 60) {
   const Box capsule = parent.surface("ui/pill", theme::deepest).size(width, height);

@@ -107,7 +107,8 @@ void addCompanionRow(Kit& kit, Box list) {
   hero.AllMeatsButton = &giveAll.button->object();
   view.cost = giveAll.label;
   card.priceButton("RelationshipUp", "icons/meat", [&] { hero.RelationshipUp(); })
-      .label->textAt(at::centre).setText(kit.text("feedCompanion"));
+      .label->textAt(at::centre)
+      .setText(kit.text("feedCompanion"));
 }
 
 void addProgress(Box header) {

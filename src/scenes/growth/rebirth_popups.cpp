@@ -15,15 +15,18 @@ void buildOffer(Kit& kit) {
   offer.icon("icons/rebirth", 180);
 
   const Box losses = offer.well();
-  for (const auto& [icon, label] : {std::pair{"icons/moon", "birthDescription01"}, {"icons/row_0", "birthDescription02"},
-                                    {"icons/roster", "birthDescription03"}, {"icons/aura", "birthDescription05"}}) {
+  for (const auto& [icon, label] : {std::pair{"icons/moon", "birthDescription01"},
+                                    {"icons/row_0", "birthDescription02"},
+                                    {"icons/roster", "birthDescription03"},
+                                    {"icons/aura", "birthDescription05"}}) {
     const Box line = losses.row();
     line.icon(icon, 56);
     line.line(kit.text(label));
   }
   ui.rebirthStoneRewardText = &offer.amount("icons/prestige").fontSize(theme::headingText).colored(theme::gain);
   offer.note(kit.text("birthDescription04"));
-  offer.buttons({{Tone::Gold, "RebirthREScreenOpen", kit.text("birthButtonText"), [&ui] { ui.RebirthREScreenOpen(); }}});
+  offer.buttons(
+      {{Tone::Gold, "RebirthREScreenOpen", kit.text("birthButtonText"), [&ui] { ui.RebirthREScreenOpen(); }}});
 }
 
 void buildConfirmation(Kit& kit) {

@@ -10,7 +10,6 @@
 namespace vigil {
 namespace {
 
-
 // Above the feet: just clear of the hero's bars, and of the companion's mood.
 constexpr float kHeroBubbleHeight = 2, kCompanionBubbleHeight = 1.75f;
 

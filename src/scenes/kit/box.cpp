@@ -56,8 +56,14 @@ List Box::list(int columns, float gap) const {
 
 void List::whenEmpty(std::string_view icon, std::string text) const {
   const Box notice = scroll->column(20).pin(at::centre);
-  notice.widget().add<WhileEmpty<Image>>("Icon", content.widget(), scroll->assets().sprite(icon), kWhite.withAlpha(0.5f)).size(150, 150);
-  notice.widget().add<WhileEmpty<Label>>("Empty", content.widget(), std::move(text)).colored(theme::quiet).paragraph().width(kFill);
+  notice.widget()
+      .add<WhileEmpty<Image>>("Icon", content.widget(), scroll->assets().sprite(icon), kWhite.withAlpha(0.5f))
+      .size(150, 150);
+  notice.widget()
+      .add<WhileEmpty<Label>>("Empty", content.widget(), std::move(text))
+      .colored(theme::quiet)
+      .paragraph()
+      .width(kFill);
 }
 
 Label& Box::label(std::string text, float size) const { return widget_->add<Label>("Label", std::move(text), size); }

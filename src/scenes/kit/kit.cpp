@@ -32,7 +32,7 @@ Kit::Docks makeDocks(Box hud) {
   const Box extras = foot.row(12).justify(1);
   const Box controls = foot.row(0);
   const Box skills = controls.grid(5, 8).width(kSkillsWidth).align(at::bottom);
-  
+
   return {.status = hud.column(10).width(780).align(at::top, {0, top}),
           .left = hud.column(12).width(theme::sideButton).align(at::topLeft, {kEdge, top}),
           .right = hud.column(12).width(theme::sideButton).align(at::topRight, {-kEdge, top}),
@@ -58,7 +58,8 @@ Box Panel::header(std::string title) const {
 }
 
 Panel Panel::closable(std::string name, Button::Action action) const {
-  roundButton(std::move(name), "icons/close", std::move(action), kCross, Tone::Danger).button->pin(at::topRight, crossShift_);
+  roundButton(std::move(name), "icons/close", std::move(action), kCross, Tone::Danger)
+      .button->pin(at::topRight, crossShift_);
   return *this;
 }
 
@@ -72,7 +73,7 @@ Panel Panel::hideOnClose() const {
 
 Kit& Kit::addTo(Scene& scene) {
   const auto layer = [&](const char* name) { return Box(scene.screen()).stack().fill().named(name); };
-  const Layers layers{layer("Hud"),    layer("Sheets"), layer("UpperSheets"),   layer("Bars"),
+  const Layers layers{layer("Hud"),    layer("Sheets"),   layer("UpperSheets"), layer("Bars"),
                       layer("Popups"), layer("Messages"), layer("Covers")};
   Object& holder = scene.add("Kit");
   holder.tag = kTag;
@@ -93,13 +94,16 @@ Panel Kit::popup(std::string name, float width, float height) {
 Panel Kit::tab(std::string name) {
   const Box holder = layers.sheets.stack().named(std::move(name)).size(kFill, theme::tabHeight + kTuck).hidden();
   holder.align(at::bottom, {0, kTuck - theme::tabBarHeight});
-  return panels_.emplace_back(framed(holder).fill().flow(Widget::Flow::Column, 10).padding(36, 24, 36, kTuck + 8), *holder.object(), kTabCross);
+  return panels_.emplace_back(framed(holder).fill().flow(Widget::Flow::Column, 10).padding(36, 24, 36, kTuck + 8),
+                              *holder.object(), kTabCross);
 }
 
 Panel Kit::upperSheet(std::string name, float height) {
   const Box holder = layers.upperSheets.stack().named(std::move(name)).size(kFill, height).hidden();
   holder.align(at::bottom, {0, -theme::tabBarHeight - theme::tabHeight - theme::purseHeight});
-  return panels_.emplace_back(framed(holder).fill().flow(Widget::Flow::Column, 12).justify(0.5f).padding(36, 24, 36, 32), *holder.object(), kUpperSheetCross);
+  return panels_.emplace_back(
+      framed(holder).fill().flow(Widget::Flow::Column, 12).justify(0.5f).padding(36, 24, 36, 32), *holder.object(),
+      kUpperSheetCross);
 }
 
 Box Kit::cover(std::string name, Color color) const {

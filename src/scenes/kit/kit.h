@@ -40,13 +40,13 @@ class Kit : public Component {
  public:
   // Full-screen stacks, back to front.
   struct Layers {
-    Box hud;       // the main display
-    Box sheets;    // tab screens
+    Box hud;          // the main display
+    Box sheets;       // tab screens
     Box upperSheets;  // what opens above them
-    Box bars;      // the top bar and the tab bar
-    Box popups;    // the one that was shown last is on top
-    Box messages;  // message panels, rising amounts, the guide's pointer
-    Box covers;    // story, video and loading screens
+    Box bars;         // the top bar and the tab bar
+    Box popups;       // the one that was shown last is on top
+    Box messages;     // message panels, rising amounts, the guide's pointer
+    Box covers;       // story, video and loading screens
   };
   // Where the features' buttons and counters gather on the main display. What is hidden takes no room.
   struct Docks {

@@ -1,8 +1,8 @@
 #include "scenes/kit/stays_in_view.h"
 
 #include "engine/core/scene.h"
-#include "engine/graphics/camera.h"
 #include "engine/engine.h"
+#include "engine/graphics/camera.h"
 #include "engine/widgets/widget.h"
 
 namespace vigil {

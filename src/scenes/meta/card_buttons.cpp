@@ -29,7 +29,8 @@ Label& countOn(Box button) {
 
 Object* buildDefenceDraw(Kit& kit, GambleManager& summons) {
   const Box group = kit.docks.right.column(12).hidden();
-  const Box draw = *group.iconButton("RandomCardUnit", "icons/summon_card", calls(&GambleManager::RandomCardUnit)).button;
+  const Box draw =
+      *group.iconButton("RandomCardUnit", "icons/summon_card", calls(&GambleManager::RandomCardUnit)).button;
   draw.icon("icons/skull", 52).pin(at::bottomRight, {-2, -8});
 
   const auto toggle = [&](Box parent, const char* name, Tone tone, void (GambleManager::*operation)()) {
@@ -54,11 +55,13 @@ void buildCardButtons(Kit& kit) {
   held.object()->setSiblingIndex(0);
   UIManager::instance->summonCardButton = held.object();
 
-  const Box ticket = *held.iconButton("CheckAllSummonUnit", "icons/summon_ticket", calls(&GambleManager::useTicket)).button;
+  const Box ticket =
+      *held.iconButton("CheckAllSummonUnit", "icons/summon_ticket", calls(&GambleManager::useTicket)).button;
   summons.summonAllCardAmountText = &countOn(ticket);
   summons.summonAllCardOn = ticket.object();
 
-  const Box card = *held.iconButton("CheckThisStageSummonUnit", "icons/summon_card", calls(&GambleManager::useCard)).button;
+  const Box card =
+      *held.iconButton("CheckThisStageSummonUnit", "icons/summon_card", calls(&GambleManager::useCard)).button;
   summons.summonCardAmout = &countOn(card);
   summons.summonCardOn = &card.badge();
 

@@ -12,8 +12,6 @@
 namespace vigil {
 namespace {
 
-
-
 // Adds rows to `list`, naming each one's button after `operation` and its index.
 std::function<QuestItem&(int)> rowMaker(Kit& kit, QuestRow kind, Box list, const char* operation = nullptr) {
   return [make = questRowTemplate(kit, kind), list, operation](int index) -> QuestItem& {
@@ -47,7 +45,8 @@ void buildAttendanceReward(Kit& kit, AttendanceCheckManager& attendance) {
   addReward("icons/ticket_time", "2");
   addReward("icons/ticket_boss", "2");
   const Box claim = panel.column();
-  claim.buttons({confirm("RewardCheck", kit.text("attendanceREScript02"), calls(&AttendanceCheckManager::RewardCheck))});
+  claim.buttons(
+      {confirm("RewardCheck", kit.text("attendanceREScript02"), calls(&AttendanceCheckManager::RewardCheck))});
   attendance.rewardButtons = claim.object();
   UIManager::instance->AttendanceRECheck = panel.hideOnClose().screen();
 }
@@ -59,11 +58,12 @@ void buildQuestScreens(Kit& kit) {
   const Panel panel = kit.popup("QuestScreen", theme::widePopupWidth, theme::listPopupHeight);
   panel.header(kit.text("questTitle"));
   quests.button = rowMaker(kit, QuestRow::Quest, panel.list().content, "Purchase");
-  quests.allRewardButton = panel
-                               .buttons({plain("OnClickOrderBy", kit.text("rankingTitle"), calls(&RealtimeDatabase::OnClickOrderBy)),
-                                         confirm("AllReward", kit.text("allrewardText"), calls(&QuestManager::AllReward))})
-                               .back()
-                               .button;
+  quests.allRewardButton =
+      panel
+          .buttons({plain("OnClickOrderBy", kit.text("rankingTitle"), calls(&RealtimeDatabase::OnClickOrderBy)),
+                    confirm("AllReward", kit.text("allrewardText"), calls(&QuestManager::AllReward))})
+          .back()
+          .button;
   UIManager::instance->QuestScreen = panel.closesAll().screen();
   buildRanking(kit);
 }

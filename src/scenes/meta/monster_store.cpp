@@ -38,7 +38,8 @@ void buildMonsterStore(Kit& kit) {
   const Box clock = foot.column(0).width(220);
   clock.note(kit.text("gambleResetText"));
   store.gambleResetTime = &clock.paragraph();
-  const Control refresh = foot.priceButton("ResetGamble", "icons/diamond", calls(&GambleManager::ResetGamble), Tone::Plain);
+  const Control refresh =
+      foot.priceButton("ResetGamble", "icons/diamond", calls(&GambleManager::ResetGamble), Tone::Plain);
   Box(*refresh.button).icon("icons/repeat", 60).object().setSiblingIndex(0);
   refresh.label->setNumber(GambleManager::kRefreshPrice);
   store.gambleResetButton = refresh.button;

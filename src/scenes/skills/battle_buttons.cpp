@@ -53,7 +53,8 @@ std::pair<const char*, Button::Action> operationOf(const Skill& skill) {
 
 void addSkillButton(Kit& kit, const Skill& skill) {
   const auto [operation, action] = operationOf(skill);
-  const Control control = kit.docks.skills.roundButton(Kit::call(operation, skill.ID), skill.Icon->name, action, kSkillButton);
+  const Control control =
+      kit.docks.skills.roundButton(Kit::call(operation, skill.ID), skill.Icon->name, action, kSkillButton);
   control.button->setSprite("ui/disc");
   control.button->disabledSprite = nullptr;
   control.button->color = theme::bar;
@@ -69,7 +70,8 @@ void addSkillButton(Kit& kit, const Skill& skill) {
 }
 
 void addAutoCastButton(Kit& kit) {
-  const Control control = kit.docks.extras.iconButton("AutoSkillOnOff", "icons/skill", [] { SkillCreate::instance->AutoSkillOnOff(); });
+  const Control control =
+      kit.docks.extras.iconButton("AutoSkillOnOff", "icons/skill", [] { SkillCreate::instance->AutoSkillOnOff(); });
   Box(*control.button).hidden().label(kit.text("autoIconText"), kSmallestText).outlined().pin(at::bottom, {0, -8});
   kit.object().add<AutoCastOffer>(*control.button, buttonSprite(kit.assets(), Tone::Confirm));
 }

@@ -22,7 +22,9 @@ class GivesWayToTabs : public Component {
  public:
   explicit GivesWayToTabs(Widget& plate) : plate_(plate) {}
 
-  void afterFrame() override { plate_.opacity = UIManager::instance->screenOpen && !DefenceManager::instance->dfOnOff ? 0 : 1; }
+  void afterFrame() override {
+    plate_.opacity = UIManager::instance->screenOpen && !DefenceManager::instance->dfOnOff ? 0 : 1;
+  }
 
  private:
   Widget& plate_;

@@ -11,8 +11,8 @@ namespace {
 TEST(Tiers, DrawsChangeStepAtTheirThresholds) {
   const struct {
     int draw, tier, extraStat, gemGrade;
-  } cases[] = {{1, 7, 4, 6},    {2, 6, 4, 5},    {5, 6, 4, 5},    {6, 6, 4, 4},    {10, 6, 4, 4},   {11, 5, 4, 4},
-               {50, 5, 4, 4},   {51, 5, 4, 3},   {200, 5, 4, 3},  {201, 4, 3, 2},  {1000, 4, 3, 2}, {1001, 3, 2, 1},
+  } cases[] = {{1, 7, 4, 6},    {2, 6, 4, 5},    {5, 6, 4, 5},    {6, 6, 4, 4},   {10, 6, 4, 4},   {11, 5, 4, 4},
+               {50, 5, 4, 4},   {51, 5, 4, 3},   {200, 5, 4, 3},  {201, 4, 3, 2}, {1000, 4, 3, 2}, {1001, 3, 2, 1},
                {2000, 3, 2, 1}, {2001, 2, 1, 1}, {5000, 2, 1, 1}, {5001, 1, 0, 1}};
   for (const auto& [draw, tier, extraStat, gemGrade] : cases) {
     SCOPED_TRACE(draw);
@@ -43,7 +43,8 @@ TEST(UnitRecords, DamagedOnesAreRefused) {
 TEST(UnitRecords, ExtraStatsGrowWithTheTier) {
   ExtraStats stats;
   stats.setExtraStats({1, 1, 1, 2, 0}, 4);
-  EXPECT_EQ((std::array{stats.attPlus, stats.hpPlus, stats.hpRe, stats.attSpeed, stats.moveSpeed}), (std::array{64, 256, 16, 10, 0}));
+  EXPECT_EQ((std::array{stats.attPlus, stats.hpPlus, stats.hpRe, stats.attSpeed, stats.moveSpeed}),
+            (std::array{64, 256, 16, 10, 0}));
   EXPECT_EQ(stats.plusMarks(), "  + + + +");
 }
 

@@ -11,7 +11,7 @@ TEST(GrowthFormulas, RowPricesFollowTheirCurrency) {
   const struct {
     Main::Row row;
     int level, price;
-  } cases[] = {{Main::kAttack, 18, 1800},      {Main::kMana, 9, 18000},  {Main::kAttackSpeed, 12, 1440},
+  } cases[] = {{Main::kAttack, 18, 1800},      {Main::kMana, 9, 18000},    {Main::kAttackSpeed, 12, 1440},
                {Main::kPermanentAttack, 1, 1}, {Main::kPermanentHp, 3, 5}, {Main::kPermanentHp, 2999, 4497001}};
   for (const auto& [id, level, price] : cases) {
     Main row = *MainDataBase().FetchMainByID(id);
@@ -40,7 +40,8 @@ TEST(GrowthFormulas, EnchantingGetsRiskyFromLevelSix) {
 }
 
 TEST(GrowthFormulas, IntimacyBandsEndOnTheirThresholds) {
-  for (const auto& [intimacy, time] : {std::pair{10, 8}, {11, 10}, {20, 10}, {21, 12}, {50, 12}, {51, 15}, {90, 15}, {91, 20}}) {
+  for (const auto& [intimacy, time] :
+       {std::pair{10, 8}, {11, 10}, {20, 10}, {21, 12}, {50, 12}, {51, 15}, {90, 15}, {91, 20}}) {
     EXPECT_EQ(intimacyBand(intimacy).attackSeconds(), time) << intimacy;
   }
 }

@@ -18,13 +18,40 @@ namespace {
 
 using Names = std::set<std::string>;
 
-const Names kWaysOut{"DFButtonSet", "DFStart", "EnterDFStageButton(1)", "EnterDFStageButton(101)", "EnterDFStageRe",
-                     "GoOffensePortal", "GoOffense", "GoFairyTown", "GoToFairyTown", "DfRepeatScreenOpen", "DfRepeat",
-                     "RepeatDFOff", "HoldONOff", "TimeAttOpen", "SaveEnterCurStage(29)", "SaveEnterCurStage(30)", "CheckAutoStage",
-                     "EnterCurStage", "AutoNextStage", "BossLevelOpen", "WayPoint"};
-const Names kWaysHome{"HomeTown", "GoHome", "TimeAttReward", "RewardDiaAdd", "AutoNextStageCancle", "AllScreenClose",
-                      "CloseScreen", "DFStageMenuClose", "EnterDFStageScreenClose", "OffenseREScreenClose",
-                      "FairyTomwREScreenClose", "TimeAttREScreenClose", "DfRepeat"};
+const Names kWaysOut{"DFButtonSet",
+                     "DFStart",
+                     "EnterDFStageButton(1)",
+                     "EnterDFStageButton(101)",
+                     "EnterDFStageRe",
+                     "GoOffensePortal",
+                     "GoOffense",
+                     "GoFairyTown",
+                     "GoToFairyTown",
+                     "DfRepeatScreenOpen",
+                     "DfRepeat",
+                     "RepeatDFOff",
+                     "HoldONOff",
+                     "TimeAttOpen",
+                     "SaveEnterCurStage(29)",
+                     "SaveEnterCurStage(30)",
+                     "CheckAutoStage",
+                     "EnterCurStage",
+                     "AutoNextStage",
+                     "BossLevelOpen",
+                     "WayPoint"};
+const Names kWaysHome{"HomeTown",
+                      "GoHome",
+                      "TimeAttReward",
+                      "RewardDiaAdd",
+                      "AutoNextStageCancle",
+                      "AllScreenClose",
+                      "CloseScreen",
+                      "DFStageMenuClose",
+                      "EnterDFStageScreenClose",
+                      "OffenseREScreenClose",
+                      "FairyTomwREScreenClose",
+                      "TimeAttREScreenClose",
+                      "DfRepeat"};
 
 class Wandering : public StagesTest {
  protected:

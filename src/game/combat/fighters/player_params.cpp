@@ -160,12 +160,11 @@ void PlayerParams::initGuardian() {
   unitname = "Unit";
   unit = true;
   HPRe = satAdd(HPReReceive, passiveHPReSkillReceive, kGuardianRegeneration);
-  const int hp = satAdd(maxHpReceive, maxHpPlusReceive, maxHpSkillPlusReceive, passivemaxHpSkillPlusReceive,
-                        jewelmaxHpReceive);
-  const int attack = unitNum == kBubbleUnit
-                         ? SkillCreate::instance->activeSkills[kBubbleSkill].ActiveSkillDamage
-                         : satAdd(attackMinReceive, attackMinPlusReceive, attackMinSkillPlusReceive,
-                                  passiveattackMinSkillPlusReceive, jewelAttackMinReceive);
+  const int hp =
+      satAdd(maxHpReceive, maxHpPlusReceive, maxHpSkillPlusReceive, passivemaxHpSkillPlusReceive, jewelmaxHpReceive);
+  const int attack = unitNum == kBubbleUnit ? SkillCreate::instance->activeSkills[kBubbleSkill].ActiveSkillDamage
+                                            : satAdd(attackMinReceive, attackMinPlusReceive, attackMinSkillPlusReceive,
+                                                     passiveattackMinSkillPlusReceive, jewelAttackMinReceive);
   setFullStats(hp, attack, attack);
   hpBar->color = tint::alliedBar;
   applyGemRange();

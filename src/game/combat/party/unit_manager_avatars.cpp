@@ -50,7 +50,8 @@ void UnitManager::ChangePlayer(int avatar) {
 
 void UnitManager::SetAvatar() {
   const CashShopManager& shop = *CashShopManager::instance;
-  const std::array<Object*, kAvatarCount> offers{nullptr, shop.avatar01Button, shop.avatar02Button, shop.avatar03Button};
+  const std::array<Object*, kAvatarCount> offers{nullptr, shop.avatar01Button, shop.avatar02Button,
+                                                 shop.avatar03Button};
   for (int index = 0; index < kAvatarCount; ++index) {
     const Avatar& cell = avatars[index];
     const bool owned = ownsAvatar(index + 1);

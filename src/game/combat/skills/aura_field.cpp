@@ -81,9 +81,12 @@ void PlayerParams::AuraValueOn() {
   if (curHpUnaura == 0) return;
   const AuraManager& auras = *AuraManager::instance;
   const float hpFactor = enemy ? 1 - auras.value(AuraManager::kEnemyHp) : 1 + auras.value(AuraManager::kAllyHp);
-  const float attackFactor = enemy ? 1 - auras.value(AuraManager::kEnemyAttack) : 1 + auras.value(AuraManager::kAllyAttack);
+  const float attackFactor =
+      enemy ? 1 - auras.value(AuraManager::kEnemyAttack) : 1 + auras.value(AuraManager::kAllyAttack);
   // The aura weakens, but never takes the last hit point or the last point of attack.
-  const auto scaled = [](float factor, int stat) { return std::max(saturate(factor * float(stat)), std::min(stat, 1)); };
+  const auto scaled = [](float factor, int stat) {
+    return std::max(saturate(factor * float(stat)), std::min(stat, 1));
+  };
   curHp = scaled(hpFactor, curHp);
   maxHp = scaled(hpFactor, maxHpUnaura);
   attackMin = scaled(attackFactor, attackMinUnaura);

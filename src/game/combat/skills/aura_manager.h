@@ -49,8 +49,8 @@ class AuraManager : public Manager<AuraManager> {
   Object* auraBase = nullptr;     // its parent while it is placed
   Object* auraModeImg = nullptr;  // the marker of the placement mode
   // In both of these the first child has the picture.
-  Template auraImage;             // the ring under a fighter inside it
-  Template auraImageTop;          // the mark at that fighter's bar
+  Template auraImage;     // the ring under a fighter inside it
+  Template auraImageTop;  // the mark at that fighter's bar
 
   std::array<MainData, kEntryCount> auraSkillData;
   Label* skillPointText = nullptr;

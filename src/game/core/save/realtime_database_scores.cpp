@@ -69,7 +69,9 @@ void RealtimeDatabase::OnClickPush() {
   if (Login::user) cloud().update(cloud().pushKey() + "/" + Login::user->id, testProfile(*Login::user), {});
 }
 
-void RealtimeDatabase::TestCopyToClipboard() { ClipboardExtension::CopyToClipboard(device(), "Am I in the Clipboard?"); }
+void RealtimeDatabase::TestCopyToClipboard() {
+  ClipboardExtension::CopyToClipboard(device(), "Am I in the Clipboard?");
+}
 
 void RealtimeDatabase::FailList(const std::string& text) {
   Object& line = FailText();

@@ -20,7 +20,7 @@ class NPCManager : public Component {
   Object* nPC_lily = nullptr;
   Object* nPC_boy = nullptr;
   Object* nPC_blackCat = nullptr;
-  Object* cauldron = nullptr;  // stands for the Synthesis box, and is taken in at night
+  Object* cauldron = nullptr;             // stands for the Synthesis box, and is taken in at night
   Vec2 bongbaPoint, lilyPoint, boyPoint;  // where the hero stands to talk
   Object* redPortal = nullptr;
   Object* TAPortal = nullptr;
