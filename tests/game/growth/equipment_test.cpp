@@ -92,6 +92,19 @@ TEST_F(EquipmentTest, ARiskyEnchantAsksFirstAndAFailureStartsOver) {
   EXPECT_TRUE(sword.soldOut);
 }
 
+// The warning answers for the row that raised it; a press on another risky row is asked about afresh.
+TEST_F(EquipmentTest, AnEnchantWarningBelongsToItsRow) {
+  boot(
+      "set mithrilcost 100\nset WeaponsSoldOut0 1\nset WeaponsEnchantLevel0 11\nset WeaponsSoldOut1 1\n"
+      "set WeaponsEnchantLevel1 11");
+  play(
+      "tap ItemShopScreenOpen\ntap WeaponsEnchantButton(0)\nsee \"40%\"\n"
+      "tap WeaponsEnchantButton(1)\nsee \"40%\"\nexpect mithrilcost == 100\nexpect WeaponsEnchantLevel1 == 11\n"
+      "tap WeaponsEnchantButton(0)\nsee \"40%\"\nexpect mithrilcost == 100\n"
+      "tap WeaponsEnchantButton(0)\nexpect mithrilcost == 99\nnosee \"40%\"");
+  EXPECT_FALSE(shop().weapons.rows[1].thisItems.enchantImage->activeSelf());
+}
+
 TEST_F(EquipmentTest, MaterialsGatherUntilAHelmetIsCovered) {
   boot("set materialCount0 9999");
   const int kind = shop().heads.rows[0].materialId;

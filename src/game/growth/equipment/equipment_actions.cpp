@@ -50,7 +50,8 @@ void ItemManager::SellButton(Gear& gear) {
 
 void ItemManager::EnchantButton(Gear& gear) {
   CostManager& wallet = *CostManager::instance;
-  const bool confirmed = enchantAgree;
+  // A warning answers only for the row that raised it.
+  const bool confirmed = enchantAgree && curenchantEff == gear.thisItems.enchantImage;
   cancelConfirmation();
   if (wallet.mithril < 1) return wallet.NotEnoughCost(message(costInfo::kNotEnoughEnhancementStones));
   if (gear.level >= kFirstRiskyLevel && !confirmed) return askToConfirm(gear);

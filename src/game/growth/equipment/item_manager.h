@@ -37,7 +37,7 @@ class ItemManager : public Manager<ItemManager> {
   const Sprite* red = nullptr;
   const Sprite* green = nullptr;
 
-  // An enchant that may fail waits for a second press; this is the mark on its row.
+  // An enchant that may fail waits for a second press on its own row; this is the mark on that row.
   bool enchantAgree = false;
   Object* curenchantEff = nullptr;
 
