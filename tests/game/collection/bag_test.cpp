@@ -31,6 +31,19 @@ TEST_F(BagTest, DamagedEntriesArePassedOverAndTheRestIsKept) {
   EXPECT_EQ(savedRow("UpgradeManager", 3), (std::vector{kBunny, 0, 0}));
 }
 
+TEST_F(BagTest, ACapacityBelowTheDefaultReadsAsTheDefaultAndIsNoCheaper) {
+  set("BagSlotCount", 20);
+  set("JewelSlotCount", 1);
+  bootQuietly();
+  EXPECT_EQ(bag().slotAmount, 35);
+  EXPECT_EQ(gems().slotAmount, 35);
+  play(
+      "tap BagScreenOpen\ntap BuyBagSlotScreenOpen\ntap AddToBagSolt1\nsee \"Not enough diamonds.\"\n"
+      "expect diacost == 0\nexpect BagSlotCount == 20\nwait 1.1\ntap Cancel\ntap OpenItemUI(1)\ntap "
+      "BuyBagSlotScreenOpen\n"
+      "tap AddToBagSolt1\nsee \"Not enough diamonds.\"\nexpect diacost == 0\nexpect JewelSlotCount == 1");
+}
+
 TEST_F(BagTest, OpeningSortsBothBagsAndMovesTheirRecordsAlong) {
   setUnit(1, kBunny, 30000011);
   setUnit(3, kSlime, 31000002);
@@ -48,8 +61,11 @@ TEST_F(BagTest, OpeningSortsBothBagsAndMovesTheirRecordsAlong) {
 }
 
 TEST_F(BagTest, NewcomersAreSavedAtOnceLockedByKindAndRefusedWhenFull) {
-  set("BagSlotCount", 1);
-  set("JewelSlotCount", 1);
+  // Both bags full but for their first slot.
+  for (int slot = 1; slot < Bag::kDefaultSlots; ++slot) {
+    setUnit(slot, kBunny, 10000001);
+    setGem(slot, 1, 1);
+  }
   set("CollectionAllLock3", 1);
   bootQuietly();
   for (const int kind : {kSlime, kBat}) {
@@ -58,10 +74,11 @@ TEST_F(BagTest, NewcomersAreSavedAtOnceLockedByKindAndRefusedWhenFull) {
   }
   play("wait 0.02\nsee \"Gems bag slots are full.\"\nkill\nboot");
 
-  ASSERT_EQ(bag().curslotAmount, 1);
+  ASSERT_EQ(bag().curslotAmount, Bag::kDefaultSlots);
   EXPECT_EQ(bag().cells()[0]->id, kSlime);
   EXPECT_TRUE(bag().cells()[0]->itemLock);
-  EXPECT_EQ(gems().curslotAmount, 1);
+  EXPECT_EQ(saved("Inventory0"), kSlime);
+  EXPECT_EQ(gems().curslotAmount, Bag::kDefaultSlots);
 }
 
 TEST_F(BagTest, ABulkSaleTakesAndPaysOnlyWhatItListedAndIsStillUnlocked) {

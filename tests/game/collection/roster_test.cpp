@@ -13,8 +13,7 @@ namespace {
 using RosterTest = CollectionTest;
 
 TEST_F(RosterTest, AWithdrawalWaitsForRoomAndReturnsTheCardsTier) {
-  set("BagSlotCount", 1);
-  setUnit(0, kBat, 10000001);
+  for (int slot = 0; slot < Bag::kDefaultSlots; ++slot) setUnit(slot, kBat, 10000001);
   setMember(0, kSlime, 3020012);
   set("Upgrade_Level4", 9);
   bootQuietly();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/core/saturating.h"
 #include "game/growth/equipment/catalogue.h"
 #include "game/growth/hero/intimacy.h"
 #include "game/growth/hero/main_data_base.h"
+#include "game/growth/hero/main_manager.h"
 
 namespace vigil {
 namespace {
@@ -36,6 +38,14 @@ TEST(GrowthFormulas, GearPricesRiseWithTheCatalogue) {
 TEST(GrowthFormulas, EnchantingGetsRiskyFromLevelSix) {
   for (const auto& [level, chance] : {std::pair{0, 100}, {5, 100}, {6, 90}, {10, 50}, {11, 40}, {500, 40}}) {
     EXPECT_EQ(enchantChance(level), chance) << level;
+  }
+}
+
+// A capacity below the default comes only from a damaged save.
+TEST(GrowthFormulas, NoBagSlotCostsLessThanTheFirst) {
+  for (const auto& [slots, price] :
+       {std::pair{35, 10}, {36, 20}, {50, 160}, {34, 10}, {20, 10}, {0, 10}, {-7, 10}, {kLargestInt, kLargestInt}}) {
+    EXPECT_EQ(MainManager::bagSlotPrice(slots), price) << slots;
   }
 }
 

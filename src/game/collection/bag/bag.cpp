@@ -22,7 +22,8 @@ constexpr int kMostSlots = 5000;
 void Bag::LoadInventory() {
   WriteJson& save = *WriteJson::instance;
   const int capacity = save.GetInt(std::string(keys().capacity));
-  slotAmount = capacity > 0 ? std::min(capacity, kMostSlots) : kDefaultSlots;
+  // Only purchases change the capacity, and they only raise it.
+  slotAmount = std::clamp(capacity, kDefaultSlots, kMostSlots);
   while (std::ssize(slots) < slotAmount) appendSlot();
   for (int slot = 0; slot < slotAmount; ++slot) {
     if (const int id = save.GetInt(saveKey(keys().kind, slot)); id != 0) loadSlot(slot, id);

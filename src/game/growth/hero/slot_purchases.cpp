@@ -13,6 +13,7 @@ namespace vigil {
 namespace {
 
 constexpr int kMostMemberSlots = 14;
+constexpr int64_t kFirstBagSlotPrice = 10;
 
 bool payForSlot(int price) {
   CostManager& wallet = *CostManager::instance;
@@ -35,7 +36,8 @@ void buySlot(Bag& bag, const char* key) {
 }  // namespace
 
 int MainManager::memberSlotPrice(int slots) { return satMul(slots, slots, 100); }
-int MainManager::bagSlotPrice(int slots) { return saturate(int64_t{slots} * 10 - 340); }
+// From the default capacity the first slot costs 10 and each further one 10 more.
+int MainManager::bagSlotPrice(int slots) { return saturate(std::max(int64_t{slots} * 10 - 340, kFirstBagSlotPrice)); }
 
 void MainManager::AddToSolt1() {
   const int slots = SummonManager::instance->slotCount;
