@@ -7,6 +7,8 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/meta/summon/gamble_manager.h"
 #include "game/meta/video/ad_manager.h"
+#include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/monster_manager.h"
 #include "support/game_test.h"
 
 namespace vigil {
@@ -37,6 +39,33 @@ TEST_F(ShopTest, NoCardOrTicketIsSpentWithoutTheManaToSummon) {
   GambleManager::instance->useCard();
   GambleManager::instance->useTicket();
   play("wait 0.1\nexpect SummonCard == 1\nexpect SummonAllCard == 1");
+}
+
+// Monsters of a night that are not bosses always come over, and for nothing; only the fallback costs a card.
+TEST_F(ShopTest, AnEnemysKindComesFreeAndOnlyTheCardSummonSpendsACard) {
+  bootPastStory("set SummonCard 10");
+  DefenceManager::instance->EnterDFStage(DefenceManager::instance->dfLevel);
+  play("wait 4");
+  GambleManager& summons = *GambleManager::instance;
+  const FighterList& enemies = MonsterManager::instance->enemies;
+  ASSERT_FALSE(enemies.empty());
+  for (int press = 0; press < 6; ++press) {
+    eachFighter<PlayerParams>(enemies, [](const PlayerParams& enemy) {
+      ASSERT_FALSE(enemy.M_Boss || enemy.df_Boss || enemy.Stage_Boss || enemy.Level_Boss);
+    });
+    const size_t party = UnitManager::instance->units.size();
+    SummonManager::instance->curMp = 1e6f;
+    summons.useCard();
+    EXPECT_GT(UnitManager::instance->units.size(), party);
+  }
+  EXPECT_EQ(summons.summonCardAmount, 10);
+
+  DefenceManager::instance->DfHome();
+  play("wait 4");
+  ASSERT_TRUE(enemies.empty());
+  SummonManager::instance->curMp = 1e6f;
+  summons.useCard();
+  EXPECT_EQ(summons.summonCardAmount, 9);
 }
 
 TEST_F(ShopTest, AWatchedVideoDoublesTheChestsDiamonds) {

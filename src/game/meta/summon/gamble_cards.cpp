@@ -70,7 +70,7 @@ void GambleManager::SubToSummonAllCard(int subSummonCard) { setTickets(satSub(su
 
 void GambleManager::useCard() {
   if (summonCardAmount == 0) return tellInfo(info::kNotEnoughSummonerCards);
-  if (CheckThisStageSummonUnit()) SubToSummonCard(1);
+  CheckThisStageSummonUnit();
 }
 
 void GambleManager::useTicket() {
@@ -93,15 +93,17 @@ void GambleManager::CheckSummonUnit() {
   if (summonBesideHero(id)) SubToSummonCard(1);
 }
 
-bool GambleManager::CheckThisStageSummonUnit() {
+void GambleManager::CheckThisStageSummonUnit() {
   if (const auto& enemies = MonsterManager::instance->enemies; !enemies.empty()) {
     const PlayerParams& enemy = *enemies[size_t(random().range(0, int(enemies.size())))]->get<PlayerParams>();
     // Nests and red crystals stand among the enemies, but are no kind of unit.
     const bool isUnit = !enemy.ev_Unit01 && enemy.unitNum >= 1 && enemy.unitNum <= kUnitKinds;
-    if (isUnit && random().range(0, 100) < surrenderPercent(enemy)) return summonBesideHero(enemy.unitNum);
+    if (isUnit && random().range(0, 100) < surrenderPercent(enemy)) {
+      summonBesideHero(enemy.unitNum);
+      return;
+    }
   }
   CheckSummonUnit();
-  return false;
 }
 
 bool GambleManager::CheckAllSummonUnit() { return summonBesideHero(RandomSummonUnit()); }

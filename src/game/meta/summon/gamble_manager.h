@@ -77,13 +77,14 @@ class GambleManager : public Manager<GambleManager> {
   void AddToSummonAllCard(int addSummonCard);
   void SubToSummonAllCard(int subSummonCard);
 
-  // What the two buttons do: a summon for a card, and one for a ticket. Nothing is spent unless a unit comes.
+  // What the two buttons do. Each asks for a card, or a ticket, in hand, and spends one only on a paid summon that
+  // brings a unit.
   void useCard();
   void useTicket();
   // A discovered kind, for a card.
   void CheckSummonUnit();
-  // The kind of a live enemy, or failing that CheckSummonUnit(). True when it was an enemy's kind and it came.
-  bool CheckThisStageSummonUnit();
+  // The kind of a live enemy, for nothing, or failing that CheckSummonUnit().
+  void CheckThisStageSummonUnit();
   // Any kind at all. True when it came.
   bool CheckAllSummonUnit();
   // Files a discovered kind in the bag, as a synthesis of tier `unitNumMix` would.
