@@ -26,7 +26,7 @@ class AudioPlayer {
 class Audio {
  public:
   virtual ~Audio() = default;
-  // Clips in "music/" loop. Throws when there is no such clip.
+  // Clips in "music/" loop. Throws when there is no such clip; one that cannot be decoded plays nothing.
   virtual std::unique_ptr<AudioPlayer> makePlayer(std::string_view clip, float volume) = 0;
   // Holds all sound while the app is in the background.
   virtual void setPaused(bool /*paused*/) {}

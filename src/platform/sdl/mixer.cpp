@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
+#include <set>
 #include <utility>
 
 #include "platform/assets.h"
@@ -29,9 +30,22 @@ bool openDevice() {
 // It is not during a pause, nor after one if it has been unplugged meanwhile. The players then keep quiet.
 bool deviceIsOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
+// The clips that could not be decoded. Each is reported once and then no longer tried.
+class Unreadable {
+ public:
+  bool has(const std::filesystem::path& file) const { return files_.contains(file); }
+  void add(const std::filesystem::path& file) {
+    if (files_.insert(file).second) logWarning(fmt::format("{} plays nothing: {}", file.string(), Mix_GetError()));
+  }
+
+ private:
+  std::set<std::filesystem::path> files_;
+};
+
 class Player : public AudioPlayer {
  public:
-  Player(std::filesystem::path file, float volume) : file_(std::move(file)), volume_(volume) {}
+  Player(std::filesystem::path file, float volume, Unreadable& unreadable)
+      : file_(std::move(file)), unreadable_(unreadable), volume_(volume) {}
 
   void setMuted(bool muted) override {
     muted_ = muted;
@@ -44,6 +58,7 @@ class Player : public AudioPlayer {
   int level() const { return muted_ ? 0 : int(std::clamp(volume_, 0.f, 1.f) * MIX_MAX_VOLUME); }
 
   std::filesystem::path file_;
+  Unreadable& unreadable_;
 
  private:
   float volume_;
@@ -53,7 +68,8 @@ class Player : public AudioPlayer {
 // Its channels carry its number as their group.
 class EffectPlayer final : public Player {
  public:
-  EffectPlayer(std::filesystem::path file, float volume, int group) : Player(std::move(file), volume), group_(group) {}
+  EffectPlayer(std::filesystem::path file, float volume, Unreadable& unreadable, int group)
+      : Player(std::move(file), volume, unreadable), group_(group) {}
 
   void play() override {
     const uint64_t now = SDL_GetTicks64();
@@ -63,9 +79,9 @@ class EffectPlayer final : public Player {
     playOnce();
   }
   void playOnce() override {
-    if (!deviceIsOpen()) return;
+    if (!deviceIsOpen() || unreadable_.has(file_)) return;
     if (!chunk_) chunk_.reset(Mix_LoadWAV(file_.c_str()));
-    if (!chunk_) throwSdlError("cannot read " + file_.string());
+    if (!chunk_) return unreadable_.add(file_);
     applyLevel();
     const int channel = Mix_PlayChannel(voices() < kMostVoices ? -1 : Mix_GroupOldest(group_), chunk_.get(), 0);
     if (channel >= 0) Mix_GroupChannel(channel, group_);
@@ -95,8 +111,8 @@ class EffectPlayer final : public Player {
 // There is one stream. It belongs to the player that was started last, unless that is muted and another is not.
 class MusicPlayer final : public Player {
  public:
-  MusicPlayer(std::filesystem::path file, float volume, std::vector<MusicPlayer*>& running)
-      : Player(std::move(file), volume), running_(running) {}
+  MusicPlayer(std::filesystem::path file, float volume, Unreadable& unreadable, std::vector<MusicPlayer*>& running)
+      : Player(std::move(file), volume, unreadable), running_(running) {}
   ~MusicPlayer() override { stop(); }
 
   void play() override {
@@ -131,8 +147,10 @@ class MusicPlayer final : public Player {
     Mix_VolumeMusic(level());
     if (stream_) return;
     for (MusicPlayer* other : running_) other->stream_.reset();
+    if (unreadable_.has(file_)) return;
     stream_.reset(Mix_LoadMUS(file_.c_str()));
-    if (!stream_ || Mix_PlayMusic(stream_.get(), -1) != 0) logWarning(file_.string() + ": " + Mix_GetError());
+    if (!stream_) return unreadable_.add(file_);
+    if (Mix_PlayMusic(stream_.get(), -1) != 0) logWarning(file_.string() + ": " + Mix_GetError());
     if (resumeAt_ > 0) Mix_SetMusicPosition(std::exchange(resumeAt_, 0));
   }
 
@@ -152,8 +170,8 @@ class Mixer : public Audio {
   }
 
   std::unique_ptr<AudioPlayer> makePlayer(std::string_view clip, float volume) override {
-    if (isMusic(clip)) return std::make_unique<MusicPlayer>(assets_.soundFile(clip), volume, music_);
-    return std::make_unique<EffectPlayer>(assets_.soundFile(clip), volume, ++groups_);
+    if (isMusic(clip)) return std::make_unique<MusicPlayer>(assets_.soundFile(clip), volume, unreadable_, music_);
+    return std::make_unique<EffectPlayer>(assets_.soundFile(clip), volume, unreadable_, ++groups_);
   }
 
   // An open device is fed silence forty times a second, which keeps the processor and the sound card awake.
@@ -172,6 +190,7 @@ class Mixer : public Audio {
   SdlSubsystem subsystem_{SDL_INIT_AUDIO};
   const Assets& assets_;
   std::vector<MusicPlayer*> music_;
+  Unreadable unreadable_;
   int groups_ = 0;
 };
 
