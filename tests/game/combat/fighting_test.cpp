@@ -2,6 +2,10 @@
 #include "game/collection/roster/upgrade_data.h"
 #include "game/combat/fighters/bullet_manager.h"
 #include "game/combat/fighters/tags.h"
+#include "game/combat/skills/active_skill.h"
+#include "game/core/pools/effect_list.h"
+#include "game/core/pools/object_pooler.h"
+#include "game/core/presentation/sound_manager.h"
 #include "game/stages/modes/map_ids.h"
 #include "game/stages/modes/stage_manager.h"
 
@@ -27,6 +31,45 @@ TEST_F(FightTest, AlliesWaitThenAttackTheNearestMonsterWhichTurnsOnThem) {
     party().units.clear();
     MonsterManager::instance->enemies.clear();
   }
+}
+
+// Stands in for the hit sound, to count its plays.
+class CountingPlayer : public AudioPlayer {
+ public:
+  explicit CountingPlayer(int& plays) : plays_(plays) {}
+  void play() override { ++plays_; }
+  void playOnce() override { ++plays_; }
+  void stop() override {}
+  void setMuted(bool) override {}
+  bool isMuted() const override { return false; }
+  bool isPlaying() const override { return false; }
+
+ private:
+  int& plays_;
+};
+
+TEST_F(FightTest, AnAlliedMeleeHitWithoutTargetStatsStillBreathesShowsAndSounds) {
+  UnitFSM& dragon = spawn(kHatchling, {2.5f, 0}, Role::guardian(), kSturdy, 10);
+  UnitFSM& monster = spawn(kSlime, {3.5f, 0}, Role::monster());
+  int plays = 0;
+  SoundManager::instance->AttSound = std::make_unique<CountingPlayer>(plays);
+  const ObjectPooler& effects = *EffectList::instance->effectList[size_t(dragon.effectListId)];
+  const auto shown = [&effects] {
+    return std::ranges::count_if(effects.pooledObjects,
+                                 [](const Handle<Object>& each) { return each && each->activeSelf(); });
+  };
+  const auto before = shown();
+
+  dragon.startWait = false;
+  dragon.Enemy = &monster.object();
+  dragon.attacking = true;
+  dragon.curEnemyParams = nullptr;
+  dragon.AttackCalculate();
+  EXPECT_GT(dragon.breath->damage, 0);
+  EXPECT_TRUE(dragon.breath->object().activeSelf());
+  EXPECT_EQ(shown(), before + 1);
+  EXPECT_EQ(plays, 1);
+  EXPECT_EQ(wounds(monster), 0);
 }
 
 TEST_F(FightTest, AVeryFastFighterStillStopsWhenItsTargetFalls) {

@@ -22,8 +22,10 @@ float speedBonusOf(int level) { return std::trunc(static_cast<float>(level) * 0.
 
 }  // namespace
 
+// Without the target's stats only an ally's swing still lands: it breathes, shows and sounds, but hurts nobody.
 void UnitFSM::AttackCalculate() {
-  if (dead || startWait || !Enemy || !attacking || !curEnemyParams) return;
+  if (dead || startWait || !Enemy || !attacking) return;
+  if (!curEnemyParams && (enemy || rangeUnit)) return;
   if (rangeUnit) {
     shoot();
   } else {
@@ -32,16 +34,18 @@ void UnitFSM::AttackCalculate() {
 }
 
 void UnitFSM::strike() {
-  PlayerParams& victim = *curEnemyParams;
+  PlayerParams* victim = curEnemyParams;
   if (!enemy) {
     if (breath) breathe();
-    if (!bubbleEffect) showHitEffect(effectListId, victim.object(), dragonLady ? kBlack : kWhite);
-    payHitGold(victim);
+    if (!bubbleEffect) showHitEffect(effectListId, victim ? victim->object() : *Enemy, dragonLady ? kBlack : kWhite);
+    if (victim) payHitGold(*victim);
   }
-  const bool critical = playerParams->rollCritical();
-  const int damage = satMul(playerParams->GetRandomAttack(), critical ? 2 : 1);
-  if (critical) showCritical(victim.object(), damage);
-  victim.SetEnemyAttack(damage);
+  if (victim) {
+    const bool critical = playerParams->rollCritical();
+    const int damage = satMul(playerParams->GetRandomAttack(), critical ? 2 : 1);
+    if (critical) showCritical(victim->object(), damage);
+    victim->SetEnemyAttack(damage);
+  }
   SoundManager::instance->PlayerHit();
 }
 

@@ -65,13 +65,14 @@ void SkillManager::SetSlotPlus1() {
   WriteJson::instance->SetInt("skillSlotPlus", ++skillSlotPlus);
 }
 
-// All are read before any is placed, since placing one saves every slot.
+// All are read before any is placed, since placing one saves every slot. The id alone says that a slot is held: its
+// count is only ever 1, and a slot is loaded once without it too.
 void SkillManager::LoadSkill() {
   WriteJson& store = *WriteJson::instance;
   std::vector<int> saved;
   for (int slot = 0; slot < SkillSlotAmount; ++slot) {
     const std::string key = saveKey("SkillManager", slot);
-    if (store.HasKey(key) && store.GetInt(saveKey("SkillAmount", slot)) > 0) saved.push_back(store.GetInt(key));
+    if (store.HasKey(key) && store.GetInt(key) != Skill::kNone) saved.push_back(store.GetInt(key));
   }
   for (const int id : saved) AddskillItem(id, true);
 }

@@ -193,6 +193,14 @@ TEST_F(SkillsTest, DamagedSlotsDoNotStopTheStart) {
   play("see DraSkillONRe");
 }
 
+// Only the id says that a slot is held; a missing count is read as one.
+TEST_F(SkillsTest, ASlotLoadsWithoutItsCount) {
+  boot("set SkillManager0 4\nset Skill_Level4 3\nset SkillManager1 -1\nset SkillAmount1 1");
+  EXPECT_EQ(slots().Skills[0].ID, 4);
+  EXPECT_EQ(row(4).ActiveSkillLevel, 3);
+  EXPECT_EQ(std::ranges::count_if(slots().Skills, Skill::isDrawable, &Skill::ID), 1);
+}
+
 TEST_F(SkillsTest, EachDragonSkillActsAndPasses) {
   const auto call = [this](DragonSkills::Kind kind) {
     boot(fmt::format("set DraRanNum {}", int(kind)));
