@@ -5,6 +5,7 @@
 #include "game/collection/panel/ability_receive.h"
 #include "game/collection/roster/upgrade_data.h"
 #include "game/combat/fighters/player_params.h"
+#include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
 
 namespace vigil {
@@ -38,6 +39,17 @@ TEST_F(RosterTest, AddGuardianLeavesARefusedUnitInTheBag) {
   for (int slot = 0; slot < 6; ++slot) setMember(slot, 10 + slot, 1000001);
   bootQuietly();
   play("tap BagScreenOpen\ntap AbilityReceiveButton(0)\ntap AddUnit\nsee \"Guardian Slots are full.\"");
+  EXPECT_EQ(saved("Inventory0"), kSlime);
+
+  // The roster itself turns down a unit whose record no longer reads.
+  play("quit");
+  for (int slot = 0; slot < 6; ++slot) set(fmt::format("UpgradeManager{}", slot), 0);
+  bootQuietly();
+  play("tap BagScreenOpen\ntap AbilityReceiveButton(0)");
+  WriteJson::instance->SetInt("Item_Split0", 123);
+  play("tap AddUnit\nnosee \"Guardian slot added\"");
+  EXPECT_EQ(roster().member(kSlime), nullptr);
+  EXPECT_EQ(bag().curslotAmount, 1);
   EXPECT_EQ(saved("Inventory0"), kSlime);
 }
 

@@ -86,8 +86,9 @@ void AbilityReceive::AddUnit() {
     return;
   }
   if (roster.CheckIfMonInMember(cell->id)) return tellInfo(info::kSpeciesAlreadyGuardian);
+  // The unit leaves the bag only for a seat in the roster.
+  if (!roster.AddUpgradeItem(cell->id, true, true, cell->slot, nullptr)) return;
   tellInfo(info::kGuardianSlotAdded);
-  roster.AddUpgradeItem(cell->id, true, true, cell->slot, nullptr);
   cell->RemoveThisItemData();
 }
 

@@ -69,12 +69,15 @@ UpgradeData* UpgradeManager::member(int id) const {
   return found == UpgradeDatas.end() ? nullptr : *found;
 }
 
-void UpgradeManager::AddUpgradeItem(int id, bool newUnit, bool invAddUnit, int slot, Object* unit) {
-  if (id < 1 || id > kUnitKinds) return logWarning(fmt::format("The roster passes over {}, which is no unit kind", id));
+bool UpgradeManager::AddUpgradeItem(int id, bool newUnit, bool invAddUnit, int slot, Object* unit) {
+  if (id < 1 || id > kUnitKinds) {
+    logWarning(fmt::format("The roster passes over {}, which is no unit kind", id));
+    return false;
+  }
   const auto free = std::ranges::find(Upgradeslots, nullptr, &UpgradeSlot::card);
-  if (member(id) || free == Upgradeslots.end()) return;
+  if (member(id) || free == Upgradeslots.end()) return false;
   const std::optional<UnitRecord> record = recordFor(id, newUnit, invAddUnit, slot);
-  if (!record) return;
+  if (!record) return false;
 
   UpgradeData& card = makeCard(*Upgradedatabase->FetchItemByID(id), *record);
   card.thisUnit = unit ? unit : &summonFighter(id);
@@ -86,6 +89,7 @@ void UpgradeManager::AddUpgradeItem(int id, bool newUnit, bool invAddUnit, int s
   start(UnitSearch(&card, true));
   start(AfterSortOfUpgradeData());
   start(InitRange(&card));
+  return true;
 }
 
 std::optional<UnitRecord> UpgradeManager::recordFor(int id, bool newUnit, bool invAddUnit, int slot) const {

@@ -35,8 +35,9 @@ class UpgradeManager : public Manager<UpgradeManager> {
   int startOrder() const override;
 
   // Makes kind `id` a member. Without `newUnit` it is loaded; with `invAddUnit` it takes the record of bag slot `slot`;
-  // otherwise it is rolled afresh and `unit` is its fighter. Does nothing when the kind is a member or no slot is free.
-  void AddUpgradeItem(int id, bool newUnit, bool invAddUnit, int slot, Object* unit);
+  // otherwise it is rolled afresh and `unit` is its fighter. Does nothing, and says false, when the kind is a member,
+  // no slot is free or the record does not read.
+  bool AddUpgradeItem(int id, bool newUnit, bool invAddUnit, int slot, Object* unit);
   // The card of a kind, or none.
   UpgradeData* member(int id) const;
   bool CheckIfUnitIsInInventory(int id) const { return member(id) != nullptr; }
