@@ -44,8 +44,13 @@ void addRestingLook(Kit& kit, Box screen, AbilityReceive& panel) {
   panel.AbilityText = &textBlock(columns, 32);
   panel.jewelOpText = &textBlock(columns, 32);
   panel.AuraText = &textBlock(bonuses, 32);
-  popup.buttons({danger("RemoveButton", kit.text("upgradeABOut"), [&panel] { panel.RemoveButton(); }),
-                 confirm("UnitGradeUpScreen", kit.text("upgradeABUp"), [&panel] { panel.UnitGradeUpScreen(); })});
+  const std::vector<Control> answers =
+      popup.buttons({danger("RemoveButton", kit.text("upgradeABOut"), [&panel] { panel.RemoveButton(); }),
+                     confirm("UnitGradeUpScreen", kit.text("upgradeABUp"), [&panel] { panel.UnitGradeUpScreen(); })});
+  // The tier raise carries its price, as its confirmation does.
+  const Box raise(*answers.back().button);
+  raise.icon("icons/diamond", 44);
+  panel.costText = &raise.label().outlined();
 }
 
 void addSocketingLook(Kit& kit, Box screen, AbilityReceive& panel) {

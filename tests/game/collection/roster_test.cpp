@@ -124,7 +124,13 @@ TEST_F(RosterTest, EachTryAtATierIsPaidUntilTheTopIsReached) {
   set("diacost", 1999);
   const std::string offer = "tap UpgradeScreenOpen\ntap AbilityButton(0)\ntap UnitGradeUpScreen\n";
   bootQuietly();
-  play(offer + "see \"Success Rate 20%\"\ntap UnitGradeUp01\nsee \"Not enough diamonds.\"\nquit");
+  // The member's panel names the price that the confirmation asks, whatever the tier.
+  play("tap UpgradeScreenOpen\ntap AbilityButton(0)");
+  const Label* price = UIManager::instance->UnitAbilityScreen->get<AbilityReceive>()->costText;
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->text(), "2000");
+  EXPECT_TRUE(price->object().activeInHierarchy());
+  play("tap UnitGradeUpScreen\nsee \"Success Rate 20%\"\ntap UnitGradeUp01\nsee \"Not enough diamonds.\"\nquit");
   EXPECT_EQ(saved("diacost"), 1999);
 
   constexpr int kRich = 1000000, kArchiveReward = 5;

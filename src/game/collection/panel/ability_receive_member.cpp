@@ -6,6 +6,7 @@
 #include "game/collection/roster/upgrade_data.h"
 #include "game/collection/roster/upgrade_manager.h"
 #include "game/collection/tier_display.h"
+#include "game/collection/unit_formulas.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/info_line.h"
@@ -32,6 +33,7 @@ void AbilityReceive::showMember(UpgradeData& member) {
   nameText->setText(member.Title);
   levelText->setNumber(member.Level);
   showTier(member.ranGrade, *gradeText, *nameText, *frame);
+  costText->setNumber(kTierUpPrice);
   AbilityText->setText(member.describeExtraStats(texts().unitAB, "#FFFFB4FF"));
   CloseJewelEquip();
   setActive(true);
