@@ -189,8 +189,8 @@ class Mixer : public Audio {
  private:
   SdlSubsystem subsystem_{SDL_INIT_AUDIO};
   const Assets& assets_;
-  std::vector<MusicPlayer*> music_;
   Unreadable unreadable_;
+  std::vector<MusicPlayer*> music_;
   int groups_ = 0;
 };
 
