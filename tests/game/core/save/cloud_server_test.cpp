@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "game/core/save/serialization.h"
+#include "game/meta/summon/gamble_manager.h"
 #include "support/cloud_game_test.h"
 #include "support/cloud_process.h"
 
@@ -19,16 +21,33 @@ class CloudServer : public CloudGameTest {
     options.clock = std::time(nullptr);
   }
 
-  // A process has room for one game, so the other device is a process of its own.
-  bool playOnOtherDevice(const std::string& script) {
-    const fs::path file = otherDevice.path() / "script.play";
+  // A process has room for one game, so another device is a process of its own, on this device's account.
+  bool playOn(const fs::path& device, const std::string& script) {
+    fs::create_directories(device);
+    fs::copy(options.data / "account.key", device, fs::copy_options::skip_existing);
+    const fs::path file = device / "script.play";
     const fs::path driver = fs::read_symlink("/proc/self/exe").replace_filename("vigil-playtest");
-    const std::string command = fmt::format("'{}' --data '{}' --cloud {} '{}'", driver.string(),
-                                            otherDevice.path().string(), server.url(), file.string());
+    const std::string command =
+        fmt::format("'{}' --data '{}' --cloud {} '{}'", driver.string(), device.string(), server.url(), file.string());
     return writeFile(file, script) && std::system(command.c_str()) == 0;
   }
+  bool playOnOtherDevice(const std::string& script) { return playOn(otherDevice.path(), script); }
 
   void save() { play("tap OptionScreenOpen\ntap InitDatabase\nuntil \"Saved on server.\" 1.3\nwait 0.1"); }
+  int diamondsInCloud() {
+    return Serialization::fromJson(inCloud(mine("SaveData")).json).value().find("diacost").value_or(-1);
+  }
+
+  // This device saves 111 diamonds after 5000 s of play; then another, with more play, starts and saves 999.
+  void savedHereThenOnAnotherDevice() {
+    play("set totalPlayTime 5000\nset diacost 111");
+    bootAndSettle();
+    save();
+    ASSERT_TRUE(
+        playOnOtherDevice("set GameStartAlready 1\nset totalPlayTime 9000\nset diacost 999\nboot\nwait 8\n"
+                          "tap OptionScreenOpen\ntap InitDatabase\nuntil \"Saved on server.\" 1.3\nwait 0.5\nquit"));
+    ASSERT_EQ(diamondsInCloud(), 999);
+  }
 
   CloudProcess server;
   TempDirectory otherDevice;
@@ -46,12 +65,50 @@ TEST_F(CloudServer, ASecondDeviceTakesOverTheAccountAndItsSave) {
   bootAndSettle();
   save();
 
-  fs::copy(options.data / "account.key", otherDevice.path());
   EXPECT_TRUE(playOnOtherDevice("boot\nuntil \"Latest data detected.\" 3\ntap LoadSave\nwait 3\nboot\n" + sameValues +
                                 "quit\nboot\nwait 3\nnosee \"Latest data detected.\"\n" + sameValues));
 
   play(R"(until "Only available on recently loaded devices." 5)");
   EXPECT_TRUE(sync().serverTimeCheck);
+}
+
+// Whether it would save by hand after its cooldown or by itself at the summon shop's sixteenth reset, a device that
+// another has claimed leaves the newer copy alone, and a third device loads that.
+TEST_F(CloudServer, ADeviceThatLostTheAccountUploadsNothing) {
+  for (const bool byHand : {true, false}) {
+    SCOPED_TRACE(byHand ? "by hand" : "by itself");
+    newDevice();
+    fs::remove_all(otherDevice.path());
+    savedHereThenOnAnotherDevice();
+    play("wait 1800\nexpect curSeverSaveSec == 1800");
+    if (byHand) {
+      play("tap InitDatabase\nsee \"Only available on recently loaded devices.\"\nwait 3");
+    } else {
+      for (int reset = 0; reset < 16; ++reset) GambleManager::instance->ResetItem();
+      play("wait 3");
+    }
+    EXPECT_EQ(diamondsInCloud(), 999);
+    EXPECT_TRUE(playOn(otherDevice.path() / "third", R"(set GameStartAlready 1
+                                                        boot
+                                                        until "Latest data detected." 3
+                                                        tap LoadSave
+                                                        wait 3
+                                                        boot
+                                                        expect diacost == 999)"));
+  }
+}
+
+TEST_F(CloudServer, ARestartOffersTheNewerCopyBeforeUploadingAndDecliningIsAChoice) {
+  savedHereThenOnAnotherDevice();
+  play("quit\nboot\nuntil \"Latest data detected.\" 3");
+  sync().InitDatabase();
+  sync().SaveData();
+  play("wait 3\nsee CancleLoad");
+  EXPECT_EQ(diamondsInCloud(), 999);
+
+  play("tap CancleLoad");
+  save();
+  EXPECT_EQ(diamondsInCloud(), 111);
 }
 
 TEST_F(CloudServer, AServerKilledInMidSaveIsNoSuccessAndPlayGoesOn) {
