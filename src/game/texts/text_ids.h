@@ -133,6 +133,7 @@ constexpr int kHeartBombHint = 120;  // "Tap the monster with the bomb icon \nto
 constexpr int kBossTamed = 121;  // "Boss taming successful. Tame more bosses within the time limit."
 constexpr int kPleaseWait = 122;  // "Please wait."
 constexpr int kDragonAura = 123;  // "Dragon Aura"
+constexpr int kCopyNotStored = 124;  // "Cannot load from server: the storage is full or read-only."
 }  // namespace info
 
 // Elements of TranslationManager::NotEnoughCostInfo.

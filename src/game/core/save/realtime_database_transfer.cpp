@@ -119,18 +119,21 @@ void RealtimeDatabase::LastLoadTimeCheckRead() {
 }
 
 void RealtimeDatabase::LoadData() {
-  if (!Login::user) return;
-  cloud().write(userPath("loadTimeStamp"), CloudClient::kServerTimestamp, {});
   readChecked("SaveData", [this](const CloudValue& copy) {
     json = copy.json;
     lateAwakeLoad = true;
   });
 }
 
+// Only a copy in hand counts as the account's load, so that after a failure it may try again at once.
 void RealtimeDatabase::applyCopy() {
   const std::string& carrier = WriteJson::instance->filePath;
-  if (writeFile(carrier, json)) return LateAwakeLoad();
-  logWarning("The cloud copy was not applied: cannot write " + carrier);
+  if (!writeFile(carrier, json)) {
+    logWarning("The cloud copy was not applied: cannot write " + carrier);
+    return tellInfo(info::kCopyNotStored);
+  }
+  if (Login::user) cloud().write(userPath("loadTimeStamp"), CloudClient::kServerTimestamp, {});
+  LateAwakeLoad();
 }
 
 void RealtimeDatabase::LateAwakeLoad() {

@@ -5,9 +5,11 @@
 #include <ctime>
 
 #include "game/core/save/serialization.h"
+#include "game/core/save/write_json.h"
 #include "game/meta/summon/gamble_manager.h"
 #include "support/cloud_game_test.h"
 #include "support/cloud_process.h"
+#include "support/flaky_link.h"
 
 namespace vigil {
 namespace {
@@ -109,6 +111,30 @@ TEST_F(CloudServer, ARestartOffersTheNewerCopyBeforeUploadingAndDecliningIsAChoi
   play("tap CancleLoad");
   save();
   EXPECT_EQ(diamondsInCloud(), 111);
+}
+
+// Only a copy in hand counts as the account's load: a download that is lost on the way, or a copy that the device
+// cannot store, leaves it free to try again at once, and the player is told what went wrong.
+TEST_F(CloudServer, ALoadThatFailsDoesNotCountAgainstTheAccount) {
+  FlakyLink link(server.url());
+  options.cloud = link.url();
+  bootAndSettle();
+  cloud().write(mine("SaveData"), R"({"keys":["GameStartAlready","diacost"],"values":[1,777]})", {});
+  link.lose([](const std::string& method, const std::string& path) {
+    return method == "GET" && path.ends_with("/SaveData");
+  });
+  sync().LoadSave();
+  play(R"(until "Network deactivated." 3)");
+
+  link.lose({});
+  const fs::path carrier = WriteJson::instance->filePath;
+  fs::create_directories(carrier / "in the way");
+  sync().LoadSave();
+  play(R"(until "Cannot load from server" 3)");
+
+  fs::remove_all(carrier);
+  sync().LoadSave();
+  play("wait 3\nboot\nexpect diacost == 777");
 }
 
 TEST_F(CloudServer, AServerKilledInMidSaveIsNoSuccessAndPlayGoesOn) {
