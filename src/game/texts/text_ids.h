@@ -134,6 +134,7 @@ constexpr int kBossTamed = 121;  // "Boss taming successful. Tame more bosses wi
 constexpr int kPleaseWait = 122;  // "Please wait."
 constexpr int kDragonAura = 123;  // "Dragon Aura"
 constexpr int kCopyNotStored = 124;  // "Cannot load from server: the storage is full or read-only."
+constexpr int kSaveTooLarge = 125;  // "Cannot save on server: the save data is too large."
 }  // namespace info
 
 // Elements of TranslationManager::NotEnoughCostInfo.

@@ -72,7 +72,7 @@ void RealtimeDatabase::uploadEnded(Upload kind, const CloudResult& result) {
   if (!result.ok()) {
     logWarning("The upload failed: " + result.error);
     // A device that has lost the account has been told so already.
-    if (!claimedElsewhere_) messages_.push_back(info::kNetworkOff);
+    if (!claimedElsewhere_) messages_.push_back(result.tooLarge() ? info::kSaveTooLarge : info::kNetworkOff);
     stop(saveEffect_);
     saveEffObj->setActive(false);
     serverSaving01 = false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "cloud/protocol.h"
 #include "game/core/save/serialization.h"
 #include "game/core/save/write_json.h"
 #include "game/meta/summon/gamble_manager.h"
@@ -135,6 +136,16 @@ TEST_F(CloudServer, ALoadThatFailsDoesNotCountAgainstTheAccount) {
   fs::remove_all(carrier);
   sync().LoadSave();
   play("wait 3\nboot\nexpect diacost == 777");
+}
+
+// A save that the server refuses for its size is not reported as a lost network, and can be tried again.
+TEST_F(CloudServer, ASaveTooLargeForTheServerSaysSo) {
+  bootAndSettle();
+  for (int key = 0; key < 30000; ++key) WriteJson::instance->SetInt(fmt::format("TooManyKeys{}", key), key);
+  ASSERT_GT(WriteJson::instance->SaveJsonDB().size(), cloud::kMaxBodyBytes);
+  play(
+      "tap OptionScreenOpen\ntap InitDatabase\nuntil \"the save data is too large\" 3\nexpect curSeverSaveSec == 1800");
+  EXPECT_FALSE(inCloud(mine("SaveData")).exists());
 }
 
 TEST_F(CloudServer, AServerKilledInMidSaveIsNoSuccessAndPlayGoesOn) {
