@@ -11,7 +11,8 @@ namespace vigil {
 constexpr int kBadGateway = 502;
 
 struct FlakyLink::Relay {
-  explicit Relay(const std::string& server) : client(server) {}
+  // The server sees the requests come from the link's own address.
+  Relay(const std::string& server, const std::string& address) : client(server) { client.set_interface(address); }
 
   void pass(const httplib::Request& in, httplib::Response& out) {
     {
@@ -46,7 +47,8 @@ struct FlakyLink::Relay {
   std::thread thread;
 };
 
-FlakyLink::FlakyLink(const std::string& server, const std::string& address) : relay_(std::make_unique<Relay>(server)) {
+FlakyLink::FlakyLink(const std::string& server, const std::string& address)
+    : relay_(std::make_unique<Relay>(server, address)) {
   const auto pass = [relay = relay_.get()](const httplib::Request& in, httplib::Response& out) {
     relay->pass(in, out);
   };

@@ -1,4 +1,5 @@
-// The way from a device to a server, through another loopback address, where chosen requests are lost on the way.
+// The way from a device to a server from another loopback address, which stands for another peer, and where chosen
+// requests can be lost.
 #pragma once
 
 #include <functional>

@@ -24,17 +24,18 @@ class CloudServer : public CloudGameTest {
     options.clock = std::time(nullptr);
   }
 
-  // A process has room for one game, so another device is a process of its own, on this device's account.
-  bool playOn(const fs::path& device, const std::string& script) {
+  // A process has room for one game, so another device is a process of its own, on this device's account, and
+  // reaches the server from an address of its own.
+  bool playOn(const fs::path& device, const FlakyLink& peer, const std::string& script) {
     fs::create_directories(device);
     fs::copy(options.data / "account.key", device, fs::copy_options::skip_existing);
     const fs::path file = device / "script.play";
     const fs::path driver = fs::read_symlink("/proc/self/exe").replace_filename("vigil-playtest");
     const std::string command =
-        fmt::format("'{}' --data '{}' --cloud {} '{}'", driver.string(), device.string(), server.url(), file.string());
+        fmt::format("'{}' --data '{}' --cloud {} '{}'", driver.string(), device.string(), peer.url(), file.string());
     return writeFile(file, script) && std::system(command.c_str()) == 0;
   }
-  bool playOnOtherDevice(const std::string& script) { return playOn(otherDevice.path(), script); }
+  bool playOnOtherDevice(const std::string& script) { return playOn(otherDevice.path(), secondPeer, script); }
 
   void save() { play("tap OptionScreenOpen\ntap InitDatabase\nuntil \"Saved on server.\" 1.3\nwait 0.1"); }
   int diamondsInCloud() {
@@ -53,6 +54,7 @@ class CloudServer : public CloudGameTest {
   }
 
   CloudProcess server;
+  FlakyLink secondPeer{server.url(), "127.0.0.3"}, thirdPeer{server.url(), "127.0.0.4"};
   TempDirectory otherDevice;
 };
 
@@ -91,7 +93,7 @@ TEST_F(CloudServer, ADeviceThatLostTheAccountUploadsNothing) {
       play("wait 3");
     }
     EXPECT_EQ(diamondsInCloud(), 999);
-    EXPECT_TRUE(playOn(otherDevice.path() / "third", R"(set GameStartAlready 1
+    EXPECT_TRUE(playOn(otherDevice.path() / "third", thirdPeer, R"(set GameStartAlready 1
                                                         boot
                                                         until "Latest data detected." 3
                                                         tap LoadSave
