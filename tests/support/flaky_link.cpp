@@ -57,6 +57,8 @@ FlakyLink::FlakyLink(const std::string& server, const std::string& address)
   if (port < 0) throw std::runtime_error("cannot listen on " + address);
   url_ = "http://" + address + ":" + std::to_string(port);
   relay_->thread = std::thread([relay = relay_.get()] { relay->server.listen_after_bind(); });
+  // A stop before the server runs would be lost, and the thread would never end.
+  while (!relay_->server.is_running()) std::this_thread::yield();
 }
 
 FlakyLink::~FlakyLink() {
