@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 // Five seconds of ticks.
 constexpr int kCommitsBetweenRetries = 250;
+// Twice the length to which the journal grows, 1000 pages of 4 KiB, before it is folded into the save.
+constexpr off_t kRoomToSave = off_t{8} << 20;
 
 // Locks the directory itself, which needs no write access, and which the system unlocks however the game ends.
 class DirectoryLock {
@@ -49,24 +51,46 @@ bool isThere(const fs::path& path) {
   return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
+// Whether the disk has room for the save to go on growing: a write that succeeds may only have used room that a
+// failed one gave back.
+bool hasRoomToSave(const fs::path& directory) {
+  const fs::path probe = directory / "save.room";
+  const int handle = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (handle < 0) return false;
+  const bool room = fallocate(handle, 0, 0, kRoomToSave) == 0;
+  const bool unknown = !room && errno == EOPNOTSUPP;
+  close(handle);
+  unlink(probe.c_str());
+  std::error_code error;
+  return room || (unknown && fs::space(directory, error).available >= uintmax_t(kRoomToSave));
+}
+
 }  // namespace
 
 struct Preferences::Store {
   explicit Store(const fs::path& directory)
-      : lock(directory), path(fileIn(directory)), backup(fs::absolute(directory / "save.backup.db")) {}
+      : lock(directory),
+        directory(fs::absolute(directory)),
+        path(fileIn(directory)),
+        backup(fs::absolute(directory / "save.backup.db")) {}
 
   void load();
   void recover();
   bool write();
+  void wrote();
+  void failed();
+  void lookForRoom();
 
   DirectoryLock lock;
-  fs::path path, backup;
+  fs::path directory, path, backup;
   SavedValues values;
   SavedKeys changed;
   std::optional<SaveFile> file;
   bool damagedInPlace = false;  // nothing may be written until the damaged file has been set aside
   bool failing = false;
   int commitsUntilRetry = 0;
+  bool full = false;  // the player has been told, and the disk has not had room since
+  int commitsUntilRoomCheck = 0;
   std::deque<Problem> problems;
 };
 
@@ -102,6 +126,26 @@ bool Preferences::Store::write() {
   if (file->write(values, changed)) return true;
   file.reset();
   return false;
+}
+
+// The player is told once each time the disk fills.
+void Preferences::Store::failed() {
+  commitsUntilRetry = kCommitsBetweenRetries;
+  if (std::exchange(failing, true)) return;
+  logWarning("The save could not be written.");
+  if (!std::exchange(full, true)) problems.push_back(Problem::CannotWrite);
+}
+
+void Preferences::Store::wrote() {
+  changed.clear();
+  failing = false;
+}
+
+// Until then, a failure is part of the same filling.
+void Preferences::Store::lookForRoom() {
+  if (!full || --commitsUntilRoomCheck > 0) return;
+  commitsUntilRoomCheck = kCommitsBetweenRetries;
+  full = !hasRoomToSave(directory);
 }
 
 Preferences::Preferences(const fs::path& directory) : store_(std::make_unique<Store>(directory)) { store_->load(); }
@@ -142,7 +186,11 @@ std::vector<std::string> Preferences::keys() const {
 }
 
 void Preferences::commit() {
-  if (store_->failing && --store_->commitsUntilRetry > 0) return;
+  if (!store_->failing) {
+    store_->lookForRoom();
+  } else if (--store_->commitsUntilRetry > 0) {
+    return;
+  }
   flush();
 }
 
@@ -150,15 +198,10 @@ bool Preferences::flush() {
   Store& store = *store_;
   if (store.changed.empty()) return true;
   if (store.write()) {
-    store.changed.clear();
-    store.failing = false;
+    store.wrote();
     return true;
   }
-  if (!std::exchange(store.failing, true)) {
-    store.problems.push_back(Problem::CannotWrite);
-    logWarning("The save could not be written.");
-  }
-  store.commitsUntilRetry = kCommitsBetweenRetries;
+  store.failed();
   return false;
 }
 

@@ -6,12 +6,13 @@
 
 namespace vigil {
 
-// While it lives, no file of this process can be written to.
+// While it lives, no file of this process can be written to beyond its first `room` bytes: a disk that is full, or
+// one that has room only for what is given back to it.
 class FullDisk {
  public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDisk(rlim_t room = 0) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &limit_);
-    const rlimit none{0, limit_.rlim_max};
+    const rlimit none{room, limit_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &none);
   }
   ~FullDisk() {

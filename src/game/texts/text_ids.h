@@ -133,6 +133,8 @@ constexpr int kHeartBombHint = 120;  // "Tap the monster with the bomb icon \nto
 constexpr int kBossTamed = 121;  // "Boss taming successful. Tame more bosses within the time limit."
 constexpr int kPleaseWait = 122;  // "Please wait."
 constexpr int kDragonAura = 123;  // "Dragon Aura"
+constexpr int kCopyNotStored = 124;  // "Cannot load from server: the storage is full or read-only."
+constexpr int kSaveTooLarge = 125;  // "Cannot save on server: the save data is too large."
 }  // namespace info
 
 // Elements of TranslationManager::NotEnoughCostInfo.

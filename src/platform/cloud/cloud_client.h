@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "cloud/protocol.h"
 #include "platform/cloud/cloud_value.h"
 
 namespace vigil {
@@ -43,8 +44,10 @@ struct CloudUser {
 struct CloudResult {
   std::string error;  // Empty when the request completed.
   CloudValue value;   // What a read or a listener found.
+  int status = 0;     // Why the service refused the request; 0 when it completed or gave no answer.
 
   bool ok() const { return error.empty(); }
+  bool tooLarge() const { return status == cloud::kTooLarge; }
 };
 
 using CloudHandler = std::function<void(const CloudResult&)>;

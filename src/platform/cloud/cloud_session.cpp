@@ -12,8 +12,8 @@ CloudValue valueOf(const cloud::Response& response) {
   std::optional<CloudValue> value = CloudValue::parse(response.body);
   if (value && response.status == cloud::kOk) return std::move(*value);
   const std::string reason = value ? value->child("error").text : "";
-  throw std::runtime_error(reason.empty() ? "unreadable answer with status " + std::to_string(response.status)
-                                          : reason);
+  throw cloud::Refusal(static_cast<cloud::Status>(response.status),
+                       reason.empty() ? "unreadable answer with status " + std::to_string(response.status) : reason);
 }
 
 }  // namespace

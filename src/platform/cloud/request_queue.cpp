@@ -45,6 +45,9 @@ void RequestQueue::run() {
     lock.unlock();
     try {
       job.result.value = job.work();
+    } catch (const cloud::Refusal& refusal) {
+      job.result.error = refusal.what();
+      job.result.status = refusal.status;
     } catch (const std::exception& error) {
       job.result.error = error.what();
     }

@@ -26,7 +26,9 @@ CloudClient& RealtimeDatabase::cloud() const { return device().cloud; }
 
 int64_t RealtimeDatabase::deviceSeconds() const { return device().system.epochMilliseconds() / 1000; }
 
-std::string RealtimeDatabase::userPath(const std::string& field) { return "users/" + Login::user->id + "/" + field; }
+std::string RealtimeDatabase::userFolder() { return "users/" + Login::user->id; }
+
+std::string RealtimeDatabase::userPath(const std::string& field) { return userFolder() + "/" + field; }
 
 bool RealtimeDatabase::userOrSignIn() {
   if (!Login::user) Login::instance->ServicesSignIn();

@@ -93,6 +93,7 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   // realtime_database.cpp
   CloudClient& cloud() const;
   int64_t deviceSeconds() const;
+  static std::string userFolder();
   static std::string userPath(const std::string& field);
   static bool userOrSignIn();
   // Records a failed check, which closes what needs a trusted clock.
@@ -107,7 +108,9 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
 
   // realtime_database_transfer.cpp
   bool uploading() const { return isRunning(saveEffect_) || uploadsUnanswered_ > 0; }
+  bool mayOverwriteCopy(Upload kind);
   void WriteSave(Upload kind);
+  void uploadIfStillOwner(Upload kind, const CloudResult& owner);
   void uploadEnded(Upload kind, const CloudResult& result);
   Routine SaveEff();
   Routine SaveWait01();
@@ -124,9 +127,22 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   void OnClickEventListner();
   void HandleValueChanged(const CloudResult& result);
   void DeviceCheckRead();
+  // Whether another device has started with the account since this one did, and so owns it.
+  bool claimedBy(const CloudValue& owner) const;
+  void loseAccount();
   Routine SaveLoof();
   Routine SaveWait();
   void stampAndRead(const std::string& field, CloudHandler done);
+
+  // What this run knows of the cloud copy. It is not overwritten before its play time has been compared with the
+  // device's, nor while it has more and is on offer, unless the player has declined it.
+  enum class CloudCopy { Unknown, Asking, Offered, Overwritable };
+  CloudCopy cloudCopy_ = CloudCopy::Unknown;
+  // Another device has claimed the account: what this one uploads would overwrite newer progress. A load or a
+  // restart makes a new component, which claims the account again.
+  bool claimedElsewhere_ = false;
+  // Until the start-up sequence has claimed the account or given up, the owner is the device that started before.
+  bool claiming_ = true;
 
   Cooldown saveCooldown_{"curSeverSaveSec"};
   Cooldown loadCooldown_{"curSeverLoadSec"};

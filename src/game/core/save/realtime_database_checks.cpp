@@ -29,6 +29,7 @@ Routine RealtimeDatabase::LateStart() {
     co_await seconds(1);
     if (startCount == kUserPolls) {
       tellInfo(info::kLoginFailed);
+      claiming_ = false;
       co_return;
     }
   }
@@ -36,16 +37,15 @@ Routine RealtimeDatabase::LateStart() {
 
   co_await seconds(1);
   VersionCheckRead();
-  const bool firstStart = device().preferences.getInt(kComparedKey) == 0;
 
   co_await seconds(1);
   if (Login::user) cloud().write(userPath("device"), CloudValue::quote(device().facts.identifier), {});
+  claiming_ = false;
 
-  if (firstStart) {
-    co_await seconds(1);
-    TotalPlayTimeCheckRead();
-    device().preferences.setInt(kComparedKey, 1);
-  }
+  // At every start, since another device may have played on meanwhile.
+  co_await seconds(1);
+  TotalPlayTimeCheckRead();
+
   co_await seconds(1);
   OnClickEventListner();
 
@@ -66,17 +66,24 @@ void RealtimeDatabase::VersionCheckRead() {
                }));
 }
 
+// Offers a copy with more play than this device's. Only the first comparison on a device tells the other outcomes.
 void RealtimeDatabase::TotalPlayTimeCheckRead() {
-  readChecked("TotalPlayTime", [this](const CloudValue& value) {
-    const int cloudPlayTime = value.toInt();
-    if (cloudPlayTime == 0) {
-      messages_.push_back(info::kNoServerSave);
-    } else if (QuestManager::instance->totalPlayTime < cloudPlayTime) {
-      totalPlayCheckLoad = true;
-    } else {
-      messages_.push_back(info::kCannotLoadOlderData);
-    }
-  });
+  if (!Login::user) return;
+  const bool firstStart = device().preferences.getInt(kComparedKey) == 0;
+  device().preferences.setInt(kComparedKey, 1);
+  cloudCopy_ = CloudCopy::Asking;
+  cloud().read(userPath("TotalPlayTime"), guard_([this, firstStart](const CloudResult& result) {
+                 if (!result.ok()) {
+                   cloudCopy_ = CloudCopy::Unknown;
+                   return failCheck(info::kNetworkOff);
+                 }
+                 const int cloudPlayTime = result.value.toInt();
+                 const bool ahead = QuestManager::instance->totalPlayTime < cloudPlayTime;
+                 cloudCopy_ = ahead ? CloudCopy::Offered : CloudCopy::Overwritable;
+                 if (ahead) totalPlayCheckLoad = true;
+                 if (ahead || !firstStart) return;
+                 messages_.push_back(cloudPlayTime == 0 ? info::kNoServerSave : info::kCannotLoadOlderData);
+               }));
 }
 
 void RealtimeDatabase::OnClickEventListner() {
@@ -91,8 +98,17 @@ void RealtimeDatabase::HandleValueChanged(const CloudResult& result) {
 
 void RealtimeDatabase::DeviceCheckRead() {
   readChecked("device", [this](const CloudValue& owner) {
-    if (!owner.text.empty() && owner.text != device().facts.identifier) failCheck(info::kOnlyOnRecentDevice);
+    if (claimedBy(owner)) loseAccount();
   });
+}
+
+bool RealtimeDatabase::claimedBy(const CloudValue& owner) const {
+  return !owner.text.empty() && owner.text != device().facts.identifier;
+}
+
+void RealtimeDatabase::loseAccount() {
+  claimedElsewhere_ = true;
+  failCheck(info::kOnlyOnRecentDevice);
 }
 
 Routine RealtimeDatabase::SaveLoof() {

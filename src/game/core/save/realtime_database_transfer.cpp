@@ -7,7 +7,6 @@
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/info_line.h"
-#include "game/meta/daily/quest_manager.h"
 #include "game/texts/text_ids.h"
 #include "platform/preferences.h"
 
@@ -22,23 +21,49 @@ constexpr float kRestartDelay = 0.5f;
 
 void RealtimeDatabase::InitDatabase() {
   if (!userOrSignIn()) return;
+  if (claimedElsewhere_) return tellInfo(info::kOnlyOnRecentDevice);
   if (saveCooldown_.running) return tellInfo(info::kSaveCooldown);
   if (!uploading()) WriteSave(Upload::Button);
 }
 
 void RealtimeDatabase::SaveData() {
-  if (userOrSignIn() && !uploading()) WriteSave(Upload::Periodic);
+  if (userOrSignIn() && !claimedElsewhere_ && !uploading()) WriteSave(Upload::Periodic);
+}
+
+// A copy with more play than this device's is offered before anything overwrites it.
+bool RealtimeDatabase::mayOverwriteCopy(Upload kind) {
+  if (cloudCopy_ == CloudCopy::Overwritable) return true;
+  // A comparison that failed is asked again; but not before the start-up claim, which comes first.
+  if (cloudCopy_ == CloudCopy::Unknown && !claiming_) TotalPlayTimeCheckRead();
+  if (kind == Upload::Button && cloudCopy_ == CloudCopy::Offered) {
+    UIManager::instance->severDataLoadBlackScreen->setActive(true);
+  } else if (kind == Upload::Button) {
+    tellInfo(info::kPleaseWait);
+  }
+  return false;
 }
 
 void RealtimeDatabase::WriteSave(Upload kind) {
-  if (saveCooldown_.running) return;
+  if (saveCooldown_.running || !mayOverwriteCopy(kind)) return;
   serverSaving01 = true;
   stop(saveEffect_);
   saveEffect_ = start(SaveEff());
   ++uploadsUnanswered_;
-  cloud().write(userPath("SaveData"), WriteJson::instance->SaveJsonDB(),
-                guard_([this, kind](const CloudResult& result) { uploadEnded(kind, result); }));
+  // The listener hears of another device's start only at its next poll, so the owner is asked just before.
+  cloud().read(userPath("device"), guard_([this, kind](const CloudResult& owner) { uploadIfStillOwner(kind, owner); }));
   if (kind == Upload::Button) tellInfo(info::kPleaseWait);
+}
+
+// The copy and its play time go together, so that a later start compares with the play of the copy itself.
+void RealtimeDatabase::uploadIfStillOwner(Upload kind, const CloudResult& owner) {
+  if (owner.ok() && claimedBy(owner.value)) loseAccount();
+  if (!owner.ok()) return uploadEnded(kind, owner);
+  if (claimedElsewhere_ || !Login::user) return uploadEnded(kind, {.error = "the account is not this device's"});
+  // The play time as saved, which the copy holds and a device that loads it starts from.
+  WriteJson& store = *WriteJson::instance;
+  const CloudClient::Changes copy = {{"SaveData", store.SaveJsonDB()},
+                                     {"TotalPlayTime", std::to_string(store.GetInt("totalPlayTime"))}};
+  cloud().update(userFolder(), copy, guard_([this, kind](const CloudResult& result) { uploadEnded(kind, result); }));
 }
 
 // Only the service's confirmation counts as saved; after a failure nothing stands in the way of another try.
@@ -46,7 +71,8 @@ void RealtimeDatabase::uploadEnded(Upload kind, const CloudResult& result) {
   --uploadsUnanswered_;
   if (!result.ok()) {
     logWarning("The upload failed: " + result.error);
-    messages_.push_back(info::kNetworkOff);
+    // A device that has lost the account has been told so already.
+    if (!claimedElsewhere_) messages_.push_back(result.tooLarge() ? info::kSaveTooLarge : info::kNetworkOff);
     stop(saveEffect_);
     saveEffObj->setActive(false);
     serverSaving01 = false;
@@ -69,9 +95,6 @@ Routine RealtimeDatabase::SaveEff() {
 
 Routine RealtimeDatabase::SaveWait01() {
   co_await seconds(kFollowUpDelay);
-  if (Login::user) {
-    cloud().write(userPath("TotalPlayTime"), std::to_string(QuestManager::instance->totalPlayTime), {});
-  }
   tellInfo(info::kSavedOnServer);
 }
 
@@ -81,8 +104,10 @@ void RealtimeDatabase::LoadSave() {
   UIManager::instance->severDataLoadBlackScreen->setActive(false);
 }
 
+// Declining the copy is choosing to overwrite it.
 void RealtimeDatabase::CancleLoad() {
   device().preferences.setInt(kComparedKey, 1);
+  if (cloudCopy_ == CloudCopy::Offered) cloudCopy_ = CloudCopy::Overwritable;
   UIManager::instance->severDataLoadBlackScreen->setActive(false);
 }
 
@@ -94,18 +119,21 @@ void RealtimeDatabase::LastLoadTimeCheckRead() {
 }
 
 void RealtimeDatabase::LoadData() {
-  if (!Login::user) return;
-  cloud().write(userPath("loadTimeStamp"), CloudClient::kServerTimestamp, {});
   readChecked("SaveData", [this](const CloudValue& copy) {
     json = copy.json;
     lateAwakeLoad = true;
   });
 }
 
+// Only a copy in hand counts as the account's load, so that after a failure it may try again at once.
 void RealtimeDatabase::applyCopy() {
   const std::string& carrier = WriteJson::instance->filePath;
-  if (writeFile(carrier, json)) return LateAwakeLoad();
-  logWarning("The cloud copy was not applied: cannot write " + carrier);
+  if (!writeFile(carrier, json)) {
+    logWarning("The cloud copy was not applied: cannot write " + carrier);
+    return tellInfo(info::kCopyNotStored);
+  }
+  if (Login::user) cloud().write(userPath("loadTimeStamp"), CloudClient::kServerTimestamp, {});
+  LateAwakeLoad();
 }
 
 void RealtimeDatabase::LateAwakeLoad() {

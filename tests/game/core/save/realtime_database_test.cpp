@@ -28,15 +28,34 @@ TEST_F(CloudSync, ASaveStartsACooldownThatOutlivesARestart) {
           see "You can save again in 30 mins."
   )");
   const CloudValue copy = inCloud(mine("SaveData"));
-  EXPECT_EQ(Serialization::fromJson(copy.json).value().find("diacost"), 4321);
-  EXPECT_NEAR(inCloud(mine("TotalPlayTime")).toInt(), 12, 2);
+  const Serialization uploaded = Serialization::fromJson(copy.json).value();
+  EXPECT_EQ(uploaded.find("diacost"), 4321);
+  EXPECT_EQ(inCloud(mine("TotalPlayTime")).toInt(), uploaded.find("totalPlayTime").value_or(-1));
+  EXPECT_GT(inCloud(mine("TotalPlayTime")).toInt(), 0);
 
   WriteJson::instance->SetInt("diacost", 1);
   sync().SaveData();
   EXPECT_EQ(inCloud(mine("SaveData")).json, copy.json) << "the periodic upload also waits";
   play("wait 1785\nexpect curSeverSaveSec < 10\nwait 10\nexpect curSeverSaveSec == 1800");
   sync().InitDatabase();
+  play("wait 0.1");
   EXPECT_NE(inCloud(mine("SaveData")).json, copy.json);
+}
+
+// Until this start's claim the account still names the device that started before this one.
+TEST_F(CloudSync, PressesBeforeTheStartUpClaimLoseNothing) {
+  bootAndSettle();
+  const std::string owner = mine("device"), copy = mine("SaveData");
+  cloud().write(owner, CloudValue::quote("the device that started before"), {});
+  play("quit\nlaunch");
+  while (scene().name() != "Game") play("wait 0.1");
+  for (int press = 0; press < 5; ++press) {
+    sync().InitDatabase();
+    play("wait 0.4");
+  }
+  EXPECT_FALSE(inCloud(copy).exists());
+  play("wait 5\nnosee \"Only available on recently loaded devices.\"");
+  play("tap OptionScreenOpen\ntap InitDatabase\nuntil \"Saved on server.\" 1.3");
 }
 
 TEST_F(CloudSync, ThePeriodicUploadIsSilentAndStartsNoCooldown) {
@@ -44,8 +63,9 @@ TEST_F(CloudSync, ThePeriodicUploadIsSilentAndStartsNoCooldown) {
   sync().SaveData();
   sync().InitDatabase();
   play("wait 2\nnosee \"Saved on server.\"\nexpect curSeverSaveSec == 1800");
-  EXPECT_TRUE(inCloud(mine("SaveData")).exists());
-  EXPECT_FALSE(inCloud(mine("TotalPlayTime")).exists());
+  const CloudValue copy = inCloud(mine("SaveData"));
+  EXPECT_EQ(inCloud(mine("TotalPlayTime")).toInt(), Serialization::fromJson(copy.json).value().find("totalPlayTime"))
+      << "a later start compares with the copy's own play time";
   EXPECT_TRUE(sync().serverSaving01);
   play("wait 12");
   EXPECT_FALSE(sync().serverSaving01);
@@ -80,15 +100,17 @@ TEST_F(CloudSync, ALoadThatBringsNothingLeavesTheSaveAlone) {
   }
 }
 
-TEST_F(CloudSync, TheFirstStartComparesPlayTimesOnce) {
-  const std::pair<const char*, std::string> cases[] = {
-      {"null", "\"No save data on server.\""}, {"50", "\"Cannot load data preceding\""}, {"500", "CancleLoad"}};
-  for (const auto& [cloudPlayTime, shown] : cases) {
+// Only the first start on a device tells what the comparison found; a copy with more play is offered at every start.
+TEST_F(CloudSync, EveryStartComparesPlayTimes) {
+  const std::tuple<const char*, std::string, bool> cases[] = {{"null", "\"No save data on server.\"", false},
+                                                              {"50", "\"Cannot load data preceding\"", false},
+                                                              {"500", "CancleLoad", true}};
+  for (const auto& [cloudPlayTime, shown, again] : cases) {
     newDevice();
     play("set totalPlayTime 100");
     boot();
     cloud().write(mine("TotalPlayTime"), cloudPlayTime, {});
-    play("until " + shown + " 3\nquit\nboot\nwait 3\nnosee " + shown);
+    play("until " + shown + " 3\nquit\nboot\nwait 3\n" + (again ? "see " : "nosee ") + shown);
   }
 }
 

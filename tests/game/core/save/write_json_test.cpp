@@ -62,6 +62,27 @@ TEST_F(SaveStoreTest, PlayerIsToldOnceOfAFullDiskAndLosesNothingWhenItClears) {
   play("wait 6\nkill\nexpect soundOnOffNum == 1\nexpect bgmSoundOnOffNum == 1");
 }
 
+// Closing the save after a failed write gives its journal's room back, so the next writes succeed until the journal
+// has grown again. That is still one filling of the disk; once it has had room, the next is told again.
+TEST_F(SaveStoreTest, ANearlyFullDiskIsToldOnce) {
+  play("set GameStartAlready 2\nboot\nwait 2");
+  int notices = 0;
+  {
+    const FullDisk nearlyFull(64 * 1024);
+    for (int second = 0; second < 120; ++second) {
+      play("wait 1");
+      if (dump().find("\"CloseSaveNotice\"") == std::string::npos) continue;
+      ++notices;
+      play("tap CloseSaveNotice");
+    }
+  }
+  EXPECT_EQ(notices, 1);
+
+  play("wait 6\nnosee CloseSaveNotice");
+  const FullDisk fullAgain;
+  play("until CloseSaveNotice 10");
+}
+
 TEST_F(SaveStoreTest, CountdownSavesEachSecondAndEndsOnce) {
   play("boot");
   int left = 3, ends = 0;
