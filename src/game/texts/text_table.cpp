@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <numeric>
 
 #include "platform/assets.h"
 
@@ -107,6 +108,21 @@ const std::string& TextArray::operator[](int index) const {
   return has(index) ? *texts_[index] : kNothing;
 }
 
+std::vector<int> TextArray::said(std::span<const int> elements) const {
+  std::vector<int> lines;
+  for (const int element : elements) {
+    if (!has(element) || !own_[size_t(element)]) break;
+    if (!texts_[size_t(element)]->empty()) lines.push_back(element);
+  }
+  return lines;
+}
+
+std::vector<int> TextArray::said(int first, int end) const {
+  std::vector<int> elements(size_t(std::max(end - first, 0)));
+  std::iota(elements.begin(), elements.end(), first);
+  return said(elements);
+}
+
 void TextArray::overlay(const Data& elements) {
   for (const auto& [number, text] : elements.members()) {
     const char* end = number.data() + number.size();
@@ -115,6 +131,7 @@ void TextArray::overlay(const Data& elements) {
       text.fail(fmt::format("an element is numbered from 0 to {}", size() - 1));
     }
     texts_[index] = text.asString();
+    own_[size_t(index)] = true;
   }
 }
 
@@ -122,7 +139,10 @@ void TextTable::load(const Assets& assets, int languageCode) {
   *this = {};
   const std::string_view tag = tagOf(languageCode);
   overlay(assets.data("texts/en.json"));
-  if (tag != "en") overlay(assets.data(fmt::format("texts/{}.json", tag)));
+  if (tag != "en") {
+    disownArrays();
+    overlay(assets.data(fmt::format("texts/{}.json", tag)));
+  }
   for (const std::string& path : assets.dataFiles("texts/extra")) addExtraLabels(assets.data(path), tag);
 }
 
@@ -138,6 +158,10 @@ void TextTable::overlay(const Data& file) {
   }
   for (const auto& [name, text] : file["fields"].members()) this->*memberNamed(kFields, name, text) = text.asString();
   for (const auto& [name, text] : file["labels"].members()) labels_[name] = text.asString();
+}
+
+void TextTable::disownArrays() {
+  for (const auto& [name, array] : kArrays) (this->*array).disown();
 }
 
 void TextTable::addExtraLabels(const Data& file, std::string_view tag) {

@@ -1,9 +1,10 @@
 // Every text that the player sees, in one language, read from assets/texts/. What that language leaves absent reads
-// as the English text, so no reader has to care how far a translation goes.
+// as the English text, so no reader has to care how far a translation goes; only a talk stops where it does.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ constexpr int kJapanese = 2;
 
 class TextArray {
  public:
-  explicit TextArray(int size) : texts_(size) {}
+  explicit TextArray(int size) : texts_(size), own_(size) {}
 
   // Empty where no language has the element, and beyond the ends.
   const std::string& operator[](int index) const;
@@ -30,11 +31,21 @@ class TextArray {
   bool has(int index) const { return index >= 0 && index < size() && texts_[index]; }
   int size() const { return static_cast<int>(texts_.size()); }
 
-  // Lays the elements of one language over those that are there.
+  // Of these elements of a talk, in their order, those that are said. A talk is held in the player's own language
+  // alone: it passes over the lines that the language leaves empty, and ends where the language's script ends, so
+  // that it never turns to English half-way.
+  std::vector<int> said(std::span<const int> elements) const;
+  // The same for the elements from `first` up to `end`.
+  std::vector<int> said(int first, int end) const;
+
+  // Lays the elements of one language over those that are there; they become the player's own.
   void overlay(const Data& elements);
+  // What is there now is no longer the player's own language, only what it falls back on.
+  void disown() { own_.assign(own_.size(), false); }
 
  private:
   std::vector<std::optional<std::string>> texts_;
+  std::vector<bool> own_;
 };
 
 class TextTable {
@@ -117,6 +128,7 @@ class TextTable {
 
  private:
   void overlay(const Data& file);
+  void disownArrays();
   void addExtraLabels(const Data& file, std::string_view tag);
 
   std::map<std::string, std::string, std::less<>> labels_;

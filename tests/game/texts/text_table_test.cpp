@@ -42,6 +42,31 @@ TEST_F(TextTableTest, ElementOutsideItsArrayIsRefused) {
 }
 
 // Readers fill in the number and part the speakers by these marks, whatever the language.
+TEST_F(TextTableTest, ATalkIsSaidInThePlayersLanguageAlone) {
+  const struct {
+    const char* own;  // laid over five English lines
+    std::vector<int> said;
+  } cases[] = {
+      {nullptr, {0, 1, 2, 3, 4}},
+      {R"({"0": "a", "1": "b", "2": "c", "3": "d", "4": "e"})", {0, 1, 2, 3, 4}},
+      {R"({"0": "a", "1": "", "2": "c"})", {0, 2}},
+      {R"({"0": "", "1": "", "2": ""})", {}},
+      {R"({"1": "b"})", {}},
+  };
+  for (const auto& c : cases) {
+    TextArray lines(6);
+    lines.overlay(Data::parse(R"({"0": "A", "1": "B", "2": "C", "3": "D", "4": "E"})", "en"));
+    if (c.own) {
+      lines.disown();
+      lines.overlay(Data::parse(c.own, "own"));
+    }
+    EXPECT_EQ(lines.said(0, 6), c.said) << (c.own ? c.own : "English");
+  }
+  TextArray lines(6);
+  lines.overlay(Data::parse(R"({"2": "C", "4": "E"})", "en"));
+  EXPECT_EQ(lines.said(std::vector{4, 2, 3, 2}), (std::vector{4, 2}));
+}
+
 TEST_F(TextTableTest, TranslationsKeepTheMarksOfTheEnglishText) {
   const auto marks = [](const Data& text) {
     const std::string words = text.asString();

@@ -35,6 +35,15 @@ constexpr std::string_view kMorningSpeakers = "CHCHCHCCCCHCCHC";
 
 void speak(char speaker, int line) { say(speaker == 'H' ? Speaker::Hero : Speaker::Companion, texts().tutoText[line]); }
 
+// The lines of a talk that the player's language says, each with its speaker.
+std::vector<std::pair<char, int>> talk(int first, std::string_view speakers) {
+  std::vector<std::pair<char, int>> lines;
+  for (const int line : texts().tutoText.said(first, first + int(speakers.size()))) {
+    lines.emplace_back(speakers[size_t(line - first)], line);
+  }
+  return lines;
+}
+
 void shout(Object* guardBubble, int line) {
   if (guardBubble) guardBubble->get<TextReceive>()->DialogText(texts().tutoText[line]);
 }
@@ -84,8 +93,9 @@ void TutorialManager::IntroOpen() {
 
 Routine TutorialManager::IntroTutoText() {
   setTheStage(scene());
-  for (size_t line = 0; line < kArrivalSpeakers.size(); ++line) {
-    speak(kArrivalSpeakers[line], kArrivalTalk + int(line));
+  const std::vector<std::pair<char, int>> arrival = talk(kArrivalTalk, kArrivalSpeakers);
+  for (const auto& [speaker, line] : arrival) {
+    speak(speaker, line);
     co_await seconds(kLineTime);
   }
   start(firstNight());
@@ -136,8 +146,9 @@ Routine TutorialManager::IntroTutoTex01() {
   DefenceManager::instance->DfHome();
   hideHint();
   co_await seconds(1.5f);
-  for (size_t line = 0; line < kMorningSpeakers.size(); ++line) {
-    speak(kMorningSpeakers[line], kMorningTalk + int(line));
+  const std::vector<std::pair<char, int>> morning = talk(kMorningTalk, kMorningSpeakers);
+  for (const auto& [speaker, line] : morning) {
+    speak(speaker, line);
     co_await seconds(kLineTime);
   }
   endIntro();

@@ -79,24 +79,27 @@ TextReceive& NPCManager::bubbleOf(int npc) const {
   return *std::array{nPC_Bongba, nPC_lily, nPC_boy}[npc]->get<TextReceive>();
 }
 
-// The townsfolk stand close together, so a line takes the place of any other.
+// The townsfolk stand close together, so a line takes the place of any other. There is none where the player's
+// language has nothing to say.
 void NPCManager::say(int npc, const std::string& line) {
   for (int other = 0; other < kTalkers; ++other) hush(other);
+  if (line.empty()) return;
   bubbleOf(npc).dialogue->setActive(true);
   bubbleOf(npc).dialogueText->setText(line);
 }
 
 void NPCManager::hush(int npc) { bubbleOf(npc).dialogue->setActive(false); }
 
+// Small talk: the lines of the NPC's list that the player's language says, but for those that are no small talk.
 std::string NPCManager::drawLine(int npc) {
-  // Any line but the `count` from `first` on, which are no small talk.
-  const auto drawWithout = [this](int first, int count) {
-    const int line = random().range(0, kLineCount - count);
-    return line < first ? line : line + count;
+  const auto drawWithout = [this](const TextArray& list, int first, int count) {
+    std::vector<int> lines = list.said(0, kLineCount);
+    std::erase_if(lines, [&](int line) { return line >= first && line < first + count; });
+    return lines.empty() ? std::string() : list[lines[size_t(random().range(0, int(lines.size())))]];
   };
-  if (npc == kBongba) return texts().NPC_BongbaTextList[drawWithout(kLineStoreClosed, 1)];
-  if (npc == kRia) return texts().NPC_lilyTextList[drawWithout(0, 0)];
-  return texts().NPC_boyTextList[drawWithout(1, 3)];
+  if (npc == kBongba) return drawWithout(texts().NPC_BongbaTextList, kLineStoreClosed, 1);
+  if (npc == kRia) return drawWithout(texts().NPC_lilyTextList, 0, 0);
+  return drawWithout(texts().NPC_boyTextList, 1, 3);
 }
 
 void NPCManager::speak(int npc, bool tapped) {

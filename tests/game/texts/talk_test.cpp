@@ -1,0 +1,100 @@
+// Every talk is held in the player's language, to its end: the story, the townsfolk and the chatter.
+#include <set>
+
+#include "engine/core/scene.h"
+#include "engine/widgets/label.h"
+#include "game/combat/fighters/tags.h"
+#include "game/combat/party/unit_manager.h"
+#include "game/growth/hero/dra_ui_receive.h"
+#include "game/stages/field/npc_manager.h"
+#include "game/texts/text_receive.h"
+#include "game/texts/translation_manager.h"
+#include "support/game_test.h"
+
+namespace vigil {
+namespace {
+
+constexpr float kLook = 0.5f;  // shorter than any bubble is shown
+
+class TalkTest : public GameTest {
+ protected:
+  // The line in the bubble of the hero and of the companion, or nothing.
+  static std::vector<std::optional<std::string>> partyBubbles() {
+    std::vector<std::optional<std::string>> bubbles;
+    for (Object* speaker : {UnitManager::instance->playerObj, UnitManager::instance->draLadyObj}) {
+      const DraUIReceive& bubble = *speaker->get<DraUIReceive>();
+      if (bubble.draCanvas->activeInHierarchy()) {
+        bubbles.emplace_back(bubble.draDialogue->text());
+      } else {
+        bubbles.emplace_back();
+      }
+    }
+    return bubbles;
+  }
+
+  static std::set<std::string> saidLines(const TextArray& lines) {
+    std::set<std::string> said;
+    for (const int line : lines.said(0, lines.size())) said.insert(lines[line]);
+    return said;
+  }
+};
+
+TEST_F(TalkTest, TheStoryEndsWhereTheLanguagesScriptEnds) {
+  const struct {
+    const char* language;
+    int lastLine;
+  } cases[] = {{"ja", 20}, {"ko", 26}, {"en", 26}};
+  constexpr int kMorningTalk = 12;
+  for (const auto& c : cases) {
+    newDevice();
+    options.language = c.language;
+    play("boot");
+    for (int screen = 0; screen < 8; ++screen) play("tap IntroOpen");
+    const std::set<std::string> script = saidLines(texts().tutoText);
+    std::vector<std::string> heard;
+    float time = 0, morningBegan = -1;
+    for (; saved("GameStartAlready") == 0 && time < 200; time += kLook) {
+      for (const std::optional<std::string>& line : partyBubbles()) {
+        if (!line || (!heard.empty() && heard.back() == *line)) continue;
+        EXPECT_TRUE(script.contains(*line)) << c.language << ": \"" << *line << "\" at " << time << " s";
+        if (*line == texts().tutoText[kMorningTalk]) morningBegan = time;
+        heard.push_back(*line);
+      }
+      play(fmt::format("wait {}", kLook));
+    }
+    ASSERT_FALSE(heard.empty()) << c.language;
+    EXPECT_EQ(heard.back(), texts().tutoText[c.lastLine]) << c.language;
+    // Each line is read for 3.5 s, and the play screen comes back with the last; no silent lines are waited out.
+    const int lines = int(texts().tutoText.said(kMorningTalk, c.lastLine + 1).size());
+    EXPECT_NEAR(time - morningBegan, 3.5f * float(lines), 1) << c.language;
+    playtest().run("quit");
+  }
+}
+
+TEST_F(TalkTest, JapaneseTownsfolkSayOnlyTheirJapaneseLinesAndThePartyKeepsSilent) {
+  options.language = "ja";
+  bootPastStory("set MainLevel0 20");
+  const NPCManager& town = *scene().findWithTag(tag::kMap)->get<NPCManager>();
+  const std::pair<Object*, std::set<std::string>> townsfolk[] = {
+      {town.nPC_Bongba, saidLines(texts().NPC_BongbaTextList)},
+      {town.nPC_lily, saidLines(texts().NPC_lilyTextList)},
+      {town.nPC_boy, saidLines(texts().NPC_boyTextList)},
+  };
+  std::set<std::string> heard;
+  for (float time = 0; time < 400; time += kLook) {
+    for (const auto& [npc, lines] : townsfolk) {
+      const TextReceive& bubble = *npc->get<TextReceive>();
+      if (!bubble.dialogue->activeInHierarchy()) continue;
+      const std::string& line = bubble.dialogueText->text();
+      EXPECT_TRUE(lines.contains(line)) << "\"" << line << "\" at " << time << " s";
+      heard.insert(line);
+    }
+    // The chatter of the hero and the companion has no Japanese.
+    for (const std::optional<std::string>& line : partyBubbles()) EXPECT_FALSE(line) << *line << " at " << time;
+    play(fmt::format("wait {}", kLook));
+  }
+  EXPECT_GE(heard.size(), 10u);
+}
+
+}  // namespace
+}  // namespace vigil
