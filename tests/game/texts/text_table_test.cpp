@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 #include "game/texts/text_ids.h"
 #include "platform/assets.h"
 
@@ -77,6 +80,27 @@ TEST_F(TextTableTest, TranslationsKeepTheMarksOfTheEnglishText) {
     for (const auto& [name, elements] : assets.data(file)["arrays"].members()) {
       for (const auto& [number, text] : elements.members()) {
         EXPECT_EQ(marks(text), marks(english[name][number])) << file << ' ' << name << ' ' << number;
+      }
+    }
+  }
+}
+
+// Their own lines may say other things, but a refusal by level names the level that the rules ask for.
+TEST_F(TextTableTest, TownsfolkNameTheNumbersOfTheEnglishLines) {
+  const auto numbers = [](std::string text) {
+    std::multiset<std::string> found;
+    for (std::smatch digits; std::regex_search(text, digits, std::regex("[0-9]+")); text = digits.suffix()) {
+      found.insert(digits.str());
+    }
+    return found;
+  };
+  const Data english = assets.data("texts/en.json")["arrays"];
+  for (const char* file : {"texts/ko.json", "texts/ja.json"}) {
+    const Data arrays = assets.data(file)["arrays"];
+    for (const char* list : {"NPC_BongbaTextList", "NPC_lilyTextList", "NPC_boyTextList"}) {
+      for (const auto& [number, text] : arrays[list].members()) {
+        EXPECT_EQ(numbers(text.asString()), numbers(english[list][number].asString())) << file << ' ' << list << ' '
+                                                                                        << number;
       }
     }
   }
