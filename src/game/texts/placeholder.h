@@ -7,10 +7,11 @@
 
 namespace vigil {
 
+inline constexpr std::string_view kPlaceMark = "{###}";
+
 // A text without the mark comes back as it is.
 inline std::string fillText(std::string text, std::string_view value) {
-  constexpr std::string_view kMark = "{###}";
-  if (const size_t at = text.find(kMark); at != std::string::npos) text.replace(at, kMark.size(), value);
+  if (const size_t at = text.find(kPlaceMark); at != std::string::npos) text.replace(at, kPlaceMark.size(), value);
   return text;
 }
 

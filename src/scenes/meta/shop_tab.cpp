@@ -61,10 +61,10 @@ class Shelf {
     bonus.adIcon = &Box(*control.button).icon("icons/video", 80).pin(at::centre, {0, -5}).object();
   }
 
-  Button* pass(const Good& good, TimedPass& pass, const std::string& timeSuffix) const {
+  Button* pass(const Good& good, TimedPass& pass, const std::string& timeWords) const {
     const GoodRow row = gift(good);
     pass.timeText = &row.detail();
-    pass.timeSuffix = timeSuffix;
+    pass.timeWords = timeWords;
     return row.control.button;
   }
 
@@ -76,7 +76,7 @@ class Shelf {
 
   // Names the avatar that comes with a good, and returns the button that previews it.
   Object* withAvatar(const GoodRow& row, int avatar) const {
-    const std::string& name = kit_.text("shopAvatar" + std::to_string(avatar));
+    const std::string& name = kit_.text("costume" + std::to_string(avatar));
     row.detail("+ " + name);
     const auto open = [avatar, name] {
       UIManager::instance->AvatarScreenOpen(avatar);

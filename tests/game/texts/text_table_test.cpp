@@ -99,8 +99,8 @@ TEST_F(TextTableTest, TownsfolkNameTheNumbersOfTheEnglishLines) {
     const Data arrays = assets.data(file)["arrays"];
     for (const char* list : {"NPC_BongbaTextList", "NPC_lilyTextList", "NPC_boyTextList"}) {
       for (const auto& [number, text] : arrays[list].members()) {
-        EXPECT_EQ(numbers(text.asString()), numbers(english[list][number].asString())) << file << ' ' << list << ' '
-                                                                                        << number;
+        EXPECT_EQ(numbers(text.asString()), numbers(english[list][number].asString()))
+            << file << ' ' << list << ' ' << number;
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "game/core/save/saved_counts.h"
 #include "game/core/wallet/info_line.h"
 #include "game/meta/clock.h"
+#include "game/texts/placeholder.h"
 
 namespace vigil {
 
@@ -46,7 +47,8 @@ void TimedPass::setEnd(int end) {
 }
 
 void TimedPass::showTimeLeft(int secondsLeft) {
-  timeText->setText(std::to_string(std::max(secondsLeft, 0) / terms_.unit) + timeSuffix);
+  const std::string count = std::to_string(std::max(secondsLeft, 0) / terms_.unit);
+  timeText->setText(timeWords.find(kPlaceMark) != std::string::npos ? fillText(timeWords, count) : count + timeWords);
 }
 
 Routine TimedPass::confirmWithServer() {

@@ -26,7 +26,8 @@ class TimedPass : public Component {
   explicit TimedPass(Terms terms) : terms_(std::move(terms)) {}
 
   Label* timeText = nullptr;
-  std::string timeSuffix;
+  // Words that hold the place of the number, or follow it.
+  std::string timeWords;
 
   bool isOn() const { return end_ != 0; }
   void load();
