@@ -1,6 +1,8 @@
 #include "engine/widgets/text_layout.h"
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 
 #include "platform/fonts.h"
 
@@ -9,7 +11,12 @@ namespace {
 
 constexpr std::string_view kOpenTag = "<color=";
 constexpr std::string_view kCloseTag = "</color>";
-constexpr std::u32string_view kNeverFirst = U"、。！？）」』ー…っゃゅょッャュョ";
+// Japanese keeps these off the start of a line, and the openers off its end.
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．・：；！？）」』】〕〉》’”ー〜…‥々ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ!?),.:;]}";
+constexpr std::u32string_view kNeverLast = U"（「『【〔〈《‘“([{";
+// Fewer letters than this do not end a paragraph of Japanese on a line of their own, as "す。" would.
+constexpr size_t kShortestTail = 4;
 
 // Takes a tag off the front of `text`, if one is there.
 bool takeTag(std::string_view& text, std::optional<Color>& color) {
@@ -41,18 +48,66 @@ char32_t takeLetter(std::string_view& text) {
 }
 
 bool isJapanese(char32_t code) { return (code >= 0x3000 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef); }
+bool isKatakana(char32_t code) { return (code >= U'ァ' && code <= U'ヺ') || code == U'ー'; }
+bool isLatinOrDigit(char32_t code) { return code < 0x80 && std::isalnum(int(code)); }
+bool isIn(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
 
+// Latin and Hangul break only at blanks. Japanese breaks between letters, but not inside a word of katakana, nor
+// between a number and its counter ("24時間").
 bool mayBreakBefore(std::span<const Letter> letters, size_t i) {
   const char32_t before = letters[i - 1].code, here = letters[i].code;
-  if (here == U' ' || kNeverFirst.find(here) != std::u32string_view::npos) return false;
-  return before == U' ' || isJapanese(before) || isJapanese(here);
+  if (here == U' ' || isIn(kNeverFirst, here) || isIn(kNeverLast, before)) return false;
+  if (before == U' ') return true;
+  if (!isJapanese(before) && !isJapanese(here)) return false;
+  return !(isKatakana(before) && isKatakana(here)) && !(isLatinOrDigit(before) && isJapanese(here));
+}
+
+size_t withoutTrailingBlanks(std::span<const Letter> letters, size_t begin, size_t end) {
+  while (end > begin && letters[end - 1].code == U' ') --end;
+  return end;
+}
+
+float widthOf(std::span<const Letter> letters, size_t begin, size_t end) {
+  float width = 0;
+  for (size_t i = begin; i < end; ++i) width += letters[i].advance;
+  return width;
+}
+
+// Where the lines of one paragraph begin: as many letters on each as fit, the first at `begin`.
+std::vector<size_t> lineStarts(std::span<const Letter> letters, size_t begin, size_t end, float room) {
+  std::vector<size_t> starts{begin};
+  size_t lastBreak = begin;
+  float width = 0, widthAtBreak = 0;
+  for (size_t i = begin; i < end; ++i) {
+    if (i > starts.back() && mayBreakBefore(letters, i)) {
+      lastBreak = i;
+      widthAtBreak = width;
+    }
+    width += letters[i].advance;
+    if (width > room && letters[i].code != U' ' && lastBreak > starts.back()) {
+      starts.push_back(lastBreak);
+      width -= widthAtBreak;
+    }
+  }
+  return starts;
+}
+
+// A last line that was broken off between two letters and holds only a few is given more by the line above.
+void lengthenTail(std::span<const Letter> letters, std::vector<size_t>& starts, size_t end, float room) {
+  if (starts.size() < 2 || letters[starts.back() - 1].code == U' ') return;
+  end = withoutTrailingBlanks(letters, starts.back(), end);
+  if (end - starts.back() >= kShortestTail) return;
+  const size_t above = starts[starts.size() - 2];
+  for (size_t at = starts.back() - 1; at > above; --at) {
+    if (!mayBreakBefore(letters, at) || end - at < kShortestTail) continue;
+    if (widthOf(letters, at, end) <= room) starts.back() = at;
+    return;
+  }
 }
 
 TextLine trimmedLine(std::span<const Letter> letters, size_t begin, size_t end) {
-  while (end > begin && letters[end - 1].code == U' ') --end;
-  float width = 0;
-  for (size_t i = begin; i < end; ++i) width += letters[i].advance;
-  return {begin, end, width};
+  end = withoutTrailingBlanks(letters, begin, end);
+  return {begin, end, widthOf(letters, begin, end)};
 }
 
 }  // namespace
@@ -81,28 +136,20 @@ std::vector<Letter> readLetters(std::string_view text, Fonts& fonts) {
 // A word that is wider than the room stays whole; its label then shrinks.
 std::vector<TextLine> breakLines(std::span<const Letter> letters, float room) {
   std::vector<TextLine> lines;
-  size_t begin = 0, lastBreak = 0;
-  float width = 0, widthAtBreak = 0;
-  for (size_t i = 0; i < letters.size(); ++i) {
-    if (letters[i].code == U'\n') {
-      lines.push_back(trimmedLine(letters, begin, i));
-      begin = lastBreak = i + 1;
-      width = 0;
-      continue;
+  for (size_t begin = 0;;) {
+    if (begin == letters.size() && !lines.empty()) return lines;  // a last line feed starts no line
+    const auto feed = std::find_if(letters.begin() + ptrdiff_t(begin), letters.end(),
+                                   [](const Letter& letter) { return letter.code == U'\n'; });
+    const auto end = size_t(feed - letters.begin());
+    std::vector<size_t> starts = lineStarts(letters, begin, end, room);
+    lengthenTail(letters, starts, end, room);
+    starts.push_back(end);
+    for (size_t line = 0; line + 1 < starts.size(); ++line) {
+      lines.push_back(trimmedLine(letters, starts[line], starts[line + 1]));
     }
-    if (i > begin && mayBreakBefore(letters, i)) {
-      lastBreak = i;
-      widthAtBreak = width;
-    }
-    width += letters[i].advance;
-    if (width > room && letters[i].code != U' ' && lastBreak > begin) {
-      lines.push_back(trimmedLine(letters, begin, lastBreak));
-      begin = lastBreak;
-      width -= widthAtBreak;
-    }
+    if (end == letters.size()) return lines;
+    begin = end + 1;
   }
-  if (begin < letters.size() || lines.empty()) lines.push_back(trimmedLine(letters, begin, letters.size()));
-  return lines;
 }
 
 }  // namespace vigil

@@ -26,7 +26,8 @@ struct TextLine {
 
 std::string withoutMarkup(std::string_view text);
 std::vector<Letter> readLetters(std::string_view text, Fonts& fonts);
-// Breaks at line feeds, and where a line would be wider than `room` ems: at a blank, or between Japanese letters.
+// Breaks at line feeds, and where a line would be wider than `room` ems: at a blank, or between Japanese letters
+// where the rules of Japanese allow it.
 std::vector<TextLine> breakLines(std::span<const Letter> letters, float room);
 
 }  // namespace vigil

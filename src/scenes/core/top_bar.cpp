@@ -23,7 +23,7 @@ void addHero(Kit& kit, Box bar) {
   hero.PlayerLevelText = &medal.label({}, theme::headingText);
   hero.PlayerLevelText->size(84, 70);
 
-  const Box progress = bar.column(4).width(124);
+  const Box progress = bar.column(4).width(184);
   progress.line(kit.text("topBarHero"), theme::smallText);
   hero.topExpBar = &progress.bar(theme::good, kFill, 26);
 }
@@ -64,14 +64,14 @@ void buildTopBar(Kit& kit) {
   CostManager& wallet = *CostManager::instance;
   // It reaches beyond the screen, so that only its lower corners are rounded.
   constexpr float kOverhang = 40;
-  const Box bar = kit.layers.bars.surface("ui/rounded", theme::bar).named("TopBar").asRow(14);
+  const Box bar = kit.layers.bars.surface("ui/rounded", theme::bar).named("TopBar").asRow(8);
   bar.size(kFill, theme::topBarHeight + kOverhang).align(at::top, {0, -kOverhang});
   bar.widget().padding(14, kOverhang, 16, 0).blocksTouch = true;
 
   addHero(kit, bar);
   wallet.goldcostText = &balance(bar, "icons/gold", kFill);
   wallet.diacostText = &balance(bar, "icons/diamond", 238);
-  wallet.meatAmountText = &balance(bar, "icons/meat", 144);
+  wallet.meatAmountText = &balance(bar, "icons/meat", 120);
   bar.iconButton(
       "OptionScreenOpen", "icons/options", [] { UIManager::instance->OptionScreenOpen(); }, 100);
   addPurse(kit);

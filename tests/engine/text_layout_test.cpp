@@ -1,0 +1,75 @@
+#include "engine/widgets/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace vigil {
+namespace {
+
+// Each letter one em wide, so that the room is a count of letters.
+std::vector<std::u32string> linesOf(std::u32string_view text, float room) {
+  std::vector<Letter> letters;
+  for (const char32_t code : text) letters.push_back({code, code == U'\n' ? 0.0f : 1.0f, {}});
+  std::vector<std::u32string> lines;
+  for (const TextLine& line : breakLines(letters, room)) {
+    std::u32string shown;
+    for (size_t i = line.begin; i < line.end; ++i) shown += letters[i].code;
+    lines.push_back(shown);
+  }
+  return lines;
+}
+
+std::string utf8(const std::vector<std::u32string>& lines) {
+  std::string joined;
+  for (const std::u32string& line : lines) {
+    for (const char32_t code : line) {
+      if (code < 0x80) {
+        joined += char(code);
+      } else if (code < 0x800) {
+        joined += {char(0xc0 | code >> 6), char(0x80 | (code & 0x3f))};
+      } else {
+        joined += {char(0xe0 | code >> 12), char(0x80 | (code >> 6 & 0x3f)), char(0x80 | (code & 0x3f))};
+      }
+    }
+    joined += '|';
+  }
+  return joined;
+}
+
+TEST(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
+  const struct {
+    std::u32string_view text;
+    float room;
+    std::vector<std::u32string> lines;
+  } cases[] = {
+      // Latin and Hangul break at blanks, never inside a word.
+      {U"one two three", 8, {U"one two", U"three"}},
+      {U"Enhancement", 5, {U"Enhancement"}},
+      {U"몬스터 상점을 열어 주겠다", 8, {U"몬스터 상점을", U"열어 주겠다"}},
+      {U"first\nsecond", 20, {U"first", U"second"}},
+      {U"", 5, {U""}},
+      // Japanese breaks between letters.
+      {U"あいうえおかきくけこ", 5, {U"あいうえお", U"かきくけこ"}},
+      // ... but no closing mark, small kana or long vowel starts a line, and no opening mark ends one.
+      {U"あいうえおかきくけ、さしすせそ", 9, {U"あいうえおかきく", U"け、さしすせそ"}},
+      {U"あいうえおかきくけ。さしすせそ", 9, {U"あいうえおかきく", U"け。さしすせそ"}},
+      {U"あいうえおかきくけっさしすせそ", 9, {U"あいうえおかきく", U"けっさしすせそ"}},
+      {U"あいうえお!かきくけこさしす", 5, {U"あいうえ", U"お!かきく", U"けこさしす"}},
+      {U"あいうえ「かきく」けこさしす", 5, {U"あいうえ", U"「かきく」", U"けこさしす"}},
+      // A word of katakana and a number with its counter stay whole.
+      {U"あいうモンスターです", 5, {U"あいう", U"モンスター", U"です"}},
+      {U"あいう残り24時間です", 6, {U"あいう残り", U"24時間です"}},
+      // A paragraph does not end on a letter or two.
+      {U"レベルが上がるとSPを獲得します。", 15, {U"レベルが上がるとSPを獲得", U"します。"}},
+      {U"あいうえおかきくけこさしす。\nたちつてと", 12, {U"あいうえおかきくけこ", U"さしす。", U"たちつてと"}},
+      // Unless the line above has none to spare.
+      {U"あいうえおか。", 3, {U"あいう", U"えお", U"か。"}},
+      // After a blank a short last word is as good as any.
+      {U"あいうえお かき", 6, {U"あいうえお", U"かき"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(utf8(linesOf(c.text, c.room)), utf8(c.lines)) << utf8({std::u32string(c.text)});
+  }
+}
+
+}  // namespace
+}  // namespace vigil
