@@ -94,9 +94,10 @@ Object* addSideTrip(Box dock, SideTrip& trip, const char* name, const char* icon
   trip.button = control.button;
   trip.iconAni = control.icon;
   trip.motion = &control.icon->object().add<WidgetMotion>(*control.icon, "Still");
+  // Two lines of the name under the picture, all inside the button.
   trip.iconText = &addCaption(*control.button, {}).paragraph();
-  trip.iconText->size(theme::sideButton + 14, 66);
-  control.button->height(150);
+  trip.iconText->size(theme::sideButton, 66).pin(at::bottom, {0, -8});
+  control.button->height(160);
   control.icon->align(at::top, {0, 6});
   object.setActive(false);
   return &object;
