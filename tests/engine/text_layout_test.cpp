@@ -55,8 +55,9 @@ TEST(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
       {U"あいうえおかきくけっさしすせそ", 9, {U"あいうえおかきく", U"けっさしすせそ"}},
       {U"あいうえお!かきくけこさしす", 5, {U"あいうえ", U"お!かきく", U"けこさしす"}},
       {U"あいうえ「かきく」けこさしす", 5, {U"あいうえ", U"「かきく」", U"けこさしす"}},
-      // A word of katakana and a number with its counter stay whole.
+      // A word of katakana or of kanji and a number with its counter stay whole.
       {U"あいうモンスターです", 5, {U"あいう", U"モンスター", U"です"}},
+      {U"前回起動時のコピー", 4, {U"前回起動時", U"のコピー"}},
       {U"あいう残り24時間です", 6, {U"あいう残り", U"24時間です"}},
       // A paragraph does not end on a letter or two.
       {U"レベルが上がるとSPを獲得します。", 15, {U"レベルが上がるとSPを獲得", U"します。"}},

@@ -49,17 +49,19 @@ char32_t takeLetter(std::string_view& text) {
 
 bool isJapanese(char32_t code) { return (code >= 0x3000 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef); }
 bool isKatakana(char32_t code) { return (code >= U'ァ' && code <= U'ヺ') || code == U'ー'; }
+bool isKanji(char32_t code) { return (code >= 0x4e00 && code <= 0x9fff) || code == U'々'; }
 bool isLatinOrDigit(char32_t code) { return code < 0x80 && std::isalnum(int(code)); }
 bool isIn(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
 
-// Latin and Hangul break only at blanks. Japanese breaks between letters, but not inside a word of katakana, nor
-// between a number and its counter ("24時間").
+// Latin and Hangul break only at blanks. Japanese breaks between letters, but not inside a word of katakana or of
+// kanji ("起動時"), nor between a number and its counter ("24時間").
 bool mayBreakBefore(std::span<const Letter> letters, size_t i) {
   const char32_t before = letters[i - 1].code, here = letters[i].code;
   if (here == U' ' || isIn(kNeverFirst, here) || isIn(kNeverLast, before)) return false;
   if (before == U' ') return true;
   if (!isJapanese(before) && !isJapanese(here)) return false;
-  return !(isKatakana(before) && isKatakana(here)) && !(isLatinOrDigit(before) && isJapanese(here));
+  const bool oneWord = (isKatakana(before) && isKatakana(here)) || (isKanji(before) && isKanji(here));
+  return !oneWord && !(isLatinOrDigit(before) && isJapanese(here));
 }
 
 size_t withoutTrailingBlanks(std::span<const Letter> letters, size_t begin, size_t end) {
