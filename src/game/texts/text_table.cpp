@@ -117,6 +117,12 @@ std::vector<int> TextArray::said(std::span<const int> elements) const {
   return lines;
 }
 
+const std::string& TextArray::said(int element) const {
+  static const std::string kNothing;
+  const int elements[] = {element};
+  return said(elements).empty() ? kNothing : *texts_[size_t(element)];
+}
+
 std::vector<int> TextArray::said(int first, int end) const {
   std::vector<int> elements(size_t(std::max(end - first, 0)));
   std::iota(elements.begin(), elements.end(), first);

@@ -71,29 +71,34 @@ TEST_F(TalkTest, TheStoryEndsWhereTheLanguagesScriptEnds) {
   }
 }
 
+// Below level 20 Ria would turn young heroes away, but that line is not in Japanese.
 TEST_F(TalkTest, JapaneseTownsfolkSayOnlyTheirJapaneseLinesAndThePartyKeepsSilent) {
-  options.language = "ja";
-  bootPastStory("set MainLevel0 20");
-  const NPCManager& town = *scene().findWithTag(tag::kMap)->get<NPCManager>();
-  const std::pair<Object*, std::set<std::string>> townsfolk[] = {
-      {town.nPC_Bongba, saidLines(texts().NPC_BongbaTextList)},
-      {town.nPC_lily, saidLines(texts().NPC_lilyTextList)},
-      {town.nPC_boy, saidLines(texts().NPC_boyTextList)},
-  };
-  std::set<std::string> heard;
-  for (float time = 0; time < 400; time += kLook) {
-    for (const auto& [npc, lines] : townsfolk) {
-      const TextReceive& bubble = *npc->get<TextReceive>();
-      if (!bubble.dialogue->activeInHierarchy()) continue;
-      const std::string& line = bubble.dialogueText->text();
-      EXPECT_TRUE(lines.contains(line)) << "\"" << line << "\" at " << time << " s";
-      heard.insert(line);
+  for (const int level : {15, 20}) {
+    newDevice();
+    options.language = "ja";
+    bootPastStory(fmt::format("set MainLevel0 {}", level));
+    const NPCManager& town = *scene().findWithTag(tag::kMap)->get<NPCManager>();
+    const std::pair<Object*, std::set<std::string>> townsfolk[] = {
+        {town.nPC_Bongba, saidLines(texts().NPC_BongbaTextList)},
+        {town.nPC_lily, saidLines(texts().NPC_lilyTextList)},
+        {town.nPC_boy, saidLines(texts().NPC_boyTextList)},
+    };
+    std::set<std::string> heard;
+    for (float time = 0; time < 400; time += kLook) {
+      for (const auto& [npc, lines] : townsfolk) {
+        const TextReceive& bubble = *npc->get<TextReceive>();
+        if (!bubble.dialogue->activeInHierarchy()) continue;
+        const std::string& line = bubble.dialogueText->text();
+        EXPECT_TRUE(lines.contains(line)) << "\"" << line << "\" at " << time << " s, level " << level;
+        heard.insert(line);
+      }
+      // The chatter of the hero and the companion has no Japanese.
+      for (const std::optional<std::string>& line : partyBubbles()) EXPECT_FALSE(line) << *line << " at " << time;
+      play(fmt::format("wait {}", kLook));
     }
-    // The chatter of the hero and the companion has no Japanese.
-    for (const std::optional<std::string>& line : partyBubbles()) EXPECT_FALSE(line) << *line << " at " << time;
-    play(fmt::format("wait {}", kLook));
+    EXPECT_GE(heard.size(), 10u) << level;
+    playtest().run("quit");
   }
-  EXPECT_GE(heard.size(), 10u);
 }
 
 }  // namespace

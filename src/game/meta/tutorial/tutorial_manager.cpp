@@ -24,11 +24,10 @@ constexpr int kAllTalks = 25;
 constexpr int kLateTalksNight = 100;
 
 // None where the player's language has no such exchange.
-std::vector<std::string> linesOf(const TextArray& talks, int talk) {
+std::vector<std::string> linesOf(const std::string& talk) {
   std::vector<std::string> lines;
-  const int element[] = {talk};
-  if (talks.said(element).empty()) return lines;
-  for (const auto line : talks[talk] | std::views::split('&')) lines.emplace_back(line.begin(), line.end());
+  if (talk.empty()) return lines;
+  for (const auto line : talk | std::views::split('&')) lines.emplace_back(line.begin(), line.end());
   return lines;
 }
 
@@ -72,7 +71,7 @@ Routine TutorialManager::RandomTextPlayer() {
       const int talk =
           random().range(0, DefenceManager::instance->dfLevel >= kLateTalksNight ? kAllTalks : kEarlyTalks);
       const TextArray& talks = heroSpeaks ? texts().ranPlayerScriptText : texts().ranDragonScriptText;
-      const std::vector<std::string> lines = linesOf(talks, talk);
+      const std::vector<std::string> lines = linesOf(talks.said(talk));
       for (const std::string& line : lines) {
         co_await seconds(kLineTime);
         say(heroSpeaks ? Speaker::Hero : Speaker::Companion, line);
