@@ -117,7 +117,7 @@ std::vector<int> TextArray::said(std::span<const int> elements) const {
   return lines;
 }
 
-const std::string& TextArray::said(int element) const {
+const std::string& TextArray::saidLine(int element) const {
   static const std::string kNothing;
   const int elements[] = {element};
   return said(elements).empty() ? kNothing : *texts_[size_t(element)];

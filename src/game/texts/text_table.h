@@ -38,7 +38,7 @@ class TextArray {
   // The same for the elements from `first` up to `end`.
   std::vector<int> said(int first, int end) const;
   // A line of a talk, or nothing where the player's language does not say it.
-  const std::string& said(int element) const;
+  const std::string& saidLine(int element) const;
 
   // Lays the elements of one language over those that are there; they become the player's own.
   void overlay(const Data& elements);

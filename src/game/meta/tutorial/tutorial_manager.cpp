@@ -71,7 +71,7 @@ Routine TutorialManager::RandomTextPlayer() {
       const int talk =
           random().range(0, DefenceManager::instance->dfLevel >= kLateTalksNight ? kAllTalks : kEarlyTalks);
       const TextArray& talks = heroSpeaks ? texts().ranPlayerScriptText : texts().ranDragonScriptText;
-      const std::vector<std::string> lines = linesOf(talks.said(talk));
+      const std::vector<std::string> lines = linesOf(talks.saidLine(talk));
       for (const std::string& line : lines) {
         co_await seconds(kLineTime);
         say(heroSpeaks ? Speaker::Hero : Speaker::Companion, line);

@@ -105,13 +105,13 @@ std::string NPCManager::drawLine(int npc) {
 void NPCManager::speak(int npc, bool tapped) {
   std::string line = drawLine(npc);
   if (npc == kRia && !reached(kStagePortalLevel)) {
-    line = texts().NotEnoughCostInfo.said(costInfo::kTooEarlyToLeave);
+    line = texts().NotEnoughCostInfo.saidLine(costInfo::kTooEarlyToLeave);
   } else if (npc == kRia && tapped) {
     openStagePortal();
     if (!reborn()) UIManager::instance->questButton->setActive(true);
   } else if (npc == kRoy && reached(kBossPortalLevel)) {
     if (tapped) openBossPortal();
-    if (!tapped && !reborn()) line = texts().NPC_boyTextList.said(kLineBossPortalHint);
+    if (!tapped && !reborn()) line = texts().NPC_boyTextList.saidLine(kLineBossPortalHint);
   }
   say(npc, line);
 }
@@ -135,7 +135,7 @@ void NPCManager::TextStart(int randomNpc) {
 void NPCManager::GambleScreenOpen() {
   walkTo(bongbaPoint);
   if (reached(kStoreLevel)) return UIManager::instance->GambleScreenOpen();
-  say(kBongba, texts().NPC_BongbaTextList.said(kLineStoreClosed));
+  say(kBongba, texts().NPC_BongbaTextList.saidLine(kLineStoreClosed));
   infoTextTuto = true;
   after(kRefusalTime, [this] {
     hush(kBongba);
