@@ -67,7 +67,7 @@ TEST_F(TalkTest, TheStoryEndsWhereTheLanguagesScriptEnds) {
     // Each line is read for 3.5 s, and the play screen comes back with the last; no silent lines are waited out.
     const int lines = int(texts().tutoText.said(kMorningTalk, c.lastLine + 1).size());
     EXPECT_NEAR(time - morningBegan, 3.5f * float(lines), 1) << c.language;
-    playtest().run("quit");
+    play("quit");
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(TalkTest, JapaneseTownsfolkSayOnlyTheirJapaneseLinesAndThePartyKeepsSilen
       play(fmt::format("wait {}", kLook));
     }
     EXPECT_GE(heard.size(), 10u) << level;
-    playtest().run("quit");
+    play("quit");
   }
 }
 

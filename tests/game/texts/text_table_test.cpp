@@ -159,8 +159,8 @@ TEST_F(TextTableTest, ALanguageSpellsEachSharedWordOneWay) {
   const struct {
     const char* tag;
     const char* word;
-    const char* others;  // a pattern
-    std::vector<std::string> keptAsTheyStand;
+    const char* others;                        // a pattern
+    std::vector<std::string> keptAsTheyStand;  // texts that keep a spelling of their own
   } words[] = {
       {"ja", "かばん", "バッグ|カバン|鞄", {"textInfo/0"}},
       {"ja", "仲間にする", "テイム", {}},
