@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <list>
 
 #include "cloud/service.h"
@@ -18,22 +20,49 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// Sends whatever it is told to, as no HTTP client would.
+sockaddr_in loopback(int host, int port = 0) {
+  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK + static_cast<uint32_t>(host) - 1)}};
+}
+
+// Sends whatever it is told to, as no HTTP client would, from 127.0.0.<host>.
 class RawPeer {
  public:
-  RawPeer(int port, const std::string& bytes) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  RawPeer(int port, const std::string& bytes, int host = 1) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    if (host == kStalled) {
+      const int small = 1;  // As small as the kernel allows.
+      ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    }
+    const sockaddr_in self = loopback(host);
+    const sockaddr_in server = loopback(1, port);
+    ::bind(socket_, reinterpret_cast<const sockaddr*>(&self), sizeof self);
+    EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
     ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   }
+  RawPeer(const RawPeer&) = delete;
   ~RawPeer() { ::close(socket_); }
+
+  // A peer from 127.0.0.2 never reads.
+  static constexpr int kStalled = 2;
+
+  // What arrives next, up to `count` bytes; empty at the end.
+  std::string receive(size_t count) {
+    std::string text(count, '\0');
+    text.resize(std::max<ssize_t>(0, ::recv(socket_, text.data(), count, 0)));
+    return text;
+  }
 
   std::string answer() {
     ::shutdown(socket_, SHUT_WR);
     std::string text;
-    char buffer[4096];
-    for (ssize_t count; (count = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;) text.append(buffer, count);
+    for (std::string more; !(more = receive(4096)).empty();) text += more;
     return text;
+  }
+
+  // Whether the server resets the connection within `wait`.
+  bool resetWithin(std::chrono::seconds wait) const {
+    pollfd watched{socket_, 0, 0};
+    return ::poll(&watched, 1, static_cast<int>(std::chrono::milliseconds(wait).count())) == 1 &&
+           (watched.revents & (POLLERR | POLLHUP));
   }
 
  private:
@@ -76,6 +105,35 @@ TEST_F(CloudHttp, IdleAndSlowPeersDoNotKeepOthersOut) {
   for (int i = 0; i < 40; ++i) idlers.emplace_back(server.port(), i % 2 ? "" : "GET /db/Ver");
   EXPECT_THAT(ask("GET /db/Version HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 200"));
   EXPECT_EQ(idlers.front().answer(), "") << "the oldest was dropped to make room";
+}
+
+// Stores a folder of 880 KB for player1; the request that reads it.
+std::string storeLargeFolder(Service& service) {
+  const Response session =
+      service.handle({"POST", "/auth/key", R"({"key":")" + std::string(64, 'a') + "\"}"}, systemTimeMs());
+  const std::string token = session.body.substr(session.body.find(R"("token":")") + 9, 64);
+  for (const char* member : {"a", "b"}) {
+    service.handle({"PUT", std::string("/db/users/player1/") + member, '"' + std::string(440'000, 'x') + '"', token},
+                   systemTimeMs());
+  }
+  return "GET /db/users/player1 HTTP/1.1\r\nAuthorization: Bearer " + token + "\r\n\r\n";
+}
+
+TEST_F(CloudHttp, AnAnswerThatIsNotReadIsAbandoned) {
+  const RawPeer reader(server.port(), storeLargeFolder(service), RawPeer::kStalled);
+  EXPECT_TRUE(reader.resetWithin(std::chrono::seconds(30)));
+}
+
+TEST_F(CloudHttp, StalledReadersAreDroppedBeforeThoseBeingServed) {
+  const std::string request = storeLargeFolder(service);
+  const std::string body = R"({"email":"ann@example.com","password":"correct horse"})";
+  // The password takes a while to hash, and the connection is the oldest all the while.
+  const std::string create = "POST /auth/create HTTP/1.1\r\nContent-Length: " + std::to_string(body.size());
+  RawPeer player(server.port(), create + "\r\n\r\n" + body, 3);
+  std::list<RawPeer> stalled;
+  for (int i = 0; i < 10; ++i) stalled.emplace_back(server.port(), request, RawPeer::kStalled);
+  EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(RawPeer(server.port(), "GET /db/Version HTTP/1.1\r\n\r\n", 3).answer(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(CloudHttp, ATakenPortOrAMissingCertificateStopsTheStart) {
