@@ -83,14 +83,14 @@ TEST(CloudPeers, EachPeerMakesOnlySoManyAccounts) {
 
   const auto anonymous = [](int) { return "{}"; };
   expectRetryHint(sendWhile(flood, 200, "/auth/anonymous", anonymous, 100), 429);
-  const auto newKey = [](int) { return keyBody('b'); };
+  const std::string newKey = keyBody('b');
   const auto newAddress = [](int i) { return login("flood" + std::to_string(i) + "@example.com", "long enough"); };
-  expectRetryHint(flood.post("/auth/key", newKey(0)), 429);
+  expectRetryHint(flood.post("/auth/key", newKey), 429);
   expectRetryHint(flood.post("/auth/create", newAddress(0)), 429);
 
   EXPECT_EQ(flood.signIn("key", keyBody('a')), 200) << "a known key makes no account";
   EXPECT_EQ(other.signIn("anonymous", "{}"), 200);
-  EXPECT_EQ(other.signIn("key", newKey(0)), 200);
+  EXPECT_EQ(other.signIn("key", newKey), 200);
   EXPECT_EQ(other.signIn("create", newAddress(1)), 200);
 }
 
