@@ -46,7 +46,7 @@ class PlaceInQueue {
   explicit PlaceInQueue(std::atomic<int>& length) : length_(length) {
     if (++length_ <= kMaxPasswordRequests) return;
     --length_;
-    throw Refusal(kTooManyRequests, "too many sign-ins at once; try again later");
+    throw tooSoon("too many sign-ins at once; try again later", 1000);
   }
   PlaceInQueue(const PlaceInQueue&) = delete;
   ~PlaceInQueue() { --length_; }
