@@ -1,16 +1,13 @@
 #include "cloud/http_server.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <poll.h>
 
 #include <list>
 
 #include "cloud/service.h"
 #include "cloud/temp_directory.h"
+#include "support/raw_peer.h"
 
 namespace vigil::cloud {
 namespace {
@@ -19,55 +16,6 @@ using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-sockaddr_in loopback(int host, int port = 0) {
-  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK + static_cast<uint32_t>(host) - 1)}};
-}
-
-// Sends whatever it is told to, as no HTTP client would, from 127.0.0.<host>.
-class RawPeer {
- public:
-  RawPeer(int port, const std::string& bytes, int host = 1) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    if (host == kStalled) {
-      const int small = 1;  // As small as the kernel allows.
-      ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    }
-    const sockaddr_in self = loopback(host);
-    const sockaddr_in server = loopback(1, port);
-    ::bind(socket_, reinterpret_cast<const sockaddr*>(&self), sizeof self);
-    EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-    ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  }
-  RawPeer(const RawPeer&) = delete;
-  ~RawPeer() { ::close(socket_); }
-
-  // A peer from 127.0.0.2 never reads.
-  static constexpr int kStalled = 2;
-
-  // What arrives next, up to `count` bytes; empty at the end.
-  std::string receive(size_t count) {
-    std::string text(count, '\0');
-    text.resize(std::max<ssize_t>(0, ::recv(socket_, text.data(), count, 0)));
-    return text;
-  }
-
-  std::string answer() {
-    ::shutdown(socket_, SHUT_WR);
-    std::string text;
-    for (std::string more; !(more = receive(4096)).empty();) text += more;
-    return text;
-  }
-
-  // Whether the server resets the connection within `wait`.
-  bool resetWithin(std::chrono::seconds wait) const {
-    pollfd watched{socket_, 0, 0};
-    return ::poll(&watched, 1, static_cast<int>(std::chrono::milliseconds(wait).count())) == 1 &&
-           (watched.revents & (POLLERR | POLLHUP));
-  }
-
- private:
-  int socket_;
-};
 
 class CloudHttp : public testing::Test {
  protected:
@@ -117,11 +65,6 @@ std::string storeLargeFolder(Service& service) {
                    systemTimeMs());
   }
   return "GET /db/users/player1 HTTP/1.1\r\nAuthorization: Bearer " + token + "\r\n\r\n";
-}
-
-TEST_F(CloudHttp, AnAnswerThatIsNotReadIsAbandoned) {
-  const RawPeer reader(server.port(), storeLargeFolder(service), RawPeer::kStalled);
-  EXPECT_TRUE(reader.resetWithin(std::chrono::seconds(30)));
 }
 
 TEST_F(CloudHttp, StalledReadersAreDroppedBeforeThoseBeingServed) {

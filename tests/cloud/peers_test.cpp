@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/cloud_process.h"
+#include "support/raw_peer.h"
 
 namespace vigil {
 namespace {
@@ -39,7 +40,8 @@ class Peer {
     const httplib::Result answer = post("/auth/" + operation, body);
     if (!answer || answer->status != 200) return answer ? answer->status : 0;
     const auto session = nlohmann::json::parse(answer->body);
-    client_.set_bearer_token_auth(session.at("token").get<std::string>());
+    token_ = session.at("token");
+    client_.set_bearer_token_auth(token_);
     folder_ = "/db/users/" + session.at("id").get<std::string>() + "/";
     return answer->status;
   }
@@ -54,8 +56,14 @@ class Peer {
     return answer && answer->status == 200 ? answer->body : "";
   }
 
+  // The bytes of the request that get() sends.
+  std::string getRequest(const std::string& member) const {
+    return "GET " + folder_ + member + " HTTP/1.1\r\nAuthorization: Bearer " + token_ + "\r\n\r\n";
+  }
+
  private:
   httplib::Client client_;
+  std::string token_;
   std::string folder_;
 };
 
@@ -137,6 +145,17 @@ TEST(CloudPeers, APeerThatGuessesAcrossManyAddressesIsSlowed) {
   expectRetryHint(sendWhile(guesser, 401, "/auth/email", guess, 100), 429);
   EXPECT_EQ(guesser.post("/auth/email", guess(1000))->status, 429);
   EXPECT_EQ(Peer(server, 3).post("/auth/email", guess(1000))->status, 401) << "another peer is not slowed";
+}
+
+TEST(CloudPeers, AnAnswerThatIsNotReadIsAbandoned) {
+  CloudProcess server;
+  Peer player(server, 3);
+  ASSERT_EQ(player.signIn("key", keyBody('a')), 200);
+  for (const char* member : {"a", "b"}) ASSERT_EQ(player.put(member, valueOfSize(440'000)), 200);
+  const int port = std::stoi(server.url().substr(server.url().rfind(':') + 1));
+  const RawPeer reader(port, player.getRequest(""), RawPeer::kStalled);
+  EXPECT_TRUE(reader.resetWithin(std::chrono::seconds(30)));
+  EXPECT_EQ(player.get("a"), valueOfSize(440'000));
 }
 
 TEST(CloudPeers, APasswordsLengthIsCountedInCharacters) {
