@@ -14,6 +14,9 @@ constexpr size_t kMinPasswordLength = 8;
 constexpr size_t kMaxPasswordLength = 256;
 constexpr int64_t kMaxSessions = 32;
 constexpr int kMaxPasswordRequests = 16;
+// Each device makes its account once; a household or a school may share one address.
+constexpr int64_t kAccountsAtOnce = 20;
+constexpr int64_t kMsForAnotherAccount = 3 * 60 * 1000;
 
 // An id is a name, not a secret: knowing one opens nothing.
 std::string userId(const std::string& number) { return "player" + number; }
@@ -32,13 +35,18 @@ std::string normalEmail(std::string email) {
   return email;
 }
 
+// Characters, not bytes: the text is valid UTF-8, which the JSON parser has seen to.
+size_t characters(const std::string& text) {
+  return static_cast<size_t>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+}
+
 // Passwords are slow to hash. With no end to their queue, a flood of them would hold every connection of the server.
 class PlaceInQueue {
  public:
   explicit PlaceInQueue(std::atomic<int>& length) : length_(length) {
     if (++length_ <= kMaxPasswordRequests) return;
     --length_;
-    throw Refusal(kTooManyRequests, "too many sign-ins at once; try again later");
+    throw tooSoon("too many sign-ins at once; try again later", 1000);
   }
   PlaceInQueue(const PlaceInQueue&) = delete;
   ~PlaceInQueue() { --length_; }
@@ -48,6 +56,18 @@ class PlaceInQueue {
 };
 
 }  // namespace
+
+Accounts::Accounts(Store& store) : store_(store), newAccounts_(kAccountsAtOnce, kMsForAnotherAccount) {}
+
+void Accounts::takeAccountAllowance(const std::string& peer, int64_t nowMs) {
+  if (const int64_t waitMs = newAccounts_.take(peer, nowMs)) {
+    throw tooSoon("too many new accounts from your address; try again later", waitMs);
+  }
+}
+
+void Accounts::checkRoomForAccount() {
+  if (store_.full()) throw Refusal(kInsufficientStorage, "the server's storage is full and takes no new accounts");
+}
 
 Session Accounts::openSession(int64_t nowMs, const std::function<std::string()>& findAccount) {
   Session session;
@@ -65,23 +85,26 @@ Session Accounts::openSession(int64_t nowMs, const std::function<std::string()>&
   return session;
 }
 
-Session Accounts::signInWithKey(const std::string& key, int64_t nowMs) {
+Session Accounts::signInWithKey(const std::string& key, const std::string& peer, int64_t nowMs) {
   if (!looksLikeSecret(key)) throw Refusal(kBadRequest, "an account key is 64 hexadecimal digits");
   const std::string hash = digest(key);
   return openSession(nowMs, [&] {
     auto found = store_.query("SELECT number FROM accounts WHERE key_hash = ?", {hash});
     if (found.empty()) {
+      checkRoomForAccount();
+      takeAccountAllowance(peer, nowMs);
       found = store_.query("INSERT INTO accounts(key_hash) VALUES (?) RETURNING number", {hash});
     }
     return found.at(0)[0];
   });
 }
 
-Session Accounts::signInWithEmail(const std::string& email, const std::string& password, int64_t nowMs) {
+Session Accounts::signInWithEmail(const std::string& email, const std::string& password, const std::string& peer,
+                                  int64_t nowMs) {
   const std::string address = normalEmail(email);
   const PlaceInQueue place(passwordRequests_);
-  if (!throttle_.admit(address, nowMs)) {
-    throw Refusal(kTooManyRequests, "too many failed sign-ins; try again later");
+  if (const int64_t waitMs = throttle_.admit(peer, address, nowMs)) {
+    throw tooSoon("too many failed sign-ins; try again later", waitMs);
   }
   std::vector<Store::Row> found;
   store_.transact(
@@ -90,18 +113,21 @@ Session Accounts::signInWithEmail(const std::string& email, const std::string& p
   if (found.empty() || !passwordMatches(found[0][1], password)) {
     throw Refusal(kUnauthorized, "wrong e-mail address or password");
   }
-  throttle_.succeeded(address);
+  throttle_.succeeded(peer, address);
   return openSession(nowMs, [&] { return found[0][0]; });
 }
 
-Session Accounts::create(const std::string& email, const std::string& password, int64_t nowMs) {
+Session Accounts::create(const std::string& email, const std::string& password, const std::string& peer,
+                         int64_t nowMs) {
   const std::string address = normalEmail(email);
-  if (password.size() < kMinPasswordLength || password.size() > kMaxPasswordLength) {
+  if (characters(password) < kMinPasswordLength || characters(password) > kMaxPasswordLength) {
     throw Refusal(kBadRequest, "a password has 8 to 256 characters");
   }
   const PlaceInQueue place(passwordRequests_);
+  takeAccountAllowance(peer, nowMs);  // Before the slow hash, which a flood would otherwise get.
   const std::string hash = hashPassword(password);
   return openSession(nowMs, [&] {
+    checkRoomForAccount();
     const auto made = store_.query(
         "INSERT OR IGNORE INTO accounts(email, password_hash) VALUES (?, ?) RETURNING number", {address, hash});
     if (made.empty()) throw Refusal(kConflict, "that e-mail address already has an account");
@@ -109,9 +135,12 @@ Session Accounts::create(const std::string& email, const std::string& password, 
   });
 }
 
-Session Accounts::createAnonymous(int64_t nowMs) {
-  return openSession(nowMs,
-                     [&] { return store_.query("INSERT INTO accounts DEFAULT VALUES RETURNING number").at(0)[0]; });
+Session Accounts::createAnonymous(const std::string& peer, int64_t nowMs) {
+  return openSession(nowMs, [&] {
+    checkRoomForAccount();
+    takeAccountAllowance(peer, nowMs);
+    return store_.query("INSERT INTO accounts DEFAULT VALUES RETURNING number").at(0)[0];
+  });
 }
 
 Session Accounts::refresh(const std::string& refreshToken, int64_t nowMs) {

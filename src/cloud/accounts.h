@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cloud/peer_allowance.h"
 #include "cloud/sign_in_throttle.h"
 #include "cloud/store.h"
 
@@ -26,13 +27,14 @@ struct Session {
 
 class Accounts {
  public:
-  explicit Accounts(Store& store) : store_(store) {}
+  explicit Accounts(Store& store);
 
-  // A key that was never seen before makes a new account.
-  Session signInWithKey(const std::string& key, int64_t nowMs);
-  Session signInWithEmail(const std::string& email, const std::string& password, int64_t nowMs);
-  Session create(const std::string& email, const std::string& password, int64_t nowMs);
-  Session createAnonymous(int64_t nowMs);
+  // A key that was never seen before makes a new account. `peer` is the one that asks (Request::peer).
+  Session signInWithKey(const std::string& key, const std::string& peer, int64_t nowMs);
+  Session signInWithEmail(const std::string& email, const std::string& password, const std::string& peer,
+                          int64_t nowMs);
+  Session create(const std::string& email, const std::string& password, const std::string& peer, int64_t nowMs);
+  Session createAnonymous(const std::string& peer, int64_t nowMs);
   Session refresh(const std::string& refreshToken, int64_t nowMs);
   void signOut(const std::string& token);
 
@@ -42,9 +44,14 @@ class Accounts {
  private:
   // Opens a session for the account whose number `findAccount` gives, in one transaction with it.
   Session openSession(int64_t nowMs, const std::function<std::string()>& findAccount);
+  // Throws unless `peer` may make one more account now.
+  void takeAccountAllowance(const std::string& peer, int64_t nowMs);
+  // Throws when the store is full. Only inside a transaction.
+  void checkRoomForAccount();
 
   Store& store_;
   SignInThrottle throttle_;
+  PeerAllowance newAccounts_;
   // Those that are hashing a password, or waiting to.
   std::atomic<int> passwordRequests_ = 0;
 };

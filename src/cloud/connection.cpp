@@ -7,22 +7,27 @@
 namespace vigil::cloud {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr std::chrono::seconds kRequestTime(20);
+// The game gives up on an answer after 5 s of silence, so one that has not moved for as long has nobody waiting.
+constexpr std::chrono::seconds kStallTime(5);
 constexpr std::chrono::seconds kFinishTime(1);
 constexpr size_t kMaxRequestBytes = kMaxBodyBytes + 64 * 1024;
 
 }  // namespace
 
-Connection::Connection(int socket, SSL_CTX* tls) : socket_(socket), deadline_(Clock::now() + kRequestTime) {
+Connection::Connection(ConnectionState& state, SSL_CTX* tls) : state_(state), deadline_(Clock::now() + kRequestTime) {
   if (!tls) return;
   tls_.reset(SSL_new(tls));
-  if (!tls_ || SSL_set_fd(tls_.get(), socket) != 1) throw std::runtime_error("cannot start TLS");
+  if (!tls_ || SSL_set_fd(tls_.get(), state.socket) != 1) throw std::runtime_error("cannot start TLS");
   SSL_set_accept_state(tls_.get());  // The first read carries out the handshake.
 }
 
-bool Connection::waitToRetry(ssize_t result, short event) {
+void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
+  ip = state_.peer;
+  port = 0;
+}
+
+bool Connection::waitToRetry(ssize_t result, short event, Clock::time_point limit) {
   if (tls_) {
     const int need = SSL_get_error(tls_.get(), static_cast<int>(result));
     if (need != SSL_ERROR_WANT_READ && need != SSL_ERROR_WANT_WRITE) return false;
@@ -30,17 +35,22 @@ bool Connection::waitToRetry(ssize_t result, short event) {
   } else if (result == 0 || (errno != EAGAIN && errno != EINTR)) {
     return false;
   }
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
-  pollfd watched{socket_, event, 0};
-  return left > 0 && ::poll(&watched, 1, static_cast<int>(left)) > 0;
+  const Clock::time_point now = Clock::now();
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - now).count();
+  if (left <= 0) return false;
+  pollfd watched{state_.socket, event, 0};
+  state_.waitingSince = std::max<int64_t>(1, now.time_since_epoch().count());
+  const bool ready = ::poll(&watched, 1, static_cast<int>(left)) > 0;
+  state_.waitingSince = 0;
+  return ready;
 }
 
 ssize_t Connection::receive() {
   for (;;) {
     const ssize_t count = tls_ ? SSL_read(tls_.get(), buffer_.data(), static_cast<int>(buffer_.size()))
-                               : ::recv(socket_, buffer_.data(), buffer_.size(), 0);
+                               : ::recv(state_.socket, buffer_.data(), buffer_.size(), 0);
     if (count > 0) return count;
-    if (!waitToRetry(count, POLLIN)) return -1;
+    if (!waitToRetry(count, POLLIN, deadline_)) return -1;
   }
 }
 
@@ -59,10 +69,11 @@ ssize_t Connection::read(char* bytes, size_t count) {
 ssize_t Connection::write(const char* bytes, size_t count) {
   for (size_t done = 0; done < count;) {
     const ssize_t sent = tls_ ? SSL_write(tls_.get(), bytes + done, static_cast<int>(count - done))
-                              : ::send(socket_, bytes + done, count - done, MSG_NOSIGNAL);
+                              : ::send(state_.socket, bytes + done, count - done, MSG_NOSIGNAL);
     if (sent > 0) {
       done += static_cast<size_t>(sent);
-    } else if (!waitToRetry(sent, POLLOUT)) {
+    } else if (!waitToRetry(sent, POLLOUT, std::min(deadline_, Clock::now() + kStallTime))) {
+      abandoned_ = true;
       return -1;
     }
   }
@@ -70,11 +81,17 @@ ssize_t Connection::write(const char* bytes, size_t count) {
 }
 
 void Connection::finish() {
+  if (abandoned_) return reset();
   if (tls_) SSL_shutdown(tls_.get());
   tls_.reset();
-  ::shutdown(socket_, SHUT_WR);
+  ::shutdown(state_.socket, SHUT_WR);
   deadline_ = Clock::now() + kFinishTime;
   while (receive() > 0 && Clock::now() < deadline_) continue;
+}
+
+void Connection::reset() {
+  const linger now{1, 0};
+  ::setsockopt(state_.socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
 }
 
 }  // namespace vigil::cloud

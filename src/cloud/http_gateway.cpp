@@ -17,6 +17,7 @@ void send(const Response& answer, httplib::Response& out) {
   out.set_content(answer.body, "application/json");
   out.set_header("Cache-Control", "no-store");
   if (!answer.etag.empty()) out.set_header("ETag", answer.etag);
+  if (answer.retryAfterSeconds > 0) out.set_header("Retry-After", std::to_string(answer.retryAfterSeconds));
 }
 
 bool carriesBody(const httplib::Request& in) {
@@ -80,8 +81,9 @@ class HttpGateway::Routes : private httplib::Server {
   Response answer(const httplib::Request& in, std::string body) {
     const std::string authorization = in.get_header_value("Authorization");
     const std::string token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "";
-    Response response =
-        service_.handle({in.method, in.path, std::move(body), token, in.get_header_value("If-Match")}, systemTimeMs());
+    // The peer is the socket's, never a header's: anyone could send one.
+    Response response = service_.handle(
+        {in.method, in.path, std::move(body), token, in.get_header_value("If-Match"), in.remote_addr}, systemTimeMs());
     if (response.status == kUnavailable) std::fprintf(stderr, "%s\n", response.body.c_str());
     return response;
   }

@@ -1,5 +1,6 @@
 #include "cloud/http_server.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -14,10 +15,32 @@ namespace {
 
 constexpr int kBacklog = 1024;
 constexpr std::chrono::milliseconds kRetryPause(10);
+// Left to itself, the kernel would take a whole answer of a megabyte from a peer that never reads
+// it, and keep it after the connection is closed. With less, such an answer stalls in its thread,
+// which gives up on it.
+constexpr int kSendBufferBytes = 128 * 1024;
+// One that has waited this long on its peer is idle or stalled. A peer that is slow but steady, or
+// that has a request on its way, keeps the server waiting for less.
+constexpr std::chrono::milliseconds kIdleTime(500);
 
-void switchOn(int socket, int level, int option) {
-  const int on = 1;
-  ::setsockopt(socket, level, option, &on, sizeof on);
+void set(int socket, int level, int option, int value) { ::setsockopt(socket, level, option, &value, sizeof value); }
+
+// The address that the limits for each peer count under. An IPv6 host has a /64 network to itself,
+// so that is the peer.
+std::string peerOf(const sockaddr_storage& address) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (address.ss_family == AF_INET) {
+    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    return text;
+  }
+  in6_addr host = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+  if (IN6_IS_ADDR_V4MAPPED(&host)) {
+    ::inet_ntop(AF_INET, &host.s6_addr[12], text, sizeof text);
+    return text;
+  }
+  std::fill(std::begin(host.s6_addr) + 8, std::end(host.s6_addr), 0);
+  ::inet_ntop(AF_INET6, &host, text, sizeof text);
+  return std::string(text) + "/64";
 }
 
 std::shared_ptr<SSL_CTX> loadCertificate(const ListenOptions& options) {
@@ -45,7 +68,7 @@ int openListener(const ListenOptions& options) {
   const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> address(found, ::freeaddrinfo);
 
   const int listener = ::socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  switchOn(listener, SOL_SOCKET, SO_REUSEADDR);
+  set(listener, SOL_SOCKET, SO_REUSEADDR, 1);
   if (::bind(listener, address->ai_addr, address->ai_addrlen) != 0 || ::listen(listener, kBacklog) != 0) {
     const std::string reason = std::strerror(errno);
     ::close(listener);
@@ -70,7 +93,7 @@ HttpServer::~HttpServer() {
 
   // Requests that have arrived whole are still answered.
   std::unique_lock lock(mutex_);
-  for (const int socket : open_) ::shutdown(socket, SHUT_RD);
+  for (const Open& connection : open_) ::shutdown(connection.state.socket, SHUT_RD);
   closed_.wait(lock, [&] { return open_.empty(); });
 }
 
@@ -89,9 +112,11 @@ std::string HttpServer::url() const {
 
 void HttpServer::acceptConnections() {
   for (;;) {
-    const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    const int socket = ::accept4(listener_, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket >= 0) {
-      admit(socket);
+      admit(socket, peerOf(address));
     } else if (errno == EINVAL) {
       return;  // The listener was shut down.
     } else {
@@ -100,15 +125,22 @@ void HttpServer::acceptConnections() {
   }
 }
 
-void HttpServer::admit(int socket) {
-  switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
+void HttpServer::admit(int socket, std::string peer) {
+  set(socket, IPPROTO_TCP, TCP_NODELAY, 1);
+  set(socket, SOL_SOCKET, SO_SNDBUF, kSendBufferBytes);
   std::unique_lock lock(mutex_);
-  // The oldest may be busy inside the service and slow to go, so others follow until one has.
-  for (size_t dropped = 0; open_.size() >= options_.maxConnections; ++dropped) {
-    ::shutdown(*std::next(open_.begin(), static_cast<long>(dropped % open_.size())), SHUT_RDWR);
+  // One that is being served is never dropped: while all are, newcomers wait in the listener's queue.
+  while (open_.size() - dropping_ >= options_.maxConnections) {
+    if (Open* idle = longestWaiting()) {
+      idle->dropped = true;
+      ++dropping_;
+      ::shutdown(idle->state.socket, SHUT_RDWR);
+    }
     closed_.wait_for(lock, kRetryPause);
   }
-  const auto entry = open_.insert(open_.end(), socket);
+  const auto entry = open_.emplace(open_.end());
+  entry->state.socket = socket;
+  entry->state.peer = std::move(peer);
   try {
     std::thread([this, entry] { serve(entry); }).detach();
   } catch (const std::system_error&) {
@@ -117,18 +149,32 @@ void HttpServer::admit(int socket) {
   }
 }
 
-void HttpServer::serve(Sockets::iterator socket) {
+HttpServer::Open* HttpServer::longestWaiting() {
+  Open* found = nullptr;
+  int64_t oldest = (std::chrono::steady_clock::now() - kIdleTime).time_since_epoch().count();
+  for (Open& connection : open_) {
+    const int64_t since = connection.state.waitingSince;
+    if (!connection.dropped && since != 0 && since <= oldest) {
+      found = &connection;
+      oldest = since;
+    }
+  }
+  return found;
+}
+
+void HttpServer::serve(Connections::iterator connection) {
   try {
-    Connection connection(*socket, tls_.get());
-    gateway_.serve(connection);
-    connection.finish();
+    Connection stream(connection->state, tls_.get());
+    gateway_.serve(stream);
+    stream.finish();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "dropped a connection: %s\n", error.what());
   }
   OPENSSL_thread_stop();  // Now, since nothing waits for the thread's own end.
   const std::lock_guard lock(mutex_);
-  ::close(*socket);
-  open_.erase(socket);
+  ::close(connection->state.socket);
+  dropping_ -= connection->dropped;
+  open_.erase(connection);
   closed_.notify_all();
 }
 

@@ -1,5 +1,7 @@
 // Serves the service on a TCP port. Each connection carries one request and has a thread of its
-// own; when there are too many, the oldest is dropped, so idle peers cannot keep others out.
+// own. When there are too many, one that has kept the server waiting, for a request or for its
+// answer to be read, is dropped, so that idle peers and those that do not read cannot keep others
+// out; one that is being served never is.
 #pragma once
 
 #include <condition_variable>
@@ -9,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "cloud/connection_state.h"
 #include "cloud/http_gateway.h"
 
 struct ssl_ctx_st;
@@ -34,11 +37,18 @@ class HttpServer {
   std::string url() const;
 
  private:
-  using Sockets = std::list<int>;
+  struct Open {
+    ConnectionState state;
+    bool dropped = false;
+  };
+  using Connections = std::list<Open>;
 
   void acceptConnections();
-  void admit(int socket);
-  void serve(Sockets::iterator socket);
+  void admit(int socket, std::string peer);
+  // The idle or stalled one that has waited longest on its peer, to be dropped for room; none while
+  // all are being served.
+  Open* longestWaiting();
+  void serve(Connections::iterator connection);
 
   ListenOptions options_;
   HttpGateway gateway_;
@@ -47,7 +57,8 @@ class HttpServer {
 
   std::mutex mutex_;
   std::condition_variable closed_;
-  Sockets open_;  // Oldest first.
+  Connections open_;
+  size_t dropping_ = 0;  // Those of open_ that are dropped and not yet closed.
   std::thread acceptor_;
 };
 

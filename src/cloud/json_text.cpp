@@ -1,5 +1,6 @@
 #include "cloud/json_text.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "cloud/protocol.h"
@@ -43,9 +44,13 @@ nlohmann::json parseBody(std::string_view body) {
   return value;
 }
 
-Response failure(int status, const std::string& reason) {
+Response failure(int status, const std::string& reason, int64_t retryAfterSeconds) {
   const nlohmann::json body = {{"error", reason}};
-  return {status, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+  return {status, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "", retryAfterSeconds};
+}
+
+Refusal tooSoon(const std::string& reason, int64_t waitMs) {
+  return Refusal(kTooManyRequests, reason, std::max<int64_t>(1, (waitMs + 999) / 1000));
 }
 
 }  // namespace vigil::cloud

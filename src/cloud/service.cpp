@@ -70,7 +70,8 @@ int64_t systemTimeMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-Service::Service(const std::filesystem::path& directory) : store_(databaseFile(directory)) {}
+Service::Service(const std::filesystem::path& directory, uint64_t maxStoreBytes)
+    : store_(databaseFile(directory), maxStoreBytes) {}
 
 Response Service::handle(const Request& request, int64_t nowMs) try {
   const std::string_view path = request.path;
@@ -86,7 +87,7 @@ Response Service::handle(const Request& request, int64_t nowMs) try {
   if (request.method == "PUT" || request.method == "PATCH") return write(request, inTree, nowMs);
   throw Refusal(kMethodNotAllowed, "use GET, PUT or PATCH");
 } catch (const Refusal& refusal) {
-  return failure(refusal.status, refusal.what());
+  return failure(refusal.status, refusal.what(), refusal.retryAfterSeconds);
 } catch (const std::exception& error) {
   return failure(kUnavailable, error.what());
 }
@@ -106,10 +107,11 @@ Response Service::handleAuth(const Request& request, std::string_view operation,
 
 Session Service::signIn(const Request& request, std::string_view operation, int64_t nowMs) {
   const auto member = [&](const char* name) { return textMember(parseBody(request.body), name); };
-  if (operation == "key") return accounts_.signInWithKey(member("key"), nowMs);
-  if (operation == "email") return accounts_.signInWithEmail(member("email"), member("password"), nowMs);
-  if (operation == "create") return accounts_.create(member("email"), member("password"), nowMs);
-  if (operation == "anonymous") return accounts_.createAnonymous(nowMs);
+  const std::string& peer = request.peer;
+  if (operation == "key") return accounts_.signInWithKey(member("key"), peer, nowMs);
+  if (operation == "email") return accounts_.signInWithEmail(member("email"), member("password"), peer, nowMs);
+  if (operation == "create") return accounts_.create(member("email"), member("password"), peer, nowMs);
+  if (operation == "anonymous") return accounts_.createAnonymous(peer, nowMs);
   if (operation == "refresh") return accounts_.refresh(member("refreshToken"), nowMs);
   throw Refusal(kNotFound, "no such request");
 }
@@ -129,13 +131,20 @@ Response Service::write(const Request& request, std::string_view path, int64_t n
     if (!request.ifMatch.empty() && request.ifMatch != etagOf(tree_.read(locate(path, user, Access::Write)))) {
       throw Refusal(kPreconditionFailed, "the value has changed since it was read");
     }
+    std::vector<Location> locations;
     std::set<std::string> owners;
     for (const Change& change : changes) {
-      const Location location = locate(change.path, user, Access::Write);
-      tree_.write(location, change.value);
-      owners.insert(location.owner);
+      owners.insert(locations.emplace_back(locate(change.path, user, Access::Write)).owner);
     }
+    // A full store still lets a player replace a save with one no larger.
+    const bool full = store_.full();
+    const int64_t before = full ? tree_.bytesOf(owners) : 0;
+    for (size_t i = 0; i < changes.size(); ++i) tree_.write(locations[i], changes[i].value);
     for (const std::string& owner : owners) tree_.checkQuota(owner);
+    if (full && tree_.bytesOf(owners) > before) {
+      throw Refusal(kInsufficientStorage,
+                    "the server's storage is full; a value can only be replaced by one no larger");
+    }
   });
   return {kOk, "{}"};
 }

@@ -19,8 +19,9 @@ int64_t systemTimeMs();
 
 class Service {
  public:
-  // Keeps its data in cloud.db in the directory. Throws when that file cannot be used.
-  explicit Service(const std::filesystem::path& directory);
+  // Keeps its data in cloud.db in the directory. Once that holds `maxStoreBytes` (0: no limit), it
+  // takes no new accounts and lets no value grow. Throws when the file cannot be used.
+  explicit Service(const std::filesystem::path& directory, uint64_t maxStoreBytes = 0);
 
   // Never throws. `nowMs` is the server's time for this request.
   Response handle(const Request& request, int64_t nowMs);

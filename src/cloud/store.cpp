@@ -60,7 +60,7 @@ void Store::Close::operator()(sqlite3* database) const { sqlite3_close(database)
 
 void Store::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Store::Store(const std::filesystem::path& file) {
+Store::Store(const std::filesystem::path& file, uint64_t maxBytes) : maxBytes_(maxBytes) {
   createForOwnerOnly(file);
   sqlite3* opened = nullptr;
   const int code = sqlite3_open(file.c_str(), &opened);
@@ -91,6 +91,14 @@ std::vector<Store::Row> Store::query(const char* sql, std::initializer_list<Argu
   while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back(currentRow(statement));
   check(sqlite3_reset(statement));  // Reports the error that ended the steps, if one did.
   return rows;
+}
+
+bool Store::full() {
+  if (maxBytes_ == 0) return false;
+  const auto used = query(
+      "SELECT (page_count - freelist_count) * page_size"
+      " FROM pragma_page_count, pragma_freelist_count, pragma_page_size");
+  return std::stoull(used.at(0)[0]) >= maxBytes_;
 }
 
 void Store::transact(const std::function<void()>& work) {

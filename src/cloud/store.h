@@ -26,14 +26,19 @@ class Store {
   using Argument = std::variant<int64_t, std::string_view>;
   using Row = std::vector<std::string>;
 
-  // Opens or creates the file. Throws std::runtime_error when it cannot be used.
-  explicit Store(const std::filesystem::path& file);
+  // Opens or creates the file, which is full once it holds `maxBytes` (0: never). Throws
+  // std::runtime_error when it cannot be used.
+  explicit Store(const std::filesystem::path& file, uint64_t maxBytes = 0);
 
   // Returns once what `work` changed is on disk. If it throws, nothing has changed.
   void transact(const std::function<void()>& work);
 
   // Runs one statement; only for the work handed to transact(). `sql` must be a literal.
   std::vector<Row> query(const char* sql, std::initializer_list<Argument> arguments = {});
+
+  // Whether it holds its maximum or more: the pages in use, what the work so far has added included.
+  // Only for the work handed to transact().
+  bool full();
 
  private:
   struct Job {
@@ -50,6 +55,7 @@ class Store {
   void commitTogether(const std::vector<Job*>& jobs);
   void runAlone(Job& job);
 
+  const uint64_t maxBytes_;
   std::unique_ptr<sqlite3, Close> database_;
   std::map<const char*, std::unique_ptr<sqlite3_stmt, Close>> statements_;
 

@@ -56,14 +56,17 @@ std::string Tree::readEntry(const std::string& entry) {
   return rows.empty() ? "null" : std::move(rows[0][0]);
 }
 
+// Joined as text, since a folder may hold a megabyte that anyone with the token may ask for again and
+// again. The stored texts are JSON as dump() writes it, the names need no escapes, and the rows come
+// in the order of their names, so this is the text that dump() would make of the whole.
 std::string Tree::readFolder(const std::string& folder) {
-  json members;
+  std::string members;
   // "0" follows "/", so the range holds exactly the paths below the folder.
   for (const Store::Row& row :
        store_.query("SELECT path, json FROM entries WHERE path > ?1 || '/' AND path < ?1 || '0'", {folder})) {
-    members[row[0].substr(folder.size() + 1)] = json::parse(row[1]);
+    members += (members.empty() ? "{\"" : ",\"") + row[0].substr(folder.size() + 1) + "\":" + row[1];
   }
-  return members.dump();
+  return members.empty() ? "null" : members + "}";
 }
 
 void Tree::write(const Location& location, const json& value) {
@@ -98,9 +101,16 @@ void Tree::writeFolder(const Location& location, const json& value) {
   }
 }
 
+int64_t Tree::bytesOf(const std::set<std::string>& owners) {
+  int64_t bytes = 0;
+  for (const std::string& owner : owners) {
+    bytes += std::stoll(store_.query("SELECT ifnull(sum(size), 0) FROM entries WHERE owner = ?", {owner}).at(0)[0]);
+  }
+  return bytes;
+}
+
 void Tree::checkQuota(const std::string& owner) {
-  const auto used = store_.query("SELECT ifnull(sum(size), 0) FROM entries WHERE owner = ?", {owner});
-  if (std::stoull(used.at(0)[0]) > (owner.empty() ? kMaxSharedBytes : kMaxAccountBytes)) {
+  if (static_cast<size_t>(bytesOf({owner})) > (owner.empty() ? kMaxSharedBytes : kMaxAccountBytes)) {
     throw Refusal(kTooLarge, "there is no room left for that");
   }
 }

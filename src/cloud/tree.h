@@ -2,7 +2,9 @@
 // stamp does not rewrite the save beside it. Use it only inside a transaction of its store.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 
 #include "cloud/location.h"
@@ -18,7 +20,9 @@ class Tree {
   std::string read(const Location& location);
   // Null removes the value. Throws a Refusal when the value cannot go there.
   void write(const Location& location, const nlohmann::json& value);
-  // Throws a Refusal when the owner (empty: everyone together) holds more than is allowed.
+  // What the owners hold together; the owner of the shared values is empty.
+  int64_t bytesOf(const std::set<std::string>& owners);
+  // Throws a Refusal when the owner holds more than is allowed.
   void checkQuota(const std::string& owner);
 
  private:

@@ -1,14 +1,13 @@
 #include "cloud/http_server.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <list>
 
 #include "cloud/service.h"
 #include "cloud/temp_directory.h"
+#include "support/raw_peer.h"
 
 namespace vigil::cloud {
 namespace {
@@ -17,28 +16,6 @@ using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-// Sends whatever it is told to, as no HTTP client would.
-class RawPeer {
- public:
-  RawPeer(int port, const std::string& bytes) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  }
-  ~RawPeer() { ::close(socket_); }
-
-  std::string answer() {
-    ::shutdown(socket_, SHUT_WR);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t count; (count = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;) text.append(buffer, count);
-    return text;
-  }
-
- private:
-  int socket_;
-};
 
 class CloudHttp : public testing::Test {
  protected:
@@ -76,6 +53,30 @@ TEST_F(CloudHttp, IdleAndSlowPeersDoNotKeepOthersOut) {
   for (int i = 0; i < 40; ++i) idlers.emplace_back(server.port(), i % 2 ? "" : "GET /db/Ver");
   EXPECT_THAT(ask("GET /db/Version HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 200"));
   EXPECT_EQ(idlers.front().answer(), "") << "the oldest was dropped to make room";
+}
+
+// Stores a folder of 880 KB for player1; the request that reads it.
+std::string storeLargeFolder(Service& service) {
+  const Response session =
+      service.handle({"POST", "/auth/key", R"({"key":")" + std::string(64, 'a') + "\"}"}, systemTimeMs());
+  const std::string token = session.body.substr(session.body.find(R"("token":")") + 9, 64);
+  for (const char* member : {"a", "b"}) {
+    service.handle({"PUT", std::string("/db/users/player1/") + member, '"' + std::string(440'000, 'x') + '"', token},
+                   systemTimeMs());
+  }
+  return "GET /db/users/player1 HTTP/1.1\r\nAuthorization: Bearer " + token + "\r\n\r\n";
+}
+
+TEST_F(CloudHttp, StalledReadersAreDroppedBeforeThoseBeingServed) {
+  const std::string request = storeLargeFolder(service);
+  const std::string body = R"({"email":"ann@example.com","password":"correct horse"})";
+  // The password takes a while to hash, and the connection is the oldest all the while.
+  const std::string create = "POST /auth/create HTTP/1.1\r\nContent-Length: " + std::to_string(body.size());
+  RawPeer player(server.port(), create + "\r\n\r\n" + body, 3);
+  std::list<RawPeer> stalled;
+  for (int i = 0; i < 10; ++i) stalled.emplace_back(server.port(), request, RawPeer::kStalled);
+  EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(RawPeer(server.port(), "GET /db/Version HTTP/1.1\r\n\r\n", 3).answer(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(CloudHttp, ATakenPortOrAMissingCertificateStopsTheStart) {

@@ -179,6 +179,18 @@ TEST_F(CloudService, FailedSignInsMustWaitLongerAndLonger) {
   EXPECT_EQ(auth("email", kAnn).status, kOk);
 }
 
+TEST_F(CloudService, APeerMakesAFewAccountsAtOnceAndThenOneInAWhile) {
+  const auto anonymous = [&](const std::string& peer) { return send({"POST", "/auth/anonymous", "", "", "", peer}); };
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(anonymous("127.0.0.2").status, kOk);
+  EXPECT_EQ(anonymous("127.0.0.2").retryAfterSeconds, 180);
+  EXPECT_EQ(anonymous("").status, kOk) << "the game's own service has no peers";
+  now += 180'000;
+  EXPECT_EQ(anonymous("127.0.0.2").status, kOk);
+  EXPECT_EQ(anonymous("127.0.0.2").status, kTooManyRequests);
+  now -= 24 * kTokenLifeMs;
+  EXPECT_EQ(anonymous("127.0.0.2").retryAfterSeconds, 180) << "a clock set back does not lengthen the wait";
+}
+
 TEST_F(CloudService, NoSecretReachesTheDisk) {
   const Response session = auth("create", kAnn);
   std::ostringstream bytes;

@@ -1,5 +1,6 @@
 // vigil-cloud-bench: 64 players at once against a server of its own on loopback, each request on a
-// new connection and every write durable. The second run adds peers that connect and then idle.
+// new connection and every write durable. The second run adds peers that connect and then idle, the
+// third peers that ask for a large value and never read it.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -17,7 +18,9 @@ using namespace vigil::cloud;
 constexpr int kPlayers = 64;
 constexpr int kRequestsPerPlayer = 400;
 constexpr int kIdlePeers = 600;
+constexpr int kStalledPeers = 1500;
 constexpr int kSavedKeys = 1500;
+constexpr size_t kLargeValueBytes = 440'000;  // Two of them for the stalled peers.
 constexpr const char* kJson = "application/json";
 
 std::string saveDocument(int round) {
@@ -29,12 +32,21 @@ std::string saveDocument(int round) {
   return document.dump();
 }
 
+sockaddr_in loopback(int host, int port) {
+  return {AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK + static_cast<uint32_t>(host) - 1)}};
+}
+
 // Plays one player's requests and counts those that failed. Of every 20, one uploads a save, one
 // downloads it, six store a time stamp and the rest read a small value.
-int play(int port) {
+int play(int port, int player) {
   static const std::string saves[] = {saveDocument(1), saveDocument(2)};
   httplib::Client client("127.0.0.1", port);
   client.set_tcp_nodelay(true);
+  // A device of its own. The library's own way to bind looks up every interface on each connection.
+  client.set_socket_options([player](int socket) {
+    const sockaddr_in self = loopback(10 + player, 0);
+    ::bind(socket, reinterpret_cast<const sockaddr*>(&self), sizeof self);
+  });
   const httplib::Result signedIn = client.Post("/auth/anonymous", "{}", kJson);
   if (!signedIn || signedIn->status != kOk) return kRequestsPerPlayer;
   const auto session = nlohmann::json::parse(signedIn->body);
@@ -55,19 +67,42 @@ int play(int port) {
   return errors;
 }
 
-// The idle peers live in a process of their own, which ends when the returned socket is closed, so
-// that their sockets do not use up this one's.
-int startIdlePeers(int port, int64_t count) {
+// A stalled peer comes from 127.0.0.2, with as small a receive buffer as can be.
+void makeStalled(int peer) {
+  const int small = 1;
+  ::setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  const sockaddr_in self = loopback(2, 0);
+  ::bind(peer, reinterpret_cast<const sockaddr*>(&self), sizeof self);
+}
+
+// A request for the large value that stalled peers ask for.
+std::string storeLargeValue(Service& service) {
+  const auto session =
+      nlohmann::json::parse(service.handle({"POST", "/auth/anonymous"}, vigil::cloud::systemTimeMs()).body);
+  const std::string token = session.at("token");
+  const std::string folder = "/db/users/" + session.at("id").get<std::string>();
+  for (const char* member : {"/a", "/b"}) {
+    const std::string value = nlohmann::json(std::string(kLargeValueBytes, 'x')).dump();
+    service.handle({"PUT", folder + member, value, token}, vigil::cloud::systemTimeMs());
+  }
+  return fmt::format("GET {} HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n", folder, token);
+}
+
+// The idle or stalled peers live in a process of their own, which ends when the returned socket is
+// closed, so that their sockets do not use up this one's. Every other idle peer has begun a request.
+int startPeers(int port, int64_t count, const std::string& stalledRequest) {
   int link[2];
   ::socketpair(AF_UNIX, SOCK_STREAM, 0, link);
   char signal = 0;
   if (::fork() == 0) {
     ::close(link[0]);
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address = loopback(1, port);
     for (int64_t i = 0; i < count; ++i) {
       const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+      if (!stalledRequest.empty()) makeStalled(peer);
       if (::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) break;
-      if (i % 2) ::send(peer, "GET /db/", 8, MSG_NOSIGNAL);
+      const std::string sent = stalledRequest.empty() ? std::string(i % 2 ? "GET /db/" : "") : stalledRequest;
+      ::send(peer, sent.data(), sent.size(), MSG_NOSIGNAL);
     }
     ::send(link[1], &signal, 1, MSG_NOSIGNAL);
     ::recv(link[1], &signal, 1, 0);
@@ -78,26 +113,30 @@ int startIdlePeers(int port, int64_t count) {
   return link[0];
 }
 
+enum Peers { kIdle, kStalled };
+
 void mixedRequests(benchmark::State& state) {
   const vigil::TempDirectory directory;
   Service service(directory.path());
   const HttpServer server(service, {});
-  const int idlePeers = startIdlePeers(server.port(), state.range(0));
+  const std::string stalledRequest = state.range(1) == kStalled ? storeLargeValue(service) : "";
+  const int peers = startPeers(server.port(), state.range(0), stalledRequest);
 
   std::atomic<int> errors = 0;
   for (auto _ : state) {
     std::vector<std::jthread> players;
-    for (int i = 0; i < kPlayers; ++i) players.emplace_back([&] { errors += play(server.port()); });
+    for (int i = 0; i < kPlayers; ++i) players.emplace_back([&, i] { errors += play(server.port(), i); });
   }
-  ::close(idlePeers);
+  ::close(peers);
   state.counters["requests"] = {kPlayers * kRequestsPerPlayer, benchmark::Counter::kIsRate};
   state.counters["errors"] = errors.load();
 }
 
 BENCHMARK(mixedRequests)
-    ->ArgName("idle")
-    ->Arg(0)
-    ->Arg(kIdlePeers)
+    ->ArgNames({"peers", "stalled"})
+    ->Args({0, kIdle})
+    ->Args({kIdlePeers, kIdle})
+    ->Args({kStalledPeers, kStalled})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

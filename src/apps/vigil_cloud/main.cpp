@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   std::string directory;
   std::string address = "127.0.0.1:8470";
   std::string version;
+  uint64_t maxStoreBytes = 0;
   ListenOptions options;
 
   CLI::App app("The account and cloud save server of Crystal Vigil.", "vigil-cloud");
@@ -65,11 +66,17 @@ int main(int argc, char** argv) {
   auto* setVersion =
       app.add_option("--set-version", version, "Store the oldest game version allowed; without --listen, then exit");
   setVersion->type_name("NUMBER");
+  // kB, MB and GB are powers of 1000, KiB, MiB and GiB of 1024.
+  app.add_option("--max-store-bytes", maxStoreBytes,
+                 "Once the database holds this much, take no new accounts and let no value grow; 0 for no limit")
+      ->type_name("SIZE")
+      ->transform(CLI::AsSizeValue(/*kb_is_1000=*/true))
+      ->capture_default_str();
 
   try {
     app.parse(argc, argv);
     readAddress(address, options);
-    Service service(directory);
+    Service service(directory, maxStoreBytes);
     if (*setVersion) service.setMinimumVersion(version);
     if (!*setVersion || *listen) serveUntilStopped(service, options);
     return 0;

@@ -1,0 +1,28 @@
+// A peer on loopback that sends whatever it is told to, as no HTTP client would.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace vigil {
+
+class RawPeer {
+ public:
+  // Connects to 127.0.0.1 from 127.0.0.<host>, which stands for another peer, and sends `bytes`.
+  RawPeer(int port, const std::string& bytes, int host = 1);
+  RawPeer(const RawPeer&) = delete;
+  ~RawPeer();
+
+  // A peer from 127.0.0.2 has as small a buffer as the kernel allows, and never reads.
+  static constexpr int kStalled = 2;
+
+  // All that the server sends, once this peer has finished sending.
+  std::string answer();
+  // Whether the server resets the connection within `wait`.
+  bool resetWithin(std::chrono::seconds wait) const;
+
+ private:
+  int socket_;
+};
+
+}  // namespace vigil
