@@ -115,7 +115,7 @@ void UnitFSM::resetAlly() {
   ReSearchDistance = kAllySearchTicks;
   object().tag = dragonLady ? tag::kCompanion : bubbleEffect ? tag::kBubble : tag::kUnit;
   object().setScale(1);
-  rig->color = disposable ? tint::disposableColor : kWhite;
+  rig->color = skillUnit ? tint::spectralColor : disposable ? tint::disposableColor : kWhite;
   drawFollowOffset();
   start(RePos());
   if (!disposable) return;
