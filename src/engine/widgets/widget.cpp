@@ -45,9 +45,12 @@ Vec2 Widget::laidOutSize() {
 
 Transform Widget::toParent(float blend) const {
   if (!parentWidget()) return Transform::of(rect_.corner(), {1, 1});
-  const Vec2 moved = object().drawnLocalPosition(blend) * Vec2{kPixelsPerUnit, -kPixelsPerUnit};
+  const Vec2 middle = rect_.centre() + object().drawnLocalPosition(blend) * Vec2{kPixelsPerUnit, -kPixelsPerUnit};
   const Vec2 scale = object().scale();
-  return Transform::of(rect_.centre() + moved - rect_.size() * scale / 2, scale);
+  // The canvas's y runs down, so a turn that is counter-clockwise on the screen is clockwise here.
+  if (const float turn = -object().rotation(); turn != 0)
+    return Transform::of(middle, scale, turn) * Transform::of(-rect_.size() / 2, {1, 1});
+  return Transform::of(middle - rect_.size() * scale / 2, scale);
 }
 
 Transform Widget::toCanvas() {

@@ -7,7 +7,8 @@
 //   Widget& line = panel.row(16).size(kFill, 120).padding(20);
 //   line.add<Image>("Icon").size(96, 96);
 //
-// The object's own position (100 pixels a unit, y up) and scale (about the middle) move a widget without a new layout.
+// The object's own position (100 pixels a unit, y up), scale and rotation (about the middle) move a widget without a
+// new layout.
 #pragma once
 
 #include <functional>

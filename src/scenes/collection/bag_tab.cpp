@@ -36,10 +36,17 @@ Object& makeUnitCell(Kit& kit) {
   ItemData& cell = addCell<ItemData>(picture.view);
   cell.frame = picture.view.rim;
   cell.tier = picture.letter;
-  cell.nameText = &face.label({}, kSmallestText).outlined();
-  cell.nameText->pin(at::bottomLeft, {0, -6});
-  const Box sockets = face.column(3).width(kFit).pin(at::topRight, {-12, 16});
-  for (Object*& mark : cell.jewelSlots) mark = sockets.surface("ui/disc", theme::quiet).size(14, 14).object();
+  // A bag of hundreds is read at a glance, so the Extra Stats' plus marks stand on a dark foot of their own and the
+  // sockets are bright dots with an outline, both apart from the figure.
+  const Box foot = face.surface("ui/rounded", theme::deepest.withAlpha(0.72f)).size(kFill, 44).pin(at::bottom);
+  cell.nameText = &foot.label({}, 36).outlined();
+  cell.nameText->size(kFill, kFill);
+  const Box sockets = face.column(3).width(kFit).pin(at::topRight, {-8, 10});
+  for (Object*& mark : cell.jewelSlots) {
+    const Box dot = sockets.surface("ui/disc", theme::outline).size(24, 24);
+    dot.surface("ui/disc", theme::heading).size(15, 15).pin(at::centre);
+    mark = dot.object();
+  }
   addMarks(face, cell);
   return cell.object();
 }

@@ -105,6 +105,11 @@ void buildEffects(Kit& kit) {
   for (int i = 0; i < kHitEffectCount; ++i) effects.effectList.push_back(effectPool(kit, fmt::format("hit_{}", i)));
   effects.summonEffect = effectPool(kit, "summon");
   effects.deadEffect = effectPool(kit, "death");
+  effects.knockedOutMark = [&kit]() -> Object& {
+    Object& mark = kit.scene().add("KnockedOut");
+    mark.add<Rig>(kit.assets().rig("field/knocked_out"), Layer::Effects);
+    return mark;
+  };
   effects.enemyDeadEff = effectPool(kit, "enemy_death");
   effects.summonLightEff = effectPool(kit, "summon_light");
   effects.enemySummonLightEff = effectPool(kit, "enemy_summon_light");

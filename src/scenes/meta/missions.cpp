@@ -109,8 +109,14 @@ void buildGuidePointer(Kit& kit) {
   ripple.color = theme::trim;
   animate(ripple.pin(at::centre), "GuideRipple");
   animate(tip.icon("icons/hand", 140).pin(at::centre, {12, 66}), "GuideTap");
+  // Gold, and nudging on along its way, so that it reads as "go there" rather than "press this".
+  const Box arrow = mark.stack().size(2, 2).hidden();
+  Image& head = arrow.icon("icons/arrow_right", 150);
+  head.color = theme::trim;
+  animate(head.pin(at::centre), "GuideArrow");
   GuideMark& guide = mark.object()->add<GuideMark>();
   guide.hand = &tip.widget();
+  guide.arrow = &arrow.widget();
   tutorial.guideMark = mark.object();
 
   const Box holder = kit.docks.left.stack().hidden();

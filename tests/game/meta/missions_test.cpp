@@ -1,13 +1,18 @@
 #include <fmt/format.h>
 
+#include <numbers>
+
+#include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/screen.h"
 #include "game/collection/bag/inventory.h"
 #include "game/collection/gems/jewel_manger.h"
 #include "game/combat/party/summon_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/meta/tutorial/guide_mark.h"
 #include "game/meta/tutorial/tutorial_manager.h"
+#include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/stage_manager.h"
 #include "support/game_test.h"
@@ -19,11 +24,15 @@ class MissionsTest : public GameTest {
  protected:
   static TutorialManager& tutorial() { return *TutorialManager::instance; }
 
-  // Taps wherever the hand is, as a player would, or waits while there is none.
+  static GuideMark& guide() { return *tutorial().guideMark->get<GuideMark>(); }
+  static std::string pointedAt() { return guide().target ? guide().target->object().name : "nothing"; }
+
+  // Taps wherever the hand is, or walks the way that the arrow points, as a player would; or waits while there is
+  // neither.
   void followPointer() {
-    GuideMark& guide = *tutorial().guideMark->get<GuideMark>();
-    if (guide.hand->activeInHierarchy()) {
-      const Vec2 tip = guide.hand->canvasRect().centre();
+    for (Widget* pointer : {guide().hand, guide().arrow}) {
+      if (!pointer->activeInHierarchy()) continue;
+      const Vec2 tip = pointer->canvasRect().centre();
       play(fmt::format("tap @{},{}", int(tip.x), int(tip.y)));
     }
     play("wait 0.5");
@@ -55,6 +64,64 @@ TEST_F(MissionsTest, ThePointerLeadsThroughTheWholeChain) {
     for (int step = 0; step < 1200 && tutorial().missionNum == mission; ++step) followPointer();
     ASSERT_EQ(saved("missionNum"), (mission + 1) % 11) << "stuck in mission " << mission;
   }
+}
+
+// The next weapon, the Iron sword, asks for the first boss level; the empty bag has nothing to synthesize.
+TEST_F(MissionsTest, WhereAStepIsRefusedThePointerLeadsToWhatOpensIt) {
+  bootPastStory(R"(set missionNum 9
+                   set MainLevel0 30
+                   set goldcost 100000
+                   set WeaponsSoldOut0 1
+                   set WeaponsSoldOut1 1
+                   set WeaponsSoldOut2 1
+                   set WeaponsSoldOut3 1)");
+  play("tap MissonStart\nwait 0.5");
+  EXPECT_EQ(pointedAt(), "BossLevelOpen");
+  play("tap BossLevelOpen\nwait 0.5");
+  EXPECT_EQ(pointedAt(), "WayPoint");
+  play("tap CloseScreen");
+  BossLevelManager::instance->bossLevel = 2;
+  play("wait 1");
+  EXPECT_EQ(pointedAt(), "ItemShopScreenOpen");
+  play("tap ItemShopScreenOpen\ntap OpenItemUI(0)\nwait 0.5");
+  EXPECT_EQ(pointedAt(), "WeaponsSellButton(4)");
+
+  newDevice();
+  bootPastStory("set missionNum 7\nset MainLevel0 10");
+  play("tap MissonStart\nwait 0.5");
+  EXPECT_EQ(pointedAt(), "DFButtonSet");
+  for (int unit = 0; unit < 3; ++unit) Inventory::instance->AddItem(1, true, false, 1, 0, true);
+  play("wait 1");
+  EXPECT_EQ(pointedAt(), "BagScreenOpen");
+}
+
+// The hand at the edge of the screen seemed to mean the button beside it; the arrow says which way to go.
+TEST_F(MissionsTest, ATargetOutOfViewIsPointedTowards) {
+  bootPastStory(
+      "set missionNum 9\nset MainLevel0 30\nset WeaponsSoldOut0 1\nset WeaponsSoldOut1 1\n"
+      "set WeaponsSoldOut2 1\nset WeaponsSoldOut3 1");
+  play("tap MissonStart\nwait 0.5");
+  ASSERT_TRUE(guide().hand->activeInHierarchy());
+  for (int walk = 0; walk < 3; ++walk) play("tap @540,1250\nwait 2");
+  ASSERT_EQ(pointedAt(), "BossLevelOpen");
+  EXPECT_FALSE(guide().hand->activeInHierarchy());
+  ASSERT_TRUE(guide().arrow->activeInHierarchy());
+
+  const Rect arrow = guide().arrow->canvasRect();
+  const Vec2 way = normalized(guide().target->canvasRect().centre() - arrow.centre());
+  const float turn = guide().arrow->object().rotation() * std::numbers::pi_v<float> / 180;
+  EXPECT_GT(way.x * std::cos(turn) - way.y * std::sin(turn), std::cos(0.1f)) << "it points elsewhere";
+  scene().screen().eachWidget([&](Widget& widget) {
+    Widget* top = &widget;
+    while (top->parentWidget()) top = top->parentWidget();
+    if (dynamic_cast<Button*>(&widget) && top == &scene().screen() && widget.activeInHierarchy()) {
+      EXPECT_FALSE(widget.canvasRect().overlaps(arrow.grown(40, 40))) << "beside " << widget.object().name;
+    }
+  });
+
+  for (int walk = 0; walk < 20 && !guide().hand->activeInHierarchy(); ++walk) followPointer();
+  EXPECT_EQ(pointedAt(), "BossLevelOpen");
+  EXPECT_TRUE(guide().hand->activeInHierarchy()) << "walking the arrow's way brings the portal into view";
 }
 
 TEST_F(MissionsTest, AYoungHeroPassesOverWhatIsLocked) {

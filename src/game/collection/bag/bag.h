@@ -68,6 +68,8 @@ class Bag : public Component {
   void OpenCheckBox();
   void CheckMix(int num);
   void AutoMixButton();
+  // Some tier that can be synthesized has enough unlocked cells for a synthesis.
+  bool hasEnoughOfATier() const;
   // This tier cannot be synthesized.
   virtual int topTier() const = 0;
   // Files what a synthesis of cells of `tier` has made.

@@ -40,6 +40,13 @@ void Bag::AutoMixButton() {
   start(mixAutomatically());
 }
 
+bool Bag::hasEnoughOfATier() const {
+  for (int tier = kLowestTier; tier < topTier(); ++tier) {
+    if (std::ssize(unlockedOfTier(tier)) >= kFewestToSynthesize) return true;
+  }
+  return false;
+}
+
 // A boxful of the lowest ticked tier that has enough; empty when none has.
 std::vector<BagCell*> Bag::nextAutoMixBatch() const {
   for (int tier = kLowestTier; tier < topTier(); ++tier) {

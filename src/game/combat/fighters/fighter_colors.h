@@ -6,6 +6,8 @@
 namespace vigil::tint {
 
 inline constexpr Color disposableColor{200, 200, 200, 230};
+// The summon skill's squad are ordinary kinds called up as spirits: pale blue and seen through.
+inline constexpr Color spectralColor{150, 205, 255, 190};
 inline constexpr Color dfEnemyColor{71, 76, 85, 255};
 inline constexpr Color redColor{200, 112, 99, 255};
 inline constexpr Color redHalfColor{200, 112, 99, 125};

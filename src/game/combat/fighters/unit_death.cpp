@@ -151,6 +151,7 @@ void UnitFSM::setKnockedOut(bool down) {
   dead = playerDeadON = down;
   circleCollider2D->setEnabled(!down);
   DeadEffect->setActive(down);
+  if (knockedOutMark) knockedOutMark->setActive(down);
   rig->color = down ? tint::deadColor : kWhite;
   standDown();
 }

@@ -68,6 +68,7 @@ class UnitFSM : public FighterFSM {
   Handle<Collider> saveColl, holdPoscoll;
   Object* holdSign = nullptr;
   Object* newguideTouch = nullptr;
+  Object* knockedOutMark = nullptr;
 
   // Prepares a shown fighter once its flags are set.
   void Reseting();

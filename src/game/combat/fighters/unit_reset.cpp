@@ -22,6 +22,8 @@ constexpr float kAllyChase = 8, kMonsterChase = 7, kDefenceChase = 20;
 constexpr int kAllySearchTicks = 20, kMonsterSearchTicks = 50;
 constexpr float kMiddleSize = 1.3f, kBossSize = 1.5f;
 constexpr Vec2 kBossMarkerRise{0, 0.4f}, kSoulIconRise{0, 0.174f};
+// Below where the bar was, on the head, so that it marks that fighter and no other in a crowd.
+constexpr Vec2 kKnockedOutMarkRise{0, -0.3f};
 
 void hide(Object* marker) {
   if (marker) marker->setActive(false);
@@ -54,6 +56,7 @@ void UnitFSM::makeAttachments() {
   DeadEffect = &attach(EffectList::instance->deadEffect->pooledObject);
   holdSign = &attach(DefenceManager::instance->holdSign);
   newguideTouch = &attach(DefenceManager::instance->guideSign, barPlace());
+  knockedOutMark = &attach(EffectList::instance->knockedOutMark, barPlace() + kKnockedOutMarkRise);
 }
 
 void UnitFSM::forgetFormerLife() {
@@ -100,7 +103,8 @@ void UnitFSM::clearLifeState() {
 }
 
 void UnitFSM::hideMarkers() {
-  for (Object* marker : {DeadEffect, newbossLogo, newguideTouch, tameIcon, disposableTimeBarTurnOff, godTier.get()}) {
+  for (Object* marker :
+       {DeadEffect, knockedOutMark, newbossLogo, newguideTouch, tameIcon, disposableTimeBarTurnOff, godTier.get()}) {
     hide(marker);
   }
   // The mark goes back to its pool, and may be on someone else by now.
@@ -115,7 +119,7 @@ void UnitFSM::resetAlly() {
   ReSearchDistance = kAllySearchTicks;
   object().tag = dragonLady ? tag::kCompanion : bubbleEffect ? tag::kBubble : tag::kUnit;
   object().setScale(1);
-  rig->color = disposable ? tint::disposableColor : kWhite;
+  rig->color = skillUnit ? tint::spectralColor : disposable ? tint::disposableColor : kWhite;
   drawFollowOffset();
   start(RePos());
   if (!disposable) return;

@@ -18,6 +18,8 @@ class EffectList : public Manager<EffectList> {
   std::vector<ObjectPooler*> effectList;
   ObjectPooler* summonEffect = nullptr;  // a unit leaves the field
   ObjectPooler* deadEffect = nullptr;
+  // Stars over a Guardian that is knocked out, drawn above the fighters so that a crowd does not hide it.
+  Template knockedOutMark;
   ObjectPooler* enemyDeadEff = nullptr;
   ObjectPooler* summonLightEff = nullptr;
   ObjectPooler* enemySummonLightEff = nullptr;

@@ -14,9 +14,13 @@ constexpr Color kHurt{255, 0, 0, 255};
 constexpr Color kHeal{98, 255, 177, 255};
 constexpr Color kGold{239, 209, 98, 255};
 constexpr Color kOverTime{191, 142, 244, 255};
+// A skill's own number repeats the one that its victim shows, so it stands back: smaller, and lilac rather than white.
+constexpr Color kEcho{185, 176, 217, 255};
+constexpr float kEchoScale = 0.7f;
 
 Object& showBackground(ObjectPooler& pool) {
   Object& background = pool.show({}, EffectList::instance->effPool);
+  background.setScale(1);
   // A number that was hidden early, along with a parent, still has its digits switched on.
   for (Object* leftover : background.children()) leftover->setActive(false);
   background.get<Destroyself>()->NumBackSetAcitve(kLifeSeconds);
@@ -41,6 +45,12 @@ Object& showNumber(std::string_view text, ObjectPooler& backgrounds, const Numbe
 
 Object& NumberManager::StringToImageNum(std::string_view num, int enemy) {
   return showNumber(num, *num_Back, num_o_Images, enemy != 0 ? kHurt : kWhite);
+}
+
+Object& NumberManager::StringToImageNumEcho(std::string_view num) {
+  Object& number = showNumber(num, *num_Back, num_o_Images, kEcho);
+  number.setScale(kEchoScale);
+  return number;
 }
 
 Object& NumberManager::StringToImageNumHeal(std::string_view num) {

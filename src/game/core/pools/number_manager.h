@@ -26,6 +26,8 @@ class NumberManager : public Manager<NumberManager> {
   // Each returns the background, shown and drifting, for the caller to place. What is not a digit leaves a gap.
   // Damage is red when `enemy` dealt it, and white otherwise.
   Object& StringToImageNum(std::string_view num, int enemy);
+  // Damage that the victim's own number already shows, quieter.
+  Object& StringToImageNumEcho(std::string_view num);
   Object& StringToImageNumHeal(std::string_view num);
   Object& StringToImageNumPlus(std::string_view num);
   Object& StringToImageNumDot(std::string_view num);

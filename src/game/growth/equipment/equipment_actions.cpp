@@ -18,11 +18,15 @@ constexpr int kFirstRiskyLevel = 6;
 
 const std::string& message(int id) { return texts().NotEnoughCostInfo[id]; }
 
+// The boss level that must be cleared before this item is sold; 0 for none.
+int bossLevelNeeded(const Gear& gear) {
+  const int bossesNeeded = gear.id - kWeaponsBeyondBossLevel;
+  return gear.kind == GearKind::Weapon && bossesNeeded >= BossLevelManager::instance->bossLevel ? bossesNeeded : 0;
+}
+
 // Why an item cannot be bought now; empty when it can.
 std::string refusal(const Gear& gear) {
-  const int bossesNeeded = gear.id - kWeaponsBeyondBossLevel;
-  if (gear.kind == GearKind::Weapon && bossesNeeded >= BossLevelManager::instance->bossLevel)
-    return fillText(message(costInfo::kNeedsBossLevel), bossesNeeded);
+  if (const int boss = bossLevelNeeded(gear)) return fillText(message(costInfo::kNeedsBossLevel), boss);
 
   const int nightNeeded = gear.id * dflevelCount;
   if ((gear.kind == GearKind::Armor || gear.kind == GearKind::Boots) && DefenceManager::instance->dfLevel < nightNeeded)
@@ -62,6 +66,11 @@ void ItemManager::EnchantButton(Gear& gear) {
   wallet.TextInfoScreen(message(success ? costInfo::kEnhancementSuccessful : costInfo::kEnhancementFailed));
   if (success) TutorialManager::instance->MissonCountAddUpdate(missionEvent::kEquipmentEnhanced);
   UpdateItemShop();
+}
+
+bool ItemManager::nextWeaponNeedsBossLevel() const {
+  const auto onSale = std::ranges::find_if(weapons.rows, [](const Gear& gear) { return !gear.soldOut; });
+  return onSale != weapons.rows.end() && bossLevelNeeded(*onSale) > 0;
 }
 
 bool ItemManager::RandomEnchant(int level) { return random().range(0, 101) <= enchantChance(level); }

@@ -69,6 +69,8 @@ class ItemManager : public Manager<ItemManager> {
   void WearButton(Gear& gear);
   bool RandomEnchant(int level);
   void cancelConfirmation();
+  // The next weapon on sale waits for a boss level to be cleared.
+  bool nextWeaponNeedsBossLevel() const;
 
   // A grave of that kind of monster has dropped helmet material.
   void MaterialCount(int id);

@@ -1,5 +1,7 @@
 #include "game/meta/tutorial/guide_mark.h"
 
+#include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include "engine/core/scene.h"
@@ -12,10 +14,21 @@ namespace vigil {
 namespace {
 
 constexpr float kSearchStep = 0.2f;
-// How far the hand keeps from the canvas's edges while it points the way, clear of the bars, buttons and trackers.
-constexpr Vec2 kMargin{170, 620};
 // Nearer than this to the bottom or the right there is no room for the hand, so it comes from the other side.
 constexpr float kHandRoom = 200;
+// The columns of side buttons: a control of the field beneath them is out of view.
+constexpr float kSideButtons = 150;
+// The arrow circles the middle of the open ground, where the hero mostly stands, clear of the side buttons, the night's
+// banner, the trackers and the skill buttons: it reads as a way to go, not as a button to press.
+constexpr float kArrowTop = 520, kArrowBottom = 700, kArrowRadius = 240;
+constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
+
+// Where the arrow stands that points from the middle of the open ground to `aim`.
+Vec2 arrowTowards(Vec2 canvas, Vec2 aim) {
+  const Vec2 middle{canvas.x / 2, (kArrowTop + canvas.y - kArrowBottom) / 2};
+  const Vec2 way = aim - middle;
+  return middle + normalized(way) * std::min(kArrowRadius, length(way));
+}
 
 template <class T>
 T* ancestorOf(Widget& widget) {
@@ -64,11 +77,11 @@ Button* GuideMark::findControl(const std::string& step) const {
   return best;
 }
 
-// On the field that means clear of the bars, too.
+// On the field that means clear of the bars and the side buttons, too.
 bool GuideMark::isInView(Button& control) const {
   const Vec2 canvas = scene().engine().canvasSize();
-  const Rect view =
-      ancestorOf<Screen>(control) ? control.visibleRect() : Rect{0, 0, canvas.x, canvas.y}.grown(0, -kHandRoom);
+  const Rect view = ancestorOf<Screen>(control) ? control.visibleRect()
+                                                : Rect{0, 0, canvas.x, canvas.y}.grown(-kSideButtons, -kHandRoom);
   return view.contains(control.canvasRect().centre());
 }
 
@@ -91,22 +104,34 @@ bool GuideMark::canBeReached(Button& control) const {
 
 Vec2 GuideMark::tipFor(Button& control) const {
   const Vec2 aim = control.canvasRect().centre();
-  if (isInView(control)) return aim;
-  const Vec2 far = scene().engine().canvasSize() - kMargin;
-  return {std::clamp(aim.x, kMargin.x, far.x), std::clamp(aim.y, kMargin.y, far.y)};
+  return isInView(control) ? aim : arrowTowards(scene().engine().canvasSize(), aim);
 }
 
 void GuideMark::afterFrame() {
-  const bool shown = target && target->activeInHierarchy() && (isInView(*target) || !ancestorOf<Screen>(*target));
-  hand->setActive(shown);
+  const bool onScreen = target && ancestorOf<Screen>(*target);
+  const bool shown = target && target->activeInHierarchy() && (!onScreen || isInView(*target));
+  const bool inView = shown && isInView(*target);
+  hand->setActive(inView);
+  arrow->setActive(shown && !inView);
   cancelButton->setActive(shown);
-  if (!shown) return;
+  if (inView) pointAt(*target);
+  if (shown && !inView) pointTowards(*target);
+}
+
+void GuideMark::pointAt(Button& control) {
   const Vec2 canvas = scene().engine().canvasSize();
-  const Vec2 tip = tipFor(*target);
+  const Vec2 tip = tipFor(control);
   const Vec2 fromCentre = tip - canvas / 2;
-  const bool fromAbove = target->canvasRect().centre().y > canvas.y - kHandRoom;
+  const bool fromAbove = tip.y > canvas.y - kHandRoom;
   hand->object().setLocalPosition(Vec2{fromCentre.x, -fromCentre.y} / kPixelsPerUnit);
   hand->object().setScale({tip.x > canvas.x - kHandRoom ? -1.f : 1.f, fromAbove ? -1.f : 1.f});
+}
+
+void GuideMark::pointTowards(Button& control) {
+  const Vec2 canvas = scene().engine().canvasSize();
+  const Vec2 at = tipFor(control), way = control.canvasRect().centre() - at, fromCentre = at - canvas / 2;
+  arrow->object().setLocalPosition(Vec2{fromCentre.x, -fromCentre.y} / kPixelsPerUnit);
+  arrow->object().setRotation(std::atan2(-way.y, way.x) * kDegreesPerRadian);
 }
 
 }  // namespace vigil

@@ -1,5 +1,6 @@
 // The hand that points at the control to press next. It keeps to a control that moves, waits for one that is still to
-// open, scrolls a list to one, and from the screen's edge points the way to one that stands out of view on the field.
+// open, and scrolls a list to one. For one that stands out of view on the field an arrow points the way instead, from
+// the open ground around the hero, where no button stands that the hand could seem to mean.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ bool isControlOfStep(std::string_view control, std::string_view step);
 class GuideMark : public Component {
  public:
   Widget* hand = nullptr;          // its middle is the fingertip, and it points up
+  Widget* arrow = nullptr;         // points right
   Object* cancelButton = nullptr;  // shown with the hand
   Handle<Button> target;
 
@@ -32,7 +34,10 @@ class GuideMark : public Component {
   Button* findControl(const std::string& step) const;
   bool isInView(Button& control) const;
   bool canBeReached(Button& control) const;
+  // Where the fingertip, or the arrow's middle, goes.
   Vec2 tipFor(Button& control) const;
+  void pointAt(Button& control);
+  void pointTowards(Button& control);
 
   std::vector<std::string> steps_;
 };

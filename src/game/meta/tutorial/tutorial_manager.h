@@ -41,6 +41,10 @@ class TutorialManager : public Manager<TutorialManager> {
   struct GuideStep {
     std::string control;
     std::string unlessSaved{};  // a key: no press is needed once it holds more than 0
+    // While this step would be refused, the pointer leads instead to what opens it: the first of `opener` that can be
+    // pressed.
+    bool (*refused)() = nullptr;
+    std::vector<std::string> opener{};
   };
   struct MissonClass {
     int curCount = 0;
@@ -160,6 +164,10 @@ class TutorialManager : public Manager<TutorialManager> {
   void MissonStartCheck() { chainPanel.showState(missionComplete()); }
   void advanceChain();
   void MissonGuide();
+  // The controls that the pointer may lead to next, the likeliest first; `refusal` is the step that is refused.
+  std::vector<std::string> guideSteps(const GuideStep*& refusal);
+  Routine awaitOpening(const GuideStep& refusal);
+  int nextStep();
   void hideGuide();
   Routine MissonInfoScreenOpen();
 
@@ -175,6 +183,7 @@ class TutorialManager : public Manager<TutorialManager> {
   bool secondHalfBegun_ = false;
   // The player is following the pointer, even if a screen that closed all others has just hidden it.
   bool guiding_ = false;
+  RoutineId openingWatch_{};
 };
 
 }  // namespace vigil
