@@ -8,6 +8,8 @@
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/field/portal.h"
 #include "game/stages/modes/defence_manager.h"
+#include "game/texts/text_ids.h"
+#include "game/texts/translation_manager.h"
 #include "scenes/stages/stage_widgets.h"
 #include "scenes/stages/stages_screens.h"
 
@@ -77,7 +79,8 @@ void addBanners(Kit& kit, DefenceManager& defence) {
 void addRepeatPanel(Kit& kit, DefenceManager& defence) {
   const Box panel = kit.docks.status.pill().hidden();
   panel.icon("icons/repeat", 52);
-  panel.label(kit.text("refeatinfoText"), theme::smallText);
+  // It stands for a night, and the label of the field stages' repeat would call it a stage.
+  panel.label(texts().textInfo[info::kRepeatNight], theme::smallText);
   defence.repeatCountText = &panel.label({}, theme::smallText).colored(theme::heading);
   const Control leave =
       panel.button(plain("RepeatDFOff", kit.text("nextDayText"), [&defence] { defence.RepeatDFOff(); }));
