@@ -159,18 +159,18 @@ void addPosts(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& look
   }
 }
 
-// Between fights, and while the hero strolls about the square, the view rests on it, so that the townsfolk and the
-// portals stay clear of the display's buttons. Farther out, and in a fight, it follows him as on every map.
+// Between fights, and while the hero strolls about the square, the view never rises above the square or strays to its
+// sides, so that the townsfolk and the portals stay clear of the display's buttons; it follows him south, towards the
+// road out. Farther out, and in a fight, it follows him as on every map.
 Vec2 townAim(const Object& town, Vec2 hero) {
   constexpr Vec2 kRest{0, -2}, kStray{0.4f, 0.5f};
-  // Within the first distance from the square the view rests; by the second it follows again.
+  // Within the first distance from the square the view is held; by the second it follows again.
   constexpr float kHeld = 7, kLetGo = 11;
   const DefenceManager& defence = *DefenceManager::instance;
   if (!town.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return hero;
-  const Vec2 rest{std::clamp(hero.x, kRest.x - kStray.x, kRest.x + kStray.x),
-                  std::clamp(hero.y, kRest.y - kStray.y, kRest.y + kStray.y)};
+  const Vec2 held{std::clamp(hero.x, kRest.x - kStray.x, kRest.x + kStray.x), std::min(hero.y, kRest.y + kStray.y)};
   const float hold = std::clamp((kLetGo - distance(hero, kRest)) / (kLetGo - kHeld), 0.f, 1.f);
-  return lerp(hero, rest, hold);
+  return lerp(hero, held, hold);
 }
 
 }  // namespace
