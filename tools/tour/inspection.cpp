@@ -75,13 +75,30 @@ bool standsInFullView(Button& control, const View& view) {
   return whole && layerOf(control) && view.touchPoint(control);
 }
 
+// A message may lie over the field or a dimmed screen, but never over the tab bar or the story.
+const char* faultOfMessage(Label& label, Widget* tabBar, bool storyShown) {
+  const Widget* layer = layerOf(label);
+  if (!layer || layer->object().name != "Messages") return nullptr;
+  if (storyShown) return "is shown over the story";
+  return tabBar && label.canvasRect().overlaps(tabBar->canvasRect()) ? "covers the tab bar" : nullptr;
+}
+
+Widget* shownWidget(Scene& scene, std::string_view name) {
+  const Object* object = scene.screen().object().find(name);
+  return object && object->activeInHierarchy() ? object->get<Widget>() : nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> inspect(Scene& scene) {
   const View view(scene);
   std::vector<std::string> faults;
+  Widget* tabBar = shownWidget(scene, "TabBar");
+  const bool storyShown = shownWidget(scene, "IntroScreen");
   for (Label* label : view.labels()) {
     if (const char* fault = faultOf(*label)) faults.push_back(fmt::format("\"{}\" {}", label->plainText(), fault));
+    if (const char* fault = faultOfMessage(*label, tabBar, storyShown))
+      faults.push_back(fmt::format("The message \"{}\" {}", label->plainText(), fault));
   }
   for (Button* control : view.controls()) {
     if (const Widget* thief = standsInFullView(*control, view) ? thiefOf(*control) : nullptr) {

@@ -20,7 +20,8 @@ void addClaim(Box card, QuestItem& row, std::string_view currencyIcon) {
 void fillQuest(Box card, QuestItem& row) {
   row.icon = &card.iconWell("icons/quest");
   const Box words = card.column(6);
-  row.unitDescription = &words.line();
+  // A long task takes a second line rather than a smaller letter than its neighbours.
+  row.unitDescription = &words.line().paragraph();
   const Box progress = words.row(8).justify(0);
   row.curcount = &progress.label({}, 34).colored(theme::heading);
   progress.label("/", 34).colored(theme::quiet);

@@ -1,6 +1,8 @@
 // Carries the camera after the hero, softly enough that the jostling of a crowd does not shake the view.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/object.h"
 
 namespace vigil {
@@ -9,8 +11,11 @@ class CameraMount : public Component {
  public:
   explicit CameraMount(const Object& followed) : followed_(followed) {}
 
+  // Where to look, given where the followed one is. A map may bend it.
+  std::function<Vec2(Vec2)> aim = [](Vec2 followed) { return followed; };
+
   void afterFrame() override {
-    const Vec2 goal = followed_.position();
+    const Vec2 goal = aim(followed_.position());
     const float gap = distance(position(), goal);
     setPosition(gap > kJump || gap < kRest ? goal : lerp(position(), goal, kShareEachTick));
   }

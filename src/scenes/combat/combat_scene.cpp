@@ -16,6 +16,7 @@
 #include "scenes/combat/camera_mount.h"
 #include "scenes/combat/combat_screens.h"
 #include "scenes/combat/fighter_templates.h"
+#include "scenes/combat/figure.h"
 #include "scenes/kit/kit.h"
 
 namespace vigil {
@@ -35,6 +36,16 @@ void buildFighterPools(Scene& scene) {
   }
 }
 
+// How far above his bare head the tallest helmet reaches, in units, so that his bars clear whichever he wears.
+float helmetRoom(const Assets& assets, const RigArt& avatar) {
+  float tallest = -avatar.bounds.y;
+  const size_t helmets = assets.data("data/equipment.json")["heads"].items().size();
+  for (size_t id = 0; id < helmets; ++id) {
+    tallest = std::max(tallest, -assets.rig("gear/head_" + std::to_string(id)).bounds.y);
+  }
+  return (tallest + avatar.bounds.y) * Figure::kScale / kPixelsPerUnit;
+}
+
 void buildParty(Kit& kit) {
   UnitManager& party = *UnitManager::instance;
   party.normalSkin = &kit.assets().rig("skins/normal");
@@ -42,7 +53,8 @@ void buildParty(Kit& kit) {
   for (int index = 0; index < UnitManager::kAvatarCount; ++index) {
     party.avatars[index].art = &kit.assets().rig("heroes/hero_" + std::to_string(index + 1));
   }
-  party.hero = &makeHero(kit.scene(), *party.avatars.front().art);
+  const RigArt& avatar = *party.avatars.front().art;
+  party.hero = &makeHero(kit.scene(), avatar, helmetRoom(kit.assets(), avatar));
   party.playerObj = &party.hero->object();
   party.playerObj->setPosition(kHeroStart);
   party.companion = &makeCompanion(kit.scene());

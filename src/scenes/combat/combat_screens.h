@@ -11,7 +11,8 @@ class Scene;
 class UnitFSM;
 struct RigArt;
 
-PlayerFSM& makeHero(Scene& scene, const RigArt& avatar);
+// `helmetRoom` is how far his tallest helmet reaches above the avatar's head, in units.
+PlayerFSM& makeHero(Scene& scene, const RigArt& avatar, float helmetRoom);
 UnitFSM& makeCompanion(Scene& scene);
 
 // The number of a projectile by its name in shots/.

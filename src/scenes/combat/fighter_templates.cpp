@@ -121,8 +121,8 @@ UnitFSM& makeFighter(Scene& scene, std::string_view drawing, int unitNum) {
   return fighter;
 }
 
-PlayerFSM& makeHero(Scene& scene, const RigArt& avatar) {
-  PlayerParams& params = makeBody(scene, avatar, tint::alliedBar, 0.1f);
+PlayerFSM& makeHero(Scene& scene, const RigArt& avatar, float helmetRoom) {
+  PlayerParams& params = makeBody(scene, avatar, tint::alliedBar, 0.1f + helmetRoom);
   params.player = true;
   params.mpBar = &addBarBelow(*params.HpTurnoff, {}, kManaColor);
   auto& hero = params.object().add<PlayerFSM>();

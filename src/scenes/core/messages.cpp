@@ -3,25 +3,33 @@
 #include "game/core/pools/one_direction.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/cost_manager.h"
+#include "game/meta/tutorial/tutorial_manager.h"
 #include "scenes/core/core_screens.h"
 
 namespace vigil {
 namespace {
 
 constexpr float kMessageRoom = 812;
+// The least room left between a message and the pop-up beside it.
+constexpr float kPopupGap = 12;
 constexpr float kAmountSeconds = 1.4f;
 // In units a tick.
 constexpr float kAmountDrift = 0.016f;
 
-// Keeps the messages where they hide no control: on the dimmed tab bar under a pop-up, on the title of an upper
-// sheet, and otherwise just above the open tab screen or the field's controls.
+// Keeps the messages where they hide no control and never the tab bar: in the larger gap beside the pop-up on top, on
+// the title of an upper sheet, and otherwise just above the open tab screen or the field's controls. The story is told
+// without them; a message that comes while it is told is not shown after it either.
 class StaysClearOfControls : public Component {
  public:
   StaysClearOfControls(const Kit& kit, Widget& messages) : kit_(kit), messages_(messages) {}
 
   void afterFrame() override {
     if (!showsAny(messages_)) return;
-    if (showsAny(kit_.layers.upperSheets)) {
+    if (storyIsTold()) {
+      for (Object* message : messages_.object().children()) message->setActive(false);
+    } else if (Widget* popup = topmostPopup()) {
+      placeBeside(*popup);
+    } else if (showsAny(kit_.layers.upperSheets)) {
       messages_.align(at::top, {0, theme::topBarHeight + 8});
     } else {
       messages_.align(at::bottom, {0, -heightTaken() - 20});
@@ -31,8 +39,36 @@ class StaysClearOfControls : public Component {
  private:
   static bool showsAny(Box box) { return std::ranges::any_of(box.object()->children(), &Object::activeSelf); }
 
+  static bool storyIsTold() {
+    const TutorialManager& tutorial = *TutorialManager::instance;
+    return tutorial.introScreen->activeSelf() || tutorial.introEffScreen->activeSelf();
+  }
+
+  // The frame of the pop-up that was shown last, which lies on its dimming.
+  Widget* topmostPopup() const {
+    const auto& dimmings = kit_.layers.popups.object()->children();
+    for (auto dimming = dimmings.rbegin(); dimming != dimmings.rend(); ++dimming) {
+      if ((*dimming)->activeSelf() && !(*dimming)->children().empty())
+        return (*dimming)->children().front()->get<Widget>();
+    }
+    return nullptr;
+  }
+
+  // Below the pop-up where the messages fit there, else in whichever gap is the larger.
+  void placeBeside(Widget& popup) {
+    const Rect frame = popup.canvasRect();
+    const float height = messages_.laidOutSize().y;
+    const float canvas = kit_.hud().widget().laidOutSize().y;
+    const float below = canvas - theme::tabBarHeight - frame.bottom();
+    const float above = frame.y - theme::topBarHeight;
+    if (below >= height + 2 * kPopupGap || below >= above) {
+      messages_.align(at::bottom, {0, -theme::tabBarHeight - std::max(0.f, (below - height) / 2)});
+    } else {
+      messages_.align(at::top, {0, theme::topBarHeight + std::max(0.f, (above - height) / 2)});
+    }
+  }
+
   float heightTaken() const {
-    if (showsAny(kit_.layers.popups)) return 0;
     if (UIManager::instance->screenOpen) return theme::tabBarHeight + theme::tabHeight + theme::purseHeight;
     return kit_.hud().widget().laidOutSize().y - kit_.docks.notices.widget().canvasRect().y;
   }

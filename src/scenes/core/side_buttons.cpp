@@ -12,9 +12,32 @@ Box sideButton(Box dock, const char* name, const char* icon, void (UIManager::*o
   return *dock.iconButton(name, icon, [open] { (UIManager::instance->*open)(); }).button;
 }
 
+// An open tab screen covers the lower part of the side columns. What it would cover only in part fades away, so that
+// nothing peeks over its edge or behind its cross.
+class GivesWayToTabs : public Component {
+ public:
+  explicit GivesWayToTabs(Widget& column) : column_(column) {}
+
+  void afterFrame() override {
+    const float tabTop =
+        kit().hud().widget().laidOutSize().y - theme::tabBarHeight - theme::tabHeight - theme::purseHeight;
+    const bool tabOpen = UIManager::instance->screenOpen;
+    for (Object* child : column_.object().children()) {
+      Widget& item = *child->get<Widget>();
+      item.opacity = tabOpen && item.canvasRect().bottom() > tabTop ? 0 : 1;
+    }
+  }
+
+ private:
+  const Kit& kit() const { return *scene().findWithTag(Kit::kTag)->get<Kit>(); }
+
+  Widget& column_;
+};
+
 }  // namespace
 
 void buildSideButtons(Kit& kit) {
+  for (const Box column : {kit.docks.left, kit.docks.right}) column.object()->add<GivesWayToTabs>(column.widget());
   UIManager& ui = *UIManager::instance;
   const Box dock = kit.docks.right;
   const auto withBadge = [](Box button, Object*& badge) {

@@ -57,7 +57,8 @@ void addEnchanting(Kit& kit, Box card, Box well, Gear& gear, const std::string& 
   const Control enchant =
       card.button({Tone::Gold, name, kit.text("upgradeABUp"), [&gear] { ItemManager::instance->EnchantButton(gear); }});
   const Box face = Box(*enchant.button).width(200);
-  face.icon("icons/mithril", 52).pin(at::topLeft, {-14, -14});
+  // High on the corner, clear of the caption's first letter.
+  face.icon("icons/mithril", 46).pin(at::topLeft, {-16, -22});
   view.enchantButton = enchant.button;
   view.enchantImage = face.surface("ui/frame", theme::bad).fill().pin(at::centre).hidden().object();
 }

@@ -22,7 +22,8 @@ void StaysInView::afterFrame() {
   const float halfWidth = body_.laidOutSize().x / kPixelsPerUnit / 2;
   const float freePlay = std::max(kHalfView - halfWidth, 0.f), tailReach = std::max(halfWidth - kCorner, 0.f);
   const float offCentre = object().parent()->position().x - scene().camera().position().x;
-  const float shift = std::clamp(std::clamp(offCentre, -freePlay, freePlay) - offCentre, -tailReach, tailReach);
+  const float wanted = offCentre + lean * tailReach;
+  const float shift = std::clamp(std::clamp(wanted, -freePlay, freePlay) - offCentre, -tailReach, tailReach);
   object().setLocalPosition({shift, object().localPosition().y});
   tail_.setLocalPosition({-shift, 0});
 

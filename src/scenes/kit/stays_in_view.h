@@ -15,6 +15,9 @@ class StaysInView : public Component {
 
   void afterFrame() override;
 
+  // Which way the bubble would rather stand from its tail, from -1 (all to the left) to 1, where that is in view.
+  float lean = 0;
+
  private:
   Widget& body_;
   Object& tail_;

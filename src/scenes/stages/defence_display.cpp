@@ -1,4 +1,6 @@
 // The defence on the main display: the night and its preview, the banners, and the buttons of a run.
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
 #include "game/core/pools/destroyself.h"
 #include "game/core/ui/small_widgets.h"
 #include "game/core/ui/ui_manager.h"
@@ -8,6 +10,9 @@
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/field/portal.h"
 #include "game/stages/modes/defence_manager.h"
+#include "game/stages/modes/monster_manager.h"
+#include "game/texts/text_ids.h"
+#include "game/texts/translation_manager.h"
 #include "scenes/stages/stage_widgets.h"
 #include "scenes/stages/stages_screens.h"
 
@@ -17,16 +22,35 @@ namespace {
 constexpr int kPreviewCells = 10;
 constexpr float kFailureBannerTime = 3;
 
-// An open tab screen moves the town up under the night's plate, which has nothing to count until a run begins.
+// An open tab screen moves the town up under the night's plate, which has nothing to count until a run begins. Over an
+// enemy, the plate and its preview grow faint, so that what is fought at the top of the display stays in sight.
 class GivesWayToTabs : public Component {
  public:
   explicit GivesWayToTabs(Widget& plate) : plate_(plate) {}
 
   void afterFrame() override {
-    plate_.opacity = UIManager::instance->screenOpen && !DefenceManager::instance->dfOnOff ? 0 : 1;
+    if (UIManager::instance->screenOpen && !DefenceManager::instance->dfOnOff) {
+      plate_.opacity = 0;
+      return;
+    }
+    const float wanted = anEnemyUnder(plate_.canvasRect()) ? kFaint : 1;
+    plate_.opacity = std::clamp(wanted, plate_.opacity - kFadeEachTick, plate_.opacity + kFadeEachTick);
   }
 
  private:
+  static constexpr float kFaint = 0.3f, kFadeEachTick = 0.1f;
+  // Of a fighter on the canvas, about its feet.
+  static constexpr Rect kBody{-80, -180, 160, 190};
+
+  bool anEnemyUnder(const Rect& area) const {
+    const Transform toCanvas = scene().camera().worldToCanvas();
+    return std::ranges::any_of(MonsterManager::instance->enemies, [&](const Handle<Object>& enemy) {
+      if (!enemy || !enemy->activeInHierarchy()) return false;
+      const Vec2 feet = toCanvas(enemy->position());
+      return area.overlaps({feet.x + kBody.x, feet.y + kBody.y, kBody.w, kBody.h});
+    });
+  }
+
   Widget& plate_;
 };
 
@@ -77,7 +101,8 @@ void addBanners(Kit& kit, DefenceManager& defence) {
 void addRepeatPanel(Kit& kit, DefenceManager& defence) {
   const Box panel = kit.docks.status.pill().hidden();
   panel.icon("icons/repeat", 52);
-  panel.label(kit.text("refeatinfoText"), theme::smallText);
+  // It stands for a night, and the label of the field stages' repeat would call it a stage.
+  panel.label(texts().textInfo[info::kRepeatNight], theme::smallText);
   defence.repeatCountText = &panel.label({}, theme::smallText).colored(theme::heading);
   const Control leave =
       panel.button(plain("RepeatDFOff", kit.text("nextDayText"), [&defence] { defence.RepeatDFOff(); }));

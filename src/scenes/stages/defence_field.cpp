@@ -1,4 +1,6 @@
 // What stands on the defence's maps: the crystal, the enemies' portals and nests, and the gold dungeon.
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
 #include "engine/physics/collider.h"
 #include "game/combat/fighters/player_params.h"
@@ -9,6 +11,7 @@
 #include "game/stages/modes/event_unit01_fsm.h"
 #include "game/stages/modes/monster_manager.h"
 #include "game/stages/modes/night_rules.h"
+#include "scenes/combat/camera_mount.h"
 #include "scenes/combat/fighter_templates.h"
 #include "scenes/maps/map_painter.h"
 #include "scenes/stages/field_setting.h"
@@ -85,6 +88,30 @@ Template signTemplate(Kit& kit, const char* drawing) {
   };
 }
 
+// While the hero fights near an enemy portal at the side, the view takes it in whole between the columns of buttons,
+// and lets it go gently as he walks away, until it is out of sight: it never rests half under the buttons.
+Vec2 framePortals(const DefenceManager& defence, Vec2 aim, Vec2 hero) {
+  // From the middle of the view, in units: how far a portal's middle and the hero may lie to be seen whole beside the
+  // buttons. Apart by more than both, the portal is out of sight.
+  constexpr float kPortalRoom = 2.9f, kHeroRoom = 3.5f;
+  // Over this much leeway the view lets a portal go.
+  constexpr float kLetGo = 1.5f;
+  // How far below and above the hero a portal stands level with him, between the display's lower and upper buttons.
+  constexpr float kBelow = 4, kAbove = 5.5f;
+  const Object* nearest = nullptr;
+  float leeway = 0;
+  for (const Object* portal : defence.dfEnemyPortals) {
+    const Vec2 apart = portal->position() - hero;
+    const float room = kPortalRoom + kHeroRoom - std::abs(apart.x);
+    if (!portal->activeInHierarchy() || apart.y < -kBelow || apart.y > kAbove || room <= leeway) continue;
+    nearest = portal;
+    leeway = room;
+  }
+  if (!nearest) return aim;
+  const float x = nearest->position().x;
+  return {std::lerp(aim.x, std::clamp(aim.x, x - kPortalRoom, x + kPortalRoom), std::min(leeway / kLetGo, 1.f)), aim.y};
+}
+
 }  // namespace
 
 void buildDefenceField(Kit& kit, const PaintedMap& home) {
@@ -105,6 +132,8 @@ void buildDefenceField(Kit& kit, const PaintedMap& home) {
   defence.df_crystalSpot = home.spot("crystal");
   addCrystal(kit, defence);
   addDungeon(kit, home, defence);
+  CameraMount& mount = *kit.scene().camera().object().parent()->get<CameraMount>();
+  mount.aim = [onMap = std::move(mount.aim), &defence](Vec2 hero) { return framePortals(defence, onMap(hero), hero); };
   defence.holdSign = signTemplate(kit, "field/hold_sign");
   defence.guideSign = signTemplate(kit, "field/guide_sign");
 }

@@ -12,7 +12,9 @@ namespace {
 
 constexpr size_t kPropsOnBar = 3;
 
-// A map in small: its ground with a few of its props. All of it takes this image's colour as a tint.
+// A map in small: its ground with a few of its props. All of it takes this image's colour as a tint. A hundred still
+// ahead is tinted, and its ground takes the grey of what is unavailable: a sandy ground, dimmed, would pass for one
+// that has been reached.
 class MapPicture : public Image {
  public:
   void compose(const Data& map) {
@@ -30,6 +32,7 @@ class MapPicture : public Image {
 
   void afterFrame() override {
     for (const auto& [image, own] : parts_) image->color = own * color;
+    if (color != kWhite) parts_.front().first->color = theme::unavailable;
   }
 
  private:

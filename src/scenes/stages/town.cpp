@@ -1,4 +1,6 @@
 // The home map with its townsfolk, its portals and the Guardians' posts.
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
 #include "engine/physics/collider.h"
 #include "game/combat/fighters/hold_pos.h"
@@ -12,8 +14,10 @@
 #include "game/stages/modes/defence_manager.h"
 #include "game/texts/text_receive.h"
 #include "game/texts/translation_manager.h"
+#include "scenes/combat/camera_mount.h"
 #include "scenes/combat/fighter_templates.h"
 #include "scenes/combat/figure.h"
+#include "scenes/kit/stays_in_view.h"
 #include "scenes/maps/map_painter.h"
 #include "scenes/stages/field_setting.h"
 #include "scenes/stages/stages_screens.h"
@@ -24,6 +28,8 @@ namespace {
 constexpr Vec2 kFigureTouch{120, 170};
 constexpr Vec2 kPortalTouch{150, 210};
 constexpr float kPostRadius = 0.45f;
+// Of the townsfolk's speech bubbles, on the canvas.
+constexpr float kBubbleWidth = 340;
 // Marks on the ground lie over all of the map's own ground.
 constexpr int kGroundMarkOrder = 100;
 
@@ -41,14 +47,16 @@ Object& addResident(const PaintedMap& home, const char* spot, std::string_view d
   return resident;
 }
 
-// North of the square it hangs below the speaker, where the top of the display cannot cover it.
-void addBubble(Object& npc) {
+// North of the square it hangs below the speaker, where the top of the display cannot cover it. Narrow and leaning
+// away from the middle, it leaves the crystal and the cauldron's name in sight.
+void addBubble(Object& npc, float lean) {
   const bool below = npc.position().y > 0;
   const float head = -npc.get<Rig>()->art().bounds.y * Figure::kScale / 100;
   const Box bubble = worldBox(npc, "Bubble", {0, below ? -0.7f : head});
   TextReceive& speech = npc.add<TextReceive>();
   speech.dialogueText = &bubble.bubble();
-  speech.dialogue = bubble.hidden().object();
+  speech.dialogue = bubble.hidden().width(kBubbleWidth).object();
+  bubble.object()->get<StaysInView>()->lean = lean;
   if (!below) return;
   bubble.align(at::top);
   Object& tail = *bubble.object()->find("Icon");
@@ -63,6 +71,7 @@ struct Talker {
   const std::string& name;
   const char* operation;
   void (NPCManager::*service)();
+  float lean;
 };
 
 Object* addTalker(const PaintedMap& home, NPCManager& town, const Talker& talker) {
@@ -72,7 +81,7 @@ Object* addTalker(const PaintedMap& home, NPCManager& town, const Talker& talker
     (town.*service)();
     town.TextStart(number);
   });
-  addBubble(npc);
+  addBubble(npc, talker.lean);
   return &npc;
 }
 
@@ -80,13 +89,13 @@ void addTownsfolk(const PaintedMap& home, NPCManager& town) {
   const TextTable& text = texts();
   town.nPC_Bongba = addTalker(home, town,
                               {NPCManager::kBongba, "bongba", "units/28_bongba", text.nPC_BongbaNameText,
-                               "GambleScreenOpen", &NPCManager::GambleScreenOpen});
+                               "GambleScreenOpen", &NPCManager::GambleScreenOpen, 1});
   town.nPC_lily = addTalker(home, town,
                             {NPCManager::kRia, "ria", "units/94_ria", text.nPC_lilyNameText, "MissonScreenOpen",
-                             &NPCManager::MissonScreenOpen});
+                             &NPCManager::MissonScreenOpen, -1});
   town.nPC_boy = addTalker(
       home, town,
-      {NPCManager::kRoy, "roy", "units/93_roy", text.nPC_boyNameText, "RedPortalOpen", &NPCManager::RedPortalOpen});
+      {NPCManager::kRoy, "roy", "units/93_roy", text.nPC_boyNameText, "RedPortalOpen", &NPCManager::RedPortalOpen, 1});
   town.nPC_blackCat = &addResident(home, "cat", "units/27_black_cat");
   town.bongbaPoint = home.spot("bongba_walk");
   town.lilyPoint = home.spot("ria_walk");
@@ -150,6 +159,20 @@ void addPosts(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& look
   }
 }
 
+// Between fights, and while the hero strolls about the square, the view never rises above the square or strays to its
+// sides, so that the townsfolk and the portals stay clear of the display's buttons; it follows him south, towards the
+// road out. Farther out, and in a fight, it follows him as on every map.
+Vec2 townAim(const Object& town, Vec2 hero) {
+  constexpr Vec2 kRest{0, -2}, kStray{0.4f, 0.5f};
+  // Within the first distance from the square the view is held; by the second it follows again.
+  constexpr float kHeld = 7, kLetGo = 11;
+  const DefenceManager& defence = *DefenceManager::instance;
+  if (!town.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return hero;
+  const Vec2 held{std::clamp(hero.x, kRest.x - kStray.x, kRest.x + kStray.x), std::min(hero.y, kRest.y + kStray.y)};
+  const float hold = std::clamp((kLetGo - distance(hero, kRest)) / (kLetGo - kHeld), 0.f, 1.f);
+  return lerp(hero, held, hold);
+}
+
 }  // namespace
 
 PaintedMap& buildTown(Kit& kit) {
@@ -162,6 +185,9 @@ PaintedMap& buildTown(Kit& kit) {
   addCauldron(kit, home, town);
   addPortals(kit, home, town, looks);
   addPosts(kit, home, town, looks);
+  kit.scene().camera().object().parent()->get<CameraMount>()->aim = [&town = home.object()](Vec2 hero) {
+    return townAim(town, hero);
+  };
   home.setActive(true);
   return home;
 }
