@@ -143,9 +143,9 @@ void PlayerParams::initHero() {
   const DragonSkills& dragon = *DragonSkills::instance;
   unitname = "Player";
   HPRe = HPReReceive;
-  maxHp = satAdd(scaled(dragon.curdraBerserkHP, sheet.curPlayerHP), gear.armorHP, gear.bootsHP, gear.avatarHP);
+  maxHp = satAdd(scaled(dragon.curdraBerserkHP, sheet.curPlayerHP), gear.gearHp());
   if (std::exchange(HPFull, false) || curHp == 0) curHp = maxHp;
-  attackMin = attackMax = satAdd(scaled(dragon.curdraBerserkATT, sheet.curPlayerATT), gear.weaponATT, gear.avatarATT);
+  attackMin = attackMax = satAdd(scaled(dragon.curdraBerserkATT, sheet.curPlayerATT), gear.gearAttack());
 }
 
 void PlayerParams::initSoulUnit() {
