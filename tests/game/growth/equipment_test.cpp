@@ -3,6 +3,7 @@
 #include "game/collection/panel/ability_receive.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/growth/equipment/item_manager.h"
@@ -72,12 +73,13 @@ TEST_F(EquipmentTest, AWornWeaponCountsEveryEnchantAndShowsOnTheHero) {
   EXPECT_EQ(hero().rig->part("weapon")->sprite, twig);
 }
 
-// Each total reaches the hero once, and the sheet, the ability panel and the fighter follow every change of gear in
-// the same tick.
+// Each total reaches the hero once, and the sheet, the ability panel, the hero and the companion, who follows his
+// figures with his gear, see every change of gear in the same tick.
 TEST_F(EquipmentTest, GearCountsOnceAndAtOnce) {
   boot("set goldcost 100000\nset mithrilcost 1\nset WeaponsSoldOut0 1\nset ArmorsSoldOut0 1\nset AvatarsSoldOut1 1");
   const MainManager& sheet = *MainManager::instance;
   const PlayerParams& fighter = *hero().playerParams;
+  const PlayerParams& companion = *UnitManager::instance->companion->playerParams;
   const AbilityReceive& panel = *UIManager::instance->playerAbilityScreen->get<AbilityReceive>();
   const Label& rowAttack = *sheet.mainDataList[Main::kAttack].necAtt;
   const Label& rowHp = *sheet.mainDataList[Main::kHp].necAtt;
@@ -87,6 +89,7 @@ TEST_F(EquipmentTest, GearCountsOnceAndAtOnce) {
     EXPECT_EQ(shop().armorHP + shop().bootsHP + shop().avatarHP, gearHp);
     EXPECT_EQ(fighter.attackMax, attack + gearAttack);
     EXPECT_EQ(fighter.maxHp, hp + gearHp);
+    EXPECT_EQ(companion.attackMax, int(sheet.dragonLadyAB * float(attack + gearAttack)));
     EXPECT_EQ(rowAttack.text(), std::to_string(attack + gearAttack));
     EXPECT_EQ(rowHp.text(), std::to_string(hp + gearHp));
     EXPECT_EQ(panel.attText->text(), fmt::format("{}<color=#FFDC92FF> + {}</color>", attack, gearAttack));

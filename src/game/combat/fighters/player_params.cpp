@@ -121,8 +121,8 @@ void PlayerParams::initCompanion() {
   const MainManager& sheet = *MainManager::instance;
   unitname = "DragonLady";
   HPRe = scaled(sheet.dragonLadyAB, sheet.curHPReReceive);
-  const int attack = scaled(sheet.dragonLadyAB, sheet.curPlayerATT);
-  setFullStats(scaled(sheet.dragonLadyAB, sheet.curPlayerHP), attack, attack);
+  const int attack = scaled(sheet.dragonLadyAB, sheet.attackWithGear());
+  setFullStats(scaled(sheet.dragonLadyAB, sheet.hpWithGear()), attack, attack);
   sheet.DragonRelatUp.necHp->setNumber(maxHp);
   sheet.DragonRelatUp.necAtt->setNumber(attackMax);
 }

@@ -67,8 +67,8 @@ void MainManager::gearChanged() {
   if (sheetBuilt) UpdateMainData();
 }
 
-int MainManager::shownAttack() const { return satAdd(curPlayerATT, ItemManager::instance->gearAttack()); }
-int MainManager::shownHp() const { return satAdd(curPlayerHP, ItemManager::instance->gearHp()); }
+int MainManager::attackWithGear() const { return satAdd(curPlayerATT, ItemManager::instance->gearAttack()); }
+int MainManager::hpWithGear() const { return satAdd(curPlayerHP, ItemManager::instance->gearHp()); }
 
 void MainManager::UpdateMainData() {
   publishStats();

@@ -79,9 +79,9 @@ class MainManager : public Manager<MainManager> {
   void UpdateMainData();
   // The worn items or their totals have changed: the rows, the ability panel and the hero follow at once.
   void gearChanged();
-  // The hero's attack and HP with his gear, as the rows show them.
-  int shownAttack() const;
-  int shownHp() const;
+  // The hero's attack and HP with his gear: what the rows show, and what the companion and the meteors follow.
+  int attackWithGear() const;
+  int hpWithGear() const;
   void LevelUpButton(Main& mainToAdd);
   void ButtonUpdate01();
   // A gold row is bought again and again while it is held.
