@@ -1,8 +1,13 @@
 #include "engine/graphics/rig.h"
+#include "engine/widgets/label.h"
+#include "game/collection/panel/ability_receive.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/player_params.h"
+#include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/growth/equipment/item_manager.h"
+#include "game/growth/hero/main_manager.h"
 #include "game/texts/translation_manager.h"
 #include "support/game_test.h"
 
@@ -66,6 +71,46 @@ TEST_F(EquipmentTest, AWornWeaponCountsEveryEnchantAndShowsOnTheHero) {
   shop().WearButton(sword);
   EXPECT_EQ(shop().weaponATT, 0);
   EXPECT_EQ(hero().rig->part("weapon")->sprite, twig);
+}
+
+// Each total reaches the hero once, and the sheet, the ability panel, the hero and the companion, who follows his
+// figures with his gear, see every change of gear in the same tick.
+TEST_F(EquipmentTest, GearCountsOnceAndAtOnce) {
+  boot("set goldcost 100000\nset mithrilcost 1\nset WeaponsSoldOut0 1\nset ArmorsSoldOut0 1\nset AvatarsSoldOut1 1");
+  const MainManager& sheet = *MainManager::instance;
+  const PlayerParams& fighter = *hero().playerParams;
+  const PlayerParams& companion = *UnitManager::instance->companion->playerParams;
+  const AbilityReceive& panel = *UIManager::instance->playerAbilityScreen->get<AbilityReceive>();
+  const Label& rowAttack = *sheet.mainDataList[Main::kAttack].necAtt;
+  const Label& rowHp = *sheet.mainDataList[Main::kHp].necAtt;
+  int attack = fighter.attackMax, hp = fighter.maxHp;
+  const auto expectFigures = [&](int gearAttack, int gearHp) {
+    EXPECT_EQ(shop().weaponATT + shop().avatarATT, gearAttack);
+    EXPECT_EQ(shop().armorHP + shop().bootsHP + shop().avatarHP, gearHp);
+    EXPECT_EQ(fighter.attackMax, attack + gearAttack);
+    EXPECT_EQ(fighter.maxHp, hp + gearHp);
+    EXPECT_EQ(companion.attackMax, int(sheet.dragonLadyAB * float(attack + gearAttack)));
+    EXPECT_EQ(rowAttack.text(), std::to_string(attack + gearAttack));
+    EXPECT_EQ(rowHp.text(), std::to_string(hp + gearHp));
+    EXPECT_EQ(panel.attText->text(), fmt::format("{}<color=#FFDC92FF> + {}</color>", attack, gearAttack));
+    EXPECT_EQ(panel.hpText->text(), fmt::format("{}<color=#FFDC92FF> + {}</color>", hp, gearHp));
+  };
+  Gear &sword = shop().weapons.rows[0], &armour = shop().armors.rows[0], &costume = shop().avatars.rows[1];
+  const int costumeAttack = costume.addATT;
+
+  for (Gear* gear : {&sword, &armour, &costume}) shop().WearButton(*gear);
+  expectFigures(sword.addATT + costumeAttack, armour.addHP);
+  play("tap MainScreenOpen\ntap LevelUpButton(9)\ntap LevelUpButton(10)");
+  attack += sheet.playerAttLevel;
+  hp += sheet.playerHpLevel;
+  expectFigures(sword.addATT + costumeAttack, armour.addHP);
+  shop().EnchantButton(sword);
+  expectFigures(2 * sword.addATT + 1 + costumeAttack, armour.addHP);
+  shop().WearButton(sword);
+  shop().WearButton(armour);
+  expectFigures(costumeAttack, 0);
+  play("wait 0.6");
+  expectFigures(costumeAttack, 0);
 }
 
 TEST_F(EquipmentTest, ARingGivesOnlyItsOwnStats) {

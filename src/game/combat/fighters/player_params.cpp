@@ -121,8 +121,8 @@ void PlayerParams::initCompanion() {
   const MainManager& sheet = *MainManager::instance;
   unitname = "DragonLady";
   HPRe = scaled(sheet.dragonLadyAB, sheet.curHPReReceive);
-  const int attack = scaled(sheet.dragonLadyAB, sheet.curPlayerATT);
-  setFullStats(scaled(sheet.dragonLadyAB, sheet.curPlayerHP), attack, attack);
+  const int attack = scaled(sheet.dragonLadyAB, sheet.attackWithGear());
+  setFullStats(scaled(sheet.dragonLadyAB, sheet.hpWithGear()), attack, attack);
   sheet.DragonRelatUp.necHp->setNumber(maxHp);
   sheet.DragonRelatUp.necAtt->setNumber(attackMax);
 }
@@ -143,9 +143,9 @@ void PlayerParams::initHero() {
   const DragonSkills& dragon = *DragonSkills::instance;
   unitname = "Player";
   HPRe = HPReReceive;
-  maxHp = satAdd(scaled(dragon.curdraBerserkHP, sheet.curPlayerHP), gear.armorHP, gear.bootsHP, gear.avatarHP);
+  maxHp = satAdd(scaled(dragon.curdraBerserkHP, sheet.curPlayerHP), gear.gearHp());
   if (std::exchange(HPFull, false) || curHp == 0) curHp = maxHp;
-  attackMin = attackMax = satAdd(scaled(dragon.curdraBerserkATT, sheet.curPlayerATT), gear.weaponATT, gear.avatarATT);
+  attackMin = attackMax = satAdd(scaled(dragon.curdraBerserkATT, sheet.curPlayerATT), gear.gearAttack());
 }
 
 void PlayerParams::initSoulUnit() {

@@ -80,7 +80,7 @@ Routine DragonSkills::meteorShower() {
     co_await seconds(kMeteorPause);
     if (left <= 0) break;
     const Vec2 spot = hero().position() + Vec2{random().real(-4, 4), random().real(-6, 5)};
-    const int power = satMul(kMeteorPower, MainManager::instance->curPlayerATT);
+    const int power = satMul(kMeteorPower, MainManager::instance->attackWithGear());
     darkMeteor->GetPooledObject().get<ActiveSkill>()->launch(ActiveSkill::kDragonMeteor, power, spot);
   }
   endUse();

@@ -52,7 +52,7 @@ void ItemManager::UpdateItemShop() {
   for (const Catalogue* shelf : catalogues()) showAndSave(*shelf);
   computeTotals();
   dressHero();
-  UpdatePlayerAB();
+  MainManager::instance->gearChanged();
   refreshHeroSoon();
 }
 
@@ -71,6 +71,9 @@ void ItemManager::computeTotals() {
   ringASP = ring.ringStat(ring.attSpeed);
   ringMSP = ring.ringStat(ring.moveSpeed);
 }
+
+int ItemManager::gearAttack() const { return satAdd(weaponATT, avatarATT); }
+int ItemManager::gearHp() const { return satAdd(armorHP, bootsHP, avatarHP); }
 
 void ItemManager::dressHero() {
   PlayerFSM& hero = *UnitManager::instance->hero;
@@ -112,8 +115,8 @@ void ItemManager::PlayerABReceiveButton() { MainManager::instance->PlayerAB(); }
 void ItemManager::UpdatePlayerAB() {
   const AbilityReceive& panel = *UIManager::instance->playerAbilityScreen->get<AbilityReceive>();
   const MainManager& hero = *MainManager::instance;
-  panel.attText->setText(withBonus(hero.curPlayerATT, satAdd(weaponATT, avatarATT)));
-  panel.hpText->setText(withBonus(hero.curPlayerHP, satAdd(armorHP, bootsHP, avatarHP)));
+  panel.attText->setText(withBonus(hero.curPlayerATT, gearAttack()));
+  panel.hpText->setText(withBonus(hero.curPlayerHP, gearHp()));
 
   std::string lines;
   int label = 0;

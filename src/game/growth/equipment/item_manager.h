@@ -27,6 +27,9 @@ class ItemManager : public Manager<ItemManager> {
   int ringAVD = 0;
   int ringASP = 0;
   int ringMSP = 0;
+  // What the hero's attack and HP gain from his gear, on top of the sheet's.
+  int gearAttack() const;
+  int gearHp() const;
 
   Catalogue weapons, armors, boots, rings, heads, avatars;
   Scroll* scrollRect = nullptr;
@@ -54,7 +57,7 @@ class ItemManager : public Manager<ItemManager> {
   std::array<Catalogue*, kTabCount> catalogues();
   Catalogue& catalogue(GearKind kind) { return *catalogues()[size_t(kind)]; }
   void LoadItemShop();
-  // Redraws and saves every row, and works out the totals.
+  // Redraws and saves every row, works out the totals and hands them to the hero at once.
   void UpdateItemShop();
   void OpenItemUI(int buttonNum);
   void EventArmorScroll();

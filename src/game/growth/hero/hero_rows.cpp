@@ -67,8 +67,8 @@ Step stepOf(const Main& main, const MainManager& hero) {
     case Main::kMoveSpeed: return {hero.curmoveSpeed, hero.necMoveSpeed, true};
     case Main::kCrystalHp: return {kCrystalBaseHp + kCrystalHpPerLevel * main.Level, kCrystalHpPerLevel};
     case Main::kHp:
-    case Main::kPermanentHp: return {hero.curPlayerHP, hero.playerHpLevel};
-    default: return {hero.curPlayerATT, hero.playerAttLevel};
+    case Main::kPermanentHp: return {hero.hpWithGear(), hero.playerHpLevel};
+    default: return {hero.attackWithGear(), hero.playerAttLevel};
   }
 }
 
@@ -85,7 +85,7 @@ void MainManager::showRow(const Main& main) {
   view.level->setNumber(main.Level);
   showStep(*view.necAtt, *view.necNextAtt, stepOf(main, *this), main.atMaximum());
   if (main.ID == Main::kHeroLevel) {
-    showStep(*view.necHp, *view.necNextHp, {curPlayerHP, playerHpLevel}, main.atMaximum());
+    showStep(*view.necHp, *view.necNextHp, {hpWithGear(), playerHpLevel}, main.atMaximum());
     view.thisButton->setActive(main.Level >= kRebirthLevel);
     view.cost->setText(texts().rebirth);
   } else {

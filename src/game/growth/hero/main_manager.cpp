@@ -57,9 +57,18 @@ void MainManager::InitMainData() {
     main.Title = texts().mainName[main.ID];
     main.Level = std::clamp(WriteJson::instance->GetInt(main.saveKey()), 1, main.MaxLevel);
   }
+  sheetBuilt = true;
   UpdateMainData();
   ButtonUpdate01();
 }
+
+// The gear that the hero starts in is counted when the sheet is first built.
+void MainManager::gearChanged() {
+  if (sheetBuilt) UpdateMainData();
+}
+
+int MainManager::attackWithGear() const { return satAdd(curPlayerATT, ItemManager::instance->gearAttack()); }
+int MainManager::hpWithGear() const { return satAdd(curPlayerHP, ItemManager::instance->gearHp()); }
 
 void MainManager::UpdateMainData() {
   publishStats();
@@ -69,16 +78,16 @@ void MainManager::UpdateMainData() {
   }
   PlayerLevelText->setNumber(playerLevel);
   showExperience();
+  ItemManager::instance->UpdatePlayerAB();
 }
 
 void MainManager::publishStats() {
-  const ItemManager& item = *ItemManager::instance;
   const auto level = [this](Main::Row id) { return row(id).Level; };
   playerLevel = level(Main::kHeroLevel);
   const int attackLevels = playerLevel + level(Main::kAttack) + level(Main::kPermanentAttack);
   const int hpLevels = playerLevel + level(Main::kHp) + level(Main::kPermanentHp);
-  curPlayerATT = satAdd(item.weaponATT, item.avatarATT, attackOfLives(rebirth), satMul(attackLevels, playerAttLevel));
-  curPlayerHP = satAdd(item.armorHP, item.bootsHP, item.avatarHP, hpOfLives(rebirth), satMul(hpLevels, playerHpLevel));
+  curPlayerATT = satAdd(attackOfLives(rebirth), satMul(attackLevels, playerAttLevel));
+  curPlayerHP = satAdd(hpOfLives(rebirth), satMul(hpLevels, playerHpLevel));
   curHPReReceive = necHpRe * level(Main::kHpRecovery);
   curattackAniSpeed = necAttSpeed * level(Main::kAttackSpeed);
   curmoveSpeed = necMoveSpeed * level(Main::kMoveSpeed);

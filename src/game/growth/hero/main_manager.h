@@ -17,7 +17,7 @@ class MainManager : public Manager<MainManager> {
  public:
   static constexpr int kRebirthLevel = 50;
 
-  // Published by every refresh.
+  // Published by every refresh. The hero's attack and HP are those of the rows and the lives, before his gear.
   int playerLevel = 1;
   int curPlayerATT = 0;
   int curPlayerHP = 0;
@@ -77,6 +77,11 @@ class MainManager : public Manager<MainManager> {
   // The sheet.
   void InitMainData();
   void UpdateMainData();
+  // The worn items or their totals have changed: the rows, the ability panel and the hero follow at once.
+  void gearChanged();
+  // The hero's attack and HP with his gear: what the rows show, and what the companion and the meteors follow.
+  int attackWithGear() const;
+  int hpWithGear() const;
   void LevelUpButton(Main& mainToAdd);
   void ButtonUpdate01();
   // A gold row is bought again and again while it is held.
@@ -137,6 +142,7 @@ class MainManager : public Manager<MainManager> {
   Routine RelationshipAllMeatButton();
   Routine RelationshipDown();
 
+  bool sheetBuilt = false;
   bool buttonDownOn = false;
   int allMeatButtonCount = 0;
 };
