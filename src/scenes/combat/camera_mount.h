@@ -20,9 +20,10 @@ class CameraMount : public Component {
     setPosition(gap > kJump || gap < kRest ? goal : lerp(position(), goal, kShareEachTick));
   }
 
- private:
-  // Farther than this he has travelled, not walked.
+  // Farther than this he has travelled, not walked, and the view cuts.
   static constexpr float kJump = 3;
+
+ private:
   static constexpr float kRest = 0.002f;
   static constexpr float kShareEachTick = 0.18f;
 

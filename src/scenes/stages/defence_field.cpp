@@ -89,27 +89,29 @@ Template signTemplate(Kit& kit, const char* drawing) {
 }
 
 // While the hero fights near an enemy portal at the side, the view takes it in whole between the columns of buttons,
-// and lets it go gently as he walks away, until it is out of sight: it never rests half under the buttons.
-Vec2 framePortals(const DefenceManager& defence, Vec2 aim, Vec2 hero) {
+// and lets it go as he walks away. Taken in or let go, the portal would lie beyond the screen's edge, so the view cuts
+// across at once rather than sweep it under the buttons. `framed` is the portal taken in, kept from frame to frame.
+Vec2 framePortals(const DefenceManager& defence, const Object*& framed, Vec2 aim, Vec2 hero) {
   // From the middle of the view, in units: how far a portal's middle and the hero may lie to be seen whole beside the
-  // buttons. Apart by more than both, the portal is out of sight.
+  // buttons.
   constexpr float kPortalRoom = 2.9f, kHeroRoom = 3.5f;
-  // Over this much leeway the view lets a portal go.
-  constexpr float kLetGo = 1.5f;
+  // How far from the hero, across, a portal is taken in and let go. Nearer than the first, a view on the hero would
+  // show the portal's edge; farther than the second, the hero would pass under the buttons himself.
+  constexpr float kTakeIn = 6.3f, kLetGo = kPortalRoom + kHeroRoom;
+  static_assert(kTakeIn - kPortalRoom > CameraMount::kJump, "taking a portal in must cut, not sweep");
   // How far below and above the hero a portal stands level with him, between the display's lower and upper buttons.
   constexpr float kBelow = 4, kAbove = 5.5f;
-  const Object* nearest = nullptr;
-  float leeway = 0;
-  for (const Object* portal : defence.dfEnemyPortals) {
+  const auto beside = [hero](const Object* portal, float reach) {
     const Vec2 apart = portal->position() - hero;
-    const float room = kPortalRoom + kHeroRoom - std::abs(apart.x);
-    if (!portal->activeInHierarchy() || apart.y < -kBelow || apart.y > kAbove || room <= leeway) continue;
-    nearest = portal;
-    leeway = room;
+    return portal->activeInHierarchy() && apart.y >= -kBelow && apart.y <= kAbove && std::abs(apart.x) <= reach;
+  };
+  if (framed && !beside(framed, kLetGo)) framed = nullptr;
+  for (const Object* portal : defence.dfEnemyPortals) {
+    if (!framed && beside(portal, kTakeIn)) framed = portal;
   }
-  if (!nearest) return aim;
-  const float x = nearest->position().x;
-  return {std::lerp(aim.x, std::clamp(aim.x, x - kPortalRoom, x + kPortalRoom), std::min(leeway / kLetGo, 1.f)), aim.y};
+  if (!framed) return aim;
+  const float x = framed->position().x;
+  return {std::clamp(aim.x, x - kPortalRoom, x + kPortalRoom), aim.y};
 }
 
 }  // namespace
@@ -133,7 +135,8 @@ void buildDefenceField(Kit& kit, const PaintedMap& home) {
   addCrystal(kit, defence);
   addDungeon(kit, home, defence);
   CameraMount& mount = *kit.scene().camera().object().parent()->get<CameraMount>();
-  mount.aim = [onMap = std::move(mount.aim), &defence](Vec2 hero) { return framePortals(defence, onMap(hero), hero); };
+  mount.aim = [onMap = std::move(mount.aim), &defence, framed = static_cast<const Object*>(nullptr)](
+                  Vec2 hero) mutable { return framePortals(defence, framed, onMap(hero), hero); };
   defence.holdSign = signTemplate(kit, "field/hold_sign");
   defence.guideSign = signTemplate(kit, "field/guide_sign");
 }
