@@ -114,6 +114,26 @@ Vec2 framePortals(const DefenceManager& defence, const Object*& framed, Vec2 aim
   return {std::clamp(aim.x, x - kPortalRoom, x + kPortalRoom), aim.y};
 }
 
+// In the gold dungeon the view looks either down on the defended crystal or up at the red ones, and cuts between the
+// two: anywhere between, one or the other would stand half under the top bar or the tab bar. Across, it keeps near the
+// middle, where all three stand clear of the side buttons and of AUTO. `up` is the view taken, kept from frame to
+// frame.
+Vec2 frameDungeon(const DefenceManager& defence, bool& up, Vec2 aim) {
+  // Half the view's height, in units; how far a crystal reaches above its spot, with its health bar, and below it.
+  constexpr float kHalfHeight = 9.6f, kCrystalTop = 3, kCrystalFoot = 0.3f;
+  constexpr float kSway = 0.5f;
+  // The view turns up as the hero passes halfway between the crystals, where he meets the monsters, and down again only
+  // this much nearer home, so that it does not flick to and fro as he fights there.
+  constexpr float kTurn = 1.5f;
+  if (!defence.offense_spot->activeInHierarchy()) return aim;
+  const float home = defence.of_crystalSpot.y, nests = defence.of_redCrystalSpot.y, halfway = (home + nests) / 2;
+  up = aim.y > halfway - (up ? kTurn : 0);
+  // The highest view with the red crystals past the top edge, and the lowest with the defended one past the bottom.
+  const float y =
+      up ? std::max(aim.y, home + kHalfHeight + kCrystalTop) : std::min(aim.y, nests - kHalfHeight - kCrystalFoot);
+  return {std::clamp(aim.x, -kSway, kSway), y};
+}
+
 }  // namespace
 
 void buildDefenceField(Kit& kit, const PaintedMap& home) {
@@ -135,8 +155,10 @@ void buildDefenceField(Kit& kit, const PaintedMap& home) {
   addCrystal(kit, defence);
   addDungeon(kit, home, defence);
   CameraMount& mount = *kit.scene().camera().object().parent()->get<CameraMount>();
-  mount.aim = [onMap = std::move(mount.aim), &defence, framed = static_cast<const Object*>(nullptr)](
-                  Vec2 hero) mutable { return framePortals(defence, framed, onMap(hero), hero); };
+  mount.aim = [onMap = std::move(mount.aim), &defence, framed = static_cast<const Object*>(nullptr),
+               up = false](Vec2 hero) mutable {
+    return frameDungeon(defence, up, framePortals(defence, framed, onMap(hero), hero));
+  };
   defence.holdSign = signTemplate(kit, "field/hold_sign");
   defence.guideSign = signTemplate(kit, "field/guide_sign");
 }
