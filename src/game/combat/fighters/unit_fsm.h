@@ -195,6 +195,8 @@ class UnitFSM : public FighterFSM {
   int ReSearchDistance = 0, enemySearchCount = 0;
   // An ally's place beside the hero, or the direction in which a monster wanders.
   Vec2 RandomPos;
+  // Where, beside its target, a chaser makes for.
+  Vec2 chaseFlank;
   Vec2 originPos;
   float radiusAmount = 0;
   // It is being tamed, or has just looked for another of its kind.

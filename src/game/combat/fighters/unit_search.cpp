@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/stages/modes/defence_manager.h"
@@ -7,6 +10,17 @@ namespace {
 
 // Monsters far from the fight look round less often.
 int searchTicksAt(float gap) { return gap > 15 ? 200 : gap > 8 ? 150 : 100; }
+
+// Chasers coming from one side would all make for the same point and file behind one another on one line. Each makes
+// instead for its own side of the target, fanned over the half that faces it and near enough to come within reach on
+// the way. The side is drawn from where the chase starts, so that it costs the game's dice nothing.
+Vec2 flankFrom(Vec2 chaser, Vec2 target, float reach) {
+  constexpr float kShareOfReach = 0.6f;
+  const Vec2 from = chaser - target;
+  const float draw = std::abs(std::fmod(chaser.x * 7.31f + chaser.y * 3.17f, 1.f));
+  const float angle = std::atan2(from.y, from.x) + (draw - 0.5f) * std::numbers::pi_v<float>;
+  return Vec2{std::cos(angle), std::sin(angle)} * (reach * kShareOfReach);
+}
 
 }  // namespace
 
@@ -94,6 +108,7 @@ void UnitFSM::searchAsAlly(float best) {
 }
 
 void UnitFSM::startChase() {
+  chaseFlank = flankFrom(position(), Enemy->position(), attackDistance);
   takeTargetStats();
   TurnToDestination();
   enter(State::Chase);

@@ -83,7 +83,7 @@ void UnitFSM::ChaseState() {
   TurnToDestination();
   if (gap < attackDistance) enter(State::Attack);
   if (gap > chaseDistance && !dfEnemy) return enter(State::Idle);
-  stepTowards(Enemy->position());
+  stepTowards(Enemy->position() + chaseFlank);
 }
 
 // Allies keep hitting wherever the target goes; monsters give up once it is out of reach.
