@@ -1,4 +1,7 @@
 // The home map with its townsfolk, its portals and the Guardians' posts.
+#include <array>
+#include <utility>
+
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
@@ -32,6 +35,8 @@ constexpr float kPostRadius = 0.45f;
 constexpr float kBubbleWidth = 340;
 // Marks on the ground lie over all of the map's own ground.
 constexpr int kGroundMarkOrder = 100;
+// Beyond the southern edge of the field, in units.
+constexpr float kFieldEdge = 30;
 
 void addNameTag(Object& owner, const std::string& name, Color color) {
   worldBox(owner, "Name", {0, -0.3f}).label(name, theme::smallText).colored(color).outlined();
@@ -159,18 +164,30 @@ void addPosts(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& look
   }
 }
 
-// Between fights, and while the hero strolls about the square, the view never rises above the square or strays to its
-// sides, so that the townsfolk and the portals stay clear of the display's buttons; it follows him south, towards the
-// road out. Farther out, and in a fight, it follows him as on every map.
-Vec2 townAim(const Object& town, Vec2 hero) {
-  constexpr Vec2 kRest{0, -2}, kStray{0.4f, 0.5f};
+// Between fights the view never strays to the square's sides, so that the townsfolk and the portals stay clear of the
+// side buttons. Southwards it looks at the square, then down the road with the square's northern half past the top
+// edge, then farther down with all of it past the edge, and cuts from one to the next: anywhere between, a row of
+// portals, townsfolk or their names would stand half under the top bar. Far out to the other sides, and in a fight, it
+// follows the hero as on every map. `south` counts the views passed, kept from frame to frame.
+Vec2 townAim(const Object& town, int& south, Vec2 hero) {
+  constexpr Vec2 kRest{0, -2};
+  constexpr float kStray = 0.4f;
   // Within the first distance from the square the view is held; by the second it follows again.
   constexpr float kHeld = 7, kLetGo = 11;
+  // The highest and the lowest height of each view, from north to south.
+  constexpr std::array<std::pair<float, float>, 3> kViews{{{-1.5f, -2.85f}, {-7.5f, -7.5f}, {-15, -kFieldEdge}}};
+  // Where the hero passes from each view to the next going south, and back going north.
+  constexpr std::array<std::pair<float, float>, 2> kCrossings{{{-5.5f, -4.5f}, {-12, -11.2f}}};
   const DefenceManager& defence = *DefenceManager::instance;
   if (!town.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return hero;
-  const Vec2 held{std::clamp(hero.x, kRest.x - kStray.x, kRest.x + kStray.x), std::min(hero.y, kRest.y + kStray.y)};
-  const float hold = std::clamp((kLetGo - distance(hero, kRest)) / (kLetGo - kHeld), 0.f, 1.f);
-  return lerp(hero, held, hold);
+  while (south < 2 && hero.y < kCrossings[south].first) ++south;
+  while (south > 0 && hero.y > kCrossings[south - 1].second) --south;
+  // Down the road the view is held across as on the square, however far south he has come.
+  const float away = south == 1 ? std::abs(hero.x - kRest.x) : distance(hero, kRest);
+  const float hold = std::clamp((kLetGo - away) / (kLetGo - kHeld), 0.f, 1.f);
+  const float y = std::clamp(hero.y, kViews[south].second, kViews[south].first);
+  return {std::lerp(hero.x, std::clamp(hero.x, kRest.x - kStray, kRest.x + kStray), hold),
+          south > 0 ? y : std::lerp(hero.y, y, hold)};
 }
 
 }  // namespace
@@ -185,9 +202,8 @@ PaintedMap& buildTown(Kit& kit) {
   addCauldron(kit, home, town);
   addPortals(kit, home, town, looks);
   addPosts(kit, home, town, looks);
-  kit.scene().camera().object().parent()->get<CameraMount>()->aim = [&town = home.object()](Vec2 hero) {
-    return townAim(town, hero);
-  };
+  kit.scene().camera().object().parent()->get<CameraMount>()->aim =
+      [&town = home.object(), south = 0](Vec2 hero) mutable { return townAim(town, south, hero); };
   home.setActive(true);
   return home;
 }

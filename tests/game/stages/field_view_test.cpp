@@ -1,9 +1,12 @@
 #include <array>
+#include <set>
+#include <string>
 
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/party/unit_manager.h"
+#include "platform/data.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -59,6 +62,34 @@ TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpA
         ASSERT_TRUE(clear || gone) << "at step " << step << ", " << up.x << "," << up.y;
       }
       play("wait 0.02");
+    }
+  }
+}
+
+TEST_F(FieldView, WalkingSouthFromTheSquareAndBackLeavesNothingOfTheTownHalfUnderTheTopBar) {
+  // On the canvas: where the top bar ends.
+  constexpr float kTopBarEnd = 124;
+  const std::set<std::string> portalsAndFolk{"TimeAttOpen",   "BossLevelOpen",    "MissonScreenOpen", "RedPortalOpen",
+                                             "MixScreenOpen", "GambleScreenOpen", "DFStart"};
+  const std::set<std::string> theirNames{"Time Attack", "Boss Dungeon",   "Ria", "Roy", "Synthesis",
+                                         "Bongba",      "Crystal Defense"};
+  boot();
+  PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
+  for (const float goal : {-20.f, -2.f}) {
+    for (int step = 0; step < 300; ++step) {
+      hero.MoveTo({0, goal});
+      play("wait 0.05");
+      const Data shown = Data::parse(dump(), "dump");
+      const auto check = [&](const char* list, const char* key, const std::set<std::string>& names) {
+        for (const Data& item : shown[list].items()) {
+          if (!names.contains(item[key].asString())) continue;
+          const float top = item["rect"].at(1).asFloat(), bottom = top + item["rect"].at(3).asFloat();
+          EXPECT_TRUE(top >= kTopBarEnd || bottom <= 0) << item[key].asString() << " at step " << step << ", " << top;
+        }
+      };
+      check("controls", "name", portalsAndFolk);
+      check("labels", "text", theirNames);
+      if (HasFailure()) return;
     }
   }
 }
