@@ -32,7 +32,8 @@ void Scheduler::step(RoutineId id) {
   frame.resume();
   slot.stepping = false;
   if (!frame.done() && !slot.stopped) {
-    sleepers_.push({now_ + frame.promise().ticksToWait, sleeps_++, id});
+    // Every wait is at least a tick, so this never joins the tick that is being run.
+    sleepers_[now_ + frame.promise().ticksToWait].ids.push_back(id);
     return;
   }
   const std::exception_ptr failure = frame.promise().failure;
@@ -55,10 +56,10 @@ bool Scheduler::isRunning(RoutineId id) const {
 }
 
 void Scheduler::runDue() {
-  while (!sleepers_.empty() && sleepers_.top().due <= now_) {
-    const RoutineId id = sleepers_.top().id;
-    sleepers_.pop();
-    step(id);
+  while (!sleepers_.empty() && sleepers_.begin()->first <= now_) {
+    Wakers& due = sleepers_.begin()->second;
+    while (due.next < due.ids.size()) step(due.ids[due.next++]);
+    sleepers_.erase(sleepers_.begin());
   }
 }
 

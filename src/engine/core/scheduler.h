@@ -2,7 +2,7 @@
 #pragma once
 
 #include <deque>
-#include <queue>
+#include <map>
 #include <vector>
 
 #include "engine/core/routine.h"
@@ -29,20 +29,20 @@ class Scheduler {
     bool stepping = false;
     bool stopped = false;
   };
-  struct Sleeper {
-    int64_t due;
-    uint64_t order;
-    RoutineId id;
-    bool operator<(const Sleeper& o) const { return due != o.due ? due > o.due : order > o.order; }
+  // Those that wake in the same tick, in the order they went to sleep; `next` is the first not yet run.
+  struct Wakers {
+    std::vector<RoutineId> ids;
+    size_t next = 0;
   };
 
   void release(uint32_t slot);
 
   std::deque<Slot> slots_;
   std::vector<uint32_t> free_;
-  std::priority_queue<Sleeper> sleepers_;
+  // By the tick they wake in. A hundred routines wake in a handful of ticks, so this is far cheaper than a heap of
+  // them all.
+  std::map<int64_t, Wakers> sleepers_;
   int64_t now_ = 0;
-  uint64_t sleeps_ = 0;
 };
 
 }  // namespace vigil
