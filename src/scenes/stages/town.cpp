@@ -1,5 +1,7 @@
 // The home map with its townsfolk, its portals and the Guardians' posts.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/scene.h"
@@ -35,8 +37,6 @@ constexpr float kPostRadius = 0.45f;
 constexpr float kBubbleWidth = 340;
 // Marks on the ground lie over all of the map's own ground.
 constexpr int kGroundMarkOrder = 100;
-// Beyond the southern edge of the field, in units.
-constexpr float kFieldEdge = 30;
 
 void addNameTag(Object& owner, const std::string& name, Color color) {
   worldBox(owner, "Name", {0, -0.3f}).label(name, theme::smallText).colored(color).outlined();
@@ -164,30 +164,48 @@ void addPosts(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& look
   }
 }
 
-// Between fights the view never strays to the square's sides, so that the townsfolk and the portals stay clear of the
-// side buttons. Southwards it looks at the square, then down the road with the square's northern half past the top
-// edge, then farther down with all of it past the edge, and cuts from one to the next: anywhere between, a row of
-// portals, townsfolk or their names would stand half under the top bar. Far out to the other sides, and in a fight, it
-// follows the hero as on every map. `south` counts the views passed, kept from frame to frame.
-Vec2 townAim(const Object& town, int& south, Vec2 hero) {
-  constexpr Vec2 kRest{0, -2};
-  constexpr float kStray = 0.4f;
-  // Within the first distance from the square the view is held; by the second it follows again.
-  constexpr float kHeld = 7, kLetGo = 11;
-  // The highest and the lowest height of each view, from north to south.
-  constexpr std::array<std::pair<float, float>, 3> kViews{{{-1.5f, -2.85f}, {-7.5f, -7.5f}, {-15, -kFieldEdge}}};
-  // Where the hero passes from each view to the next going south, and back going north.
-  constexpr std::array<std::pair<float, float>, 2> kCrossings{{{-5.5f, -4.5f}, {-12, -11.2f}}};
+// Which of the town's views is on, kept from frame to frame.
+struct TownView {
+  int row = 2;   // from north to south: far past the square, just past it, on it, down the road, farther down
+  int side = 0;  // -1 or 1 once the hero has left the square to the west or the east
+};
+
+// Between fights the view never strays sideways from the square, so that the townsfolk and the portals stay clear of
+// the side buttons, and it cuts from one view to the next, never eases: anywhere between two views a row of portals,
+// townsfolk or their names would stand half under the display. Southwards it looks at the square, then down the road
+// with the square's northern half past the top edge, then farther down with all of it past the edge. To either side
+// it looks at the square, then past it with all of it beyond the side edge. Just north of the square it looks over the
+// top row from the east, with the rest past the bottom and the western edges; far north all of it is past the bottom.
+// West of the road, just past the top row, no view keeps the hero and the square clear at once: the square's holds
+// until he has come far enough north for the far view to show him.
+Vec2 townAim(const Object& town, TownView& view, Vec2 hero) {
+  // Where the hero passes from each row to the next going south, and back going north.
+  constexpr std::array<std::pair<float, float>, 4> kCrossings{{{11, 11.5f}, {6, 6.4f}, {-5.5f, -4.5f}, {-12, -11.2f}}};
+  // Across: where he leaves the square and where he is back on it; and how far the view then stands from it.
+  constexpr float kLeave = 5, kBack = 4.5f, kAside = 9.5f;
+  // The view just north of the square: from where the hero can be shown in it, and how far east it looks at least.
+  constexpr float kStepWest = -2.2f, kStepEast = 3;
+  // West of the road the far view takes over from the square's where the hero passes this height.
+  constexpr float kCornerTop = 7.4f;
   const DefenceManager& defence = *DefenceManager::instance;
   if (!town.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return hero;
-  while (south < 2 && hero.y < kCrossings[south].first) ++south;
-  while (south > 0 && hero.y > kCrossings[south - 1].second) --south;
-  // Down the road the view is held across as on the square, however far south he has come.
-  const float away = south == 1 ? std::abs(hero.x - kRest.x) : distance(hero, kRest);
-  const float hold = std::clamp((kLetGo - away) / (kLetGo - kHeld), 0.f, 1.f);
-  const float y = std::clamp(hero.y, kViews[south].second, kViews[south].first);
-  return {std::lerp(hero.x, std::clamp(hero.x, kRest.x - kStray, kRest.x + kStray), hold),
-          south > 0 ? y : std::lerp(hero.y, y, hold)};
+  while (view.row < 4 && hero.y < kCrossings[view.row].first) ++view.row;
+  while (view.row > 0 && hero.y > kCrossings[view.row - 1].second) --view.row;
+  if (std::abs(hero.x) > kLeave) view.side = hero.x > 0 ? 1 : -1;
+  if (std::abs(hero.x) < kBack) view.side = 0;
+  const Vec2 aside{view.side * std::max(view.side * hero.x, kAside), hero.y};
+  const Vec2 square{0, std::clamp(hero.y, -2.85f, -0.4f)};
+  const Vec2 farNorth{hero.x, std::max(hero.y, 15.2f)};
+  switch (view.row) {
+    case 0: return farNorth;
+    case 1:
+      if (view.side < 0) return aside;
+      if (hero.x >= kStepWest) return {std::max(hero.x, kStepEast), std::clamp(hero.y, 7.2f, 10.4f)};
+      return hero.y > kCornerTop ? farNorth : square;
+    case 2: return view.side != 0 ? aside : square;
+    case 3: return view.side != 0 ? aside : Vec2{0, -7.5f};
+    default: return {hero.x, std::min(hero.y, -15.f)};
+  }
 }
 
 }  // namespace
@@ -203,7 +221,7 @@ PaintedMap& buildTown(Kit& kit) {
   addPortals(kit, home, town, looks);
   addPosts(kit, home, town, looks);
   kit.scene().camera().object().parent()->get<CameraMount>()->aim =
-      [&town = home.object(), south = 0](Vec2 hero) mutable { return townAim(town, south, hero); };
+      [&town = home.object(), view = TownView{}](Vec2 hero) mutable { return townAim(town, view, hero); };
   home.setActive(true);
   return home;
 }

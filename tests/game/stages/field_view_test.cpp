@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
@@ -66,25 +68,45 @@ TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpA
   }
 }
 
-TEST_F(FieldView, WalkingSouthFromTheSquareAndBackLeavesNothingOfTheTownHalfUnderTheTopBar) {
-  // On the canvas: where the top bar ends.
-  constexpr float kTopBarEnd = 124;
+// On the canvas: what the display covers besides its buttons, the top bar and the tab bar.
+struct Rect {
+  float x, y, w, h;
+  bool overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+constexpr Rect kTopBarArea{0, 0, 1080, 124}, kTabBarArea{0, 1758, 1080, 162}, kCanvas{0, 0, 1080, 1920};
+
+Rect rectOf(const Data& item) {
+  const Data& r = item["rect"];
+  return {r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
+}
+
+// The hero strolls to each corner of the square, north, to either side, and down the road and back; at every step each
+// portal and townsman and each of their names is either clear of the display or wholly off the screen.
+TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsUnderTheDisplay) {
   const std::set<std::string> portalsAndFolk{"TimeAttOpen",   "BossLevelOpen",    "MissonScreenOpen", "RedPortalOpen",
                                              "MixScreenOpen", "GambleScreenOpen", "DFStart"};
   const std::set<std::string> theirNames{"Time Attack", "Boss Dungeon",   "Ria", "Roy", "Synthesis",
                                          "Bongba",      "Crystal Defense"};
+  constexpr std::array<Vec2, 21> kWalk{{{-2, 5}, {2, 5},  {0, 9},    {0, 14},  {-3, 9},  {-3, 7},  {0, 8},
+                                        {9, 8},  {9, 0},  {4, 0},    {2, -5},  {-3, -5}, {-9, -3}, {-4, 0},
+                                        {0, -8}, {6, -9}, {-2, -12}, {2, -16}, {0, -20}, {0, -6},  {0, -2}}};
   boot();
   PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
-  for (const float goal : {-20.f, -2.f}) {
-    for (int step = 0; step < 300; ++step) {
-      hero.MoveTo({0, goal});
+  for (const Vec2 goal : kWalk) {
+    for (int step = 0; step < 120; ++step) {
+      hero.MoveTo(goal);
       play("wait 0.05");
       const Data shown = Data::parse(dump(), "dump");
+      std::vector<Rect> display{kTopBarArea, kTabBarArea};
+      for (const Data& control : shown["controls"].items())
+        if (!portalsAndFolk.contains(control["name"].asString())) display.push_back(rectOf(control));
       const auto check = [&](const char* list, const char* key, const std::set<std::string>& names) {
         for (const Data& item : shown[list].items()) {
           if (!names.contains(item[key].asString())) continue;
-          const float top = item["rect"].at(1).asFloat(), bottom = top + item["rect"].at(3).asFloat();
-          EXPECT_TRUE(top >= kTopBarEnd || bottom <= 0) << item[key].asString() << " at step " << step << ", " << top;
+          const Rect at = rectOf(item);
+          const bool under = std::ranges::any_of(display, [&](const Rect& part) { return part.overlaps(at); });
+          EXPECT_TRUE(!under || !at.overlaps(kCanvas)) << item[key].asString() << " at " << at.x << "," << at.y
+                                                       << " going to " << goal.x << "," << goal.y << ", step " << step;
         }
       };
       check("controls", "name", portalsAndFolk);
