@@ -170,6 +170,14 @@ struct TownView {
   int side = 0;  // -1 or 1 once the hero has left the square to the west or the east
 };
 
+// The square seen whole; or, while a tab screen covers the lower half, seen in the room above it: its northern half
+// with the rest under the screen, or its southern half with the rest past the top edge, whichever holds the hero.
+Vec2 squareView(Vec2 hero, bool tabOpen) {
+  if (!tabOpen) return {0, std::clamp(hero.y, -2.85f, -0.4f)};
+  constexpr float kHalves = 0.5f;
+  return {0, hero.y > kHalves ? std::clamp(hero.y + 2, 2.5f, 5.2f) : std::clamp(hero.y - 1, -5.f, -2.5f)};
+}
+
 // Between fights the view never strays sideways from the square, so that the townsfolk and the portals stay clear of
 // the side buttons, and it cuts from one view to the next, never eases: anywhere between two views a row of portals,
 // townsfolk or their names would stand half under the display. Southwards it looks at the square, then down the road
@@ -177,7 +185,8 @@ struct TownView {
 // it looks at the square, then past it with all of it beyond the side edge. Just north of the square it looks over the
 // top row from the east, with the rest past the bottom and the western edges; far north all of it is past the bottom.
 // West of the road, just past the top row, no view keeps the hero and the square clear at once: the square's holds
-// until he has come far enough north for the far view to show him.
+// until he has come far enough north for the far view to show him. Each view also holds with a tab screen open, which
+// widens the view and lowers it by the screen's own offset.
 Vec2 townAim(const Object& town, TownView& view, Vec2 hero) {
   // Where the hero passes from each row to the next going south, and back going north.
   constexpr std::array<std::pair<float, float>, 4> kCrossings{{{11, 11.5f}, {6, 6.4f}, {-5.5f, -4.5f}, {-12, -11.2f}}};
@@ -189,21 +198,22 @@ Vec2 townAim(const Object& town, TownView& view, Vec2 hero) {
   constexpr float kCornerTop = 7.4f;
   const DefenceManager& defence = *DefenceManager::instance;
   if (!town.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return hero;
+  const bool tabOpen = UIManager::instance->screenOpen;
   while (view.row < 4 && hero.y < kCrossings[view.row].first) ++view.row;
   while (view.row > 0 && hero.y > kCrossings[view.row - 1].second) --view.row;
   if (std::abs(hero.x) > kLeave) view.side = hero.x > 0 ? 1 : -1;
   if (std::abs(hero.x) < kBack) view.side = 0;
   const Vec2 aside{view.side * std::max(view.side * hero.x, kAside), hero.y};
-  const Vec2 square{0, std::clamp(hero.y, -2.85f, -0.4f)};
+  const Vec2 square = squareView(hero, tabOpen);
   const Vec2 farNorth{hero.x, std::max(hero.y, 15.2f)};
   switch (view.row) {
     case 0: return farNorth;
     case 1:
       if (view.side < 0) return aside;
-      if (hero.x >= kStepWest) return {std::max(hero.x, kStepEast), std::clamp(hero.y, 7.2f, 10.4f)};
+      if (hero.x >= kStepWest) return {std::max(hero.x, kStepEast), std::clamp(hero.y, tabOpen ? 8.2f : 7.2f, 10.4f)};
       return hero.y > kCornerTop ? farNorth : square;
     case 2: return view.side != 0 ? aside : square;
-    case 3: return view.side != 0 ? aside : Vec2{0, -7.5f};
+    case 3: return view.side != 0 ? aside : Vec2{0, -7.2f};
     default: return {hero.x, std::min(hero.y, -15.f)};
   }
 }

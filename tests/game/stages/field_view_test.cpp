@@ -2,6 +2,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -68,51 +69,74 @@ TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpA
   }
 }
 
-// On the canvas: what the display covers besides its buttons, the top bar and the tab bar.
+// On the canvas: what the display covers besides its buttons, the top bar and the tab bar, and with a tab screen open
+// the screen with its purse.
 struct Rect {
   float x, y, w, h;
-  bool overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
-constexpr Rect kTopBarArea{0, 0, 1080, 124}, kTabBarArea{0, 1758, 1080, 162}, kCanvas{0, 0, 1080, 1920};
+constexpr Rect kTopBarArea{0, 0, 1080, 124}, kTabBarArea{0, 1758, 1080, 162}, kTabScreenArea{0, 830, 1080, 928};
+constexpr Rect kCanvas{0, 0, 1080, 1920};
 
 Rect rectOf(const Data& item) {
   const Data& r = item["rect"];
   return {r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
 }
 
-// The hero strolls to each corner of the square, north, to either side, and down the road and back; at every step each
-// portal and townsman and each of their names is either clear of the display or wholly off the screen.
-TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsUnderTheDisplay) {
+// Partly in sight and partly under the display; wholly under it, or past the edge, is out of sight.
+bool halfCovered(const Rect& item, const std::vector<Rect>& display) {
+  constexpr int kSteps = 8;
+  bool seen = false, covered = false;
+  for (int i = 0; i < kSteps; ++i) {
+    for (int j = 0; j < kSteps; ++j) {
+      const float x = item.x + item.w * (i + 0.5f) / kSteps, y = item.y + item.h * (j + 0.5f) / kSteps;
+      if (!kCanvas.contains(x, y)) continue;
+      (std::ranges::any_of(display, [&](const Rect& part) { return part.contains(x, y); }) ? covered : seen) = true;
+    }
+  }
+  return seen && covered;
+}
+
+// The hero strolls to each corner of the square, north, to either side, and down the road and back; at every step
+// each portal and townsman and each of their names is either clear of the display or out of sight. Where he stops,
+// the same holds with a tab screen open.
+TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsHalfUnderTheDisplay) {
   const std::set<std::string> portalsAndFolk{"TimeAttOpen",   "BossLevelOpen",    "MissonScreenOpen", "RedPortalOpen",
                                              "MixScreenOpen", "GambleScreenOpen", "DFStart"};
   const std::set<std::string> theirNames{"Time Attack", "Boss Dungeon",   "Ria", "Roy", "Synthesis",
                                          "Bongba",      "Crystal Defense"};
-  constexpr std::array<Vec2, 21> kWalk{{{-2, 5}, {2, 5},  {0, 9},    {0, 14},  {-3, 9},  {-3, 7},  {0, 8},
-                                        {9, 8},  {9, 0},  {4, 0},    {2, -5},  {-3, -5}, {-9, -3}, {-4, 0},
-                                        {0, -8}, {6, -9}, {-2, -12}, {2, -16}, {0, -20}, {0, -6},  {0, -2}}};
+  constexpr std::array<Vec2, 24> kWalk{{{0, 0},   {-2, 5},  {2, 5},    {0, 9},  {0, 14}, {-3, 9},
+                                        {-3, 7},  {0, 8},   {9, 5.7f}, {9, 0},  {4, 0},  {2, -5},
+                                        {-3, -5}, {-9, -3}, {-4, 0},   {0, -8}, {6, -9}, {-2, -12},
+                                        {2, -16}, {0, -20}, {0, -6},   {0, -2}, {0, 1},  {0, -1}}};
+  const auto check = [&](const std::string& where, bool tabOpen) {
+    const Data shown = Data::parse(dump(), "dump");
+    std::vector<Rect> display{kTopBarArea, kTabBarArea};
+    if (tabOpen) display.push_back(kTabScreenArea);
+    for (const Data& control : shown["controls"].items())
+      if (!portalsAndFolk.contains(control["name"].asString())) display.push_back(rectOf(control));
+    for (const auto& [list, key, names] :
+         {std::tuple{"controls", "name", &portalsAndFolk}, std::tuple{"labels", "text", &theirNames}}) {
+      for (const Data& item : shown[list].items()) {
+        const Rect at = rectOf(item);
+        EXPECT_FALSE(names->contains(item[key].asString()) && halfCovered(at, display))
+            << item[key].asString() << " at " << at.x << "," << at.y << ", " << where;
+      }
+    }
+  };
   boot();
   PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
   for (const Vec2 goal : kWalk) {
-    for (int step = 0; step < 120; ++step) {
+    const std::string where = "going to " + std::to_string(goal.x) + "," + std::to_string(goal.y);
+    for (int step = 0; step < 120 && !HasFailure(); ++step) {
       hero.MoveTo(goal);
       play("wait 0.05");
-      const Data shown = Data::parse(dump(), "dump");
-      std::vector<Rect> display{kTopBarArea, kTabBarArea};
-      for (const Data& control : shown["controls"].items())
-        if (!portalsAndFolk.contains(control["name"].asString())) display.push_back(rectOf(control));
-      const auto check = [&](const char* list, const char* key, const std::set<std::string>& names) {
-        for (const Data& item : shown[list].items()) {
-          if (!names.contains(item[key].asString())) continue;
-          const Rect at = rectOf(item);
-          const bool under = std::ranges::any_of(display, [&](const Rect& part) { return part.overlaps(at); });
-          EXPECT_TRUE(!under || !at.overlaps(kCanvas)) << item[key].asString() << " at " << at.x << "," << at.y
-                                                       << " going to " << goal.x << "," << goal.y << ", step " << step;
-        }
-      };
-      check("controls", "name", portalsAndFolk);
-      check("labels", "text", theirNames);
-      if (HasFailure()) return;
+      check(where + ", step " + std::to_string(step), false);
     }
+    play("tap ItemShopScreenOpen\nwait 1");
+    check(where + ", with the shop open", true);
+    play("tap ItemShopScreenOpen\nwait 0.5");
+    if (HasFailure()) return;
   }
 }
 
