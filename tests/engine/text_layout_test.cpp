@@ -64,8 +64,21 @@ TEST(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
       {U"あいうえおかきくけこさしす。\nたちつてと", 12, {U"あいうえおかきくけこ", U"さしす。", U"たちつてと"}},
       // Unless the line above has none to spare.
       {U"あいうえおか。", 3, {U"あいう", U"えお", U"か。"}},
-      // After a blank a short last word is as good as any.
+      // After a blank a short last word is as good as any, but for a Korean one.
       {U"あいうえお かき", 6, {U"あいうえお", U"かき"}},
+      {U"one two three four", 14, {U"one two three", U"four"}},
+      {U"절대로 포기하지 마라.", 9, {U"절대로", U"포기하지 마라."}},
+      {U"가나다 라마바사 아자", 9, {U"가나다", U"라마바사 아자"}},
+      {U"가나다 라마바사 아자차카", 9, {U"가나다 라마바사", U"아자차카"}},
+      {U"가나다라마바사 아자", 9, {U"가나다라마바사", U"아자"}},
+      // A number stays with the word that it counts, unless a mark parts them.
+      {U"고급 소환권 1장", 7, {U"고급", U"소환권 1장"}},
+      {U"티켓 각 100장", 6, {U"티켓", U"각 100장"}},
+      {U"Max Level +30", 10, {U"Max", U"Level +30"}},
+      {U"Diamonds, 300 Stones", 10, {U"Diamonds,", U"300 Stones"}},
+      {U"ガーディアン最大レベル+30、スキル", 11, {U"ガーディアン最大", U"レベル+30、スキル"}},
+      {U"あいう各チケット100枚", 9, {U"あいう", U"各チケット100枚"}},
+      {U"あいう各チケット", 5, {U"あいう", U"各チケット"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(utf8(linesOf(c.text, c.room)), utf8(c.lines)) << utf8({std::u32string(c.text)});

@@ -14,8 +14,10 @@ constexpr std::string_view kCloseTag = "</color>";
 // Japanese keeps these off the start of a line, and the openers off its end.
 constexpr std::u32string_view kNeverFirst =
     U"、。，．・：；！？）」』】〕〉》’”ー〜…‥々ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ!?),.:;]}";
-constexpr std::u32string_view kNeverLast = U"（「『【〔〈《‘“([{";
-// Fewer letters than this do not end a paragraph of Japanese on a line of their own, as "す。" would.
+// "各" ("each") belongs to the word after it, as an opener does.
+constexpr std::u32string_view kNeverLast = U"（「『【〔〈《‘“([{各";
+// Fewer letters than this do not end a paragraph of Japanese on a line of their own, as "す。" would, nor a Korean
+// one on a word of its own, as "마라." would.
 constexpr size_t kShortestTail = 4;
 
 // Takes a tag off the front of `text`, if one is there.
@@ -51,17 +53,29 @@ bool isJapanese(char32_t code) { return (code >= 0x3000 && code <= 0x9fff) || (c
 bool isKatakana(char32_t code) { return (code >= U'ァ' && code <= U'ヺ') || code == U'ー'; }
 bool isKanji(char32_t code) { return (code >= 0x4e00 && code <= 0x9fff) || code == U'々'; }
 bool isLatinOrDigit(char32_t code) { return code < 0x80 && std::isalnum(int(code)); }
+bool isHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
+bool isKana(char32_t code) { return (code >= U'ぁ' && code <= U'ゖ') || isKatakana(code); }
+bool isWordLetter(char32_t code) { return isLatinOrDigit(code) || isHangul(code) || isKana(code) || isKanji(code); }
+bool isDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
 bool isIn(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
 
+// "30", "+30".
+bool numberBegins(std::span<const Letter> letters, size_t i) {
+  const char32_t here = letters[i].code;
+  return isDigit(here) || ((here == U'+' || here == U'-') && i + 1 < letters.size() && isDigit(letters[i + 1].code));
+}
+
 // Latin and Hangul break only at blanks. Japanese breaks between letters, but not inside a word of katakana or of
-// kanji ("起動時"), nor between a number and its counter ("24時間").
+// kanji ("起動時"), nor between a number and its counter ("24時間"). A number stays with the word that it counts
+// ("소환권 1장", "Level +30", "レベル+30"), unless a mark parts them ("Diamonds, 300").
 bool mayBreakBefore(std::span<const Letter> letters, size_t i) {
   const char32_t before = letters[i - 1].code, here = letters[i].code;
   if (here == U' ' || isIn(kNeverFirst, here) || isIn(kNeverLast, before)) return false;
-  if (before == U' ') return true;
+  if (before == U' ') return !(i >= 2 && isWordLetter(letters[i - 2].code) && numberBegins(letters, i));
   if (!isJapanese(before) && !isJapanese(here)) return false;
   const bool oneWord = (isKatakana(before) && isKatakana(here)) || (isKanji(before) && isKanji(here));
-  return !oneWord && !(isLatinOrDigit(before) && isJapanese(here));
+  const bool counted = (isKatakana(before) || isKanji(before)) && numberBegins(letters, i);
+  return !oneWord && !counted && !(isLatinOrDigit(before) && isJapanese(here));
 }
 
 size_t withoutTrailingBlanks(std::span<const Letter> letters, size_t begin, size_t end) {
@@ -94,11 +108,17 @@ std::vector<size_t> lineStarts(std::span<const Letter> letters, size_t begin, si
   return starts;
 }
 
-// A last line that was broken off between two letters and holds only a few is given more by the line above.
+// A last line of a few letters, broken off between two letters or holding a single Korean word, is given more by the
+// line above. After a blank, a short word of any other script is as good as a long one.
 void lengthenTail(std::span<const Letter> letters, std::vector<size_t>& starts, size_t end, float room) {
-  if (starts.size() < 2 || letters[starts.back() - 1].code == U' ') return;
-  end = withoutTrailingBlanks(letters, starts.back(), end);
-  if (end - starts.back() >= kShortestTail) return;
+  if (starts.size() < 2) return;
+  const size_t tail = starts.back();
+  end = withoutTrailingBlanks(letters, tail, end);
+  if (end - tail >= kShortestTail) return;
+  const auto blank = std::find_if(letters.begin() + ptrdiff_t(tail), letters.begin() + ptrdiff_t(end),
+                                  [](const Letter& letter) { return letter.code == U' '; });
+  const bool loneKoreanWord = isHangul(letters[tail].code) && blank == letters.begin() + ptrdiff_t(end);
+  if (letters[tail - 1].code == U' ' && !loneKoreanWord) return;
   const size_t above = starts[starts.size() - 2];
   for (size_t at = starts.back() - 1; at > above; --at) {
     if (!mayBreakBefore(letters, at) || end - at < kShortestTail) continue;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <numeric>
 
@@ -149,6 +150,10 @@ void TextTable::load(const Assets& assets, int languageCode) {
     disownArrays();
     overlay(assets.data(fmt::format("texts/{}.json", tag)));
   }
+  // The language's file keeps some names in another language, or none; ours take their place.
+  const std::vector<std::string> ownNames = assets.dataFiles("texts/names");
+  const std::string names = fmt::format("texts/names/{}.json", tag);
+  if (std::ranges::find(ownNames, names) != ownNames.end()) overlayArrays(assets.data(names)["arrays"]);
   for (const std::string& path : assets.dataFiles("texts/extra")) addExtraLabels(assets.data(path), tag);
 }
 
@@ -159,11 +164,13 @@ const std::string& TextTable::label(std::string_view name) const {
 }
 
 void TextTable::overlay(const Data& file) {
-  for (const auto& [name, elements] : file["arrays"].members()) {
-    (this->*memberNamed(kArrays, name, elements)).overlay(elements);
-  }
+  overlayArrays(file["arrays"]);
   for (const auto& [name, text] : file["fields"].members()) this->*memberNamed(kFields, name, text) = text.asString();
   for (const auto& [name, text] : file["labels"].members()) labels_[name] = text.asString();
+}
+
+void TextTable::overlayArrays(const Data& arrays) {
+  for (const auto& [name, elements] : arrays.members()) (this->*memberNamed(kArrays, name, elements)).overlay(elements);
 }
 
 void TextTable::disownArrays() {

@@ -7,6 +7,7 @@
 #include "game/combat/party/unit_manager.h"
 #include "game/growth/hero/dra_ui_receive.h"
 #include "game/stages/field/npc_manager.h"
+#include "game/texts/text_ids.h"
 #include "game/texts/text_receive.h"
 #include "game/texts/translation_manager.h"
 #include "support/game_test.h"
@@ -98,6 +99,38 @@ TEST_F(TalkTest, JapaneseTownsfolkSayOnlyTheirJapaneseLinesAndThePartyKeepsSilen
     }
     EXPECT_GE(heard.size(), 10u) << level;
     play("quit");
+  }
+}
+
+// Her answer to a tap holds its bubble for the whole of its time, wherever the town's own chatter stands; where the
+// player's language has no answer for a young hero, she gives her English one.
+TEST_F(TalkTest, RiaAnswersEveryTapForFiveSeconds) {
+  constexpr float kAnswerTime = 5;
+  for (const char* language : {"en", "ja"}) {
+    for (const int level : {15, 25}) {
+      for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        newDevice();
+        options.language = language;
+        options.seed = seed;
+        bootPastStory(fmt::format("set MainLevel0 {}", level));
+        play(fmt::format("wait {}", 1.5f * float(seed)));
+        play("tap MissonScreenOpen");
+        const TextReceive& bubble = *scene().findWithTag(tag::kMap)->get<NPCManager>()->nPC_lily->get<TextReceive>();
+        const std::string answer = bubble.dialogueText->text();
+        const std::set<std::string> lines = level < 20 ? std::set{texts().NotEnoughCostInfo[costInfo::kTooEarlyToLeave]}
+                                                       : saidLines(texts().NPC_lilyTextList);
+        const auto where = [&](float time) {
+          return fmt::format("{} level {} seed {} at {} s", language, level, seed, time);
+        };
+        EXPECT_TRUE(lines.contains(answer)) << where(0) << ": \"" << answer << '"';
+        for (float time = 0; time < kAnswerTime - kLook; time += kLook) {
+          play(fmt::format("wait {}", kLook));
+          EXPECT_TRUE(bubble.dialogue->activeInHierarchy()) << where(time + kLook);
+          EXPECT_EQ(bubble.dialogueText->text(), answer) << where(time + kLook);
+        }
+        play("quit");
+      }
+    }
   }
 }
 

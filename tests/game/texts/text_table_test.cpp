@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "game/collection/catalogue/item_database.h"
 #include "game/texts/text_ids.h"
 #include "platform/assets.h"
 
@@ -32,6 +33,12 @@ class TextTableTest : public testing::Test {
     for (const std::string& path : assets.dataFiles("texts/extra")) {
       for (const auto& [name, text] : assets.data(path).members()) texts.emplace_back(name, text[tag].asString());
     }
+    for (const std::string& path : assets.dataFiles("texts/names")) {
+      if (!path.ends_with(fmt::format("/{}.json", tag))) continue;
+      for (const auto& [array, elements] : assets.data(path)["arrays"].members()) {
+        for (const auto& [number, text] : elements.members()) texts.emplace_back(array + '/' + number, text.asString());
+      }
+    }
     return texts;
   }
 
@@ -52,6 +59,22 @@ TEST_F(TextTableTest, AbsentTextReadsAsEnglishButEmptyStaysEmpty) {
   }
   EXPECT_EQ(tableOf(7).stageEnter, "Enter");
   EXPECT_THROW(japanese.label("noSuchLabel"), DataError);
+}
+
+// The Japanese file names some units in Korean and the rest "NoName"; those have names of our own, and only those.
+TEST_F(TextTableTest, EveryUnitHasAJapaneseName) {
+  const TextTable korean = tableOf(language::kKorean), japanese = tableOf(language::kJapanese);
+  const Data given = assets.data("texts/ja.json")["arrays"]["unitName"];
+  for (const auto& [number, name] : assets.data("texts/names/ja.json")["arrays"]["unitName"].members()) {
+    const std::string quoted = given[number].asString();
+    EXPECT_TRUE(quoted == "NoName" || quoted == korean.unitName[std::stoi(number)]) << number << ' ' << quoted;
+  }
+  for (int id = 1; id <= kUnitKinds; ++id) {
+    const std::string& name = japanese.unitName[id];
+    EXPECT_TRUE(!name.empty() && name != "NoName" && name != korean.unitName[id]) << id << ' ' << name;
+  }
+  EXPECT_EQ(japanese.unitName[70], "赤幼竜");
+  EXPECT_EQ(japanese.unitName[95], "NoName");
 }
 
 TEST_F(TextTableTest, ElementOutsideItsArrayIsRefused) {
@@ -169,6 +192,8 @@ TEST_F(TextTableTest, ALanguageSpellsEachSharedWordOneWay) {
       {"ja", "ダイヤモンド", "ダイヤ(?!モンド)", {}},
       {"ja", "セーブ", "保存", {}},
       {"ko", "다이아몬드", "다이아(?!몬드)", {}},
+      // Marks are half-width, as in the quoted messages.
+      {"ja", "! ? ( )", "！|？|（|）", {}},
   };
   for (const auto& word : words) {
     const std::regex others(word.others);

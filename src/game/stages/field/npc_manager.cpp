@@ -81,14 +81,21 @@ TextReceive& NPCManager::bubbleOf(int npc) const {
 
 // The townsfolk stand close together, so a line takes the place of any other. There is none where the player's
 // language has nothing to say.
-void NPCManager::say(int npc, const std::string& line) {
+int NPCManager::say(int npc, const std::string& line) {
   for (int other = 0; other < kTalkers; ++other) hush(other);
-  if (line.empty()) return;
+  if (line.empty()) return 0;
   bubbleOf(npc).dialogue->setActive(true);
   bubbleOf(npc).dialogueText->setText(line);
+  speaker_ = npc;
+  return shownLine_ = ++linesSaid_;
 }
 
-void NPCManager::hush(int npc) { bubbleOf(npc).dialogue->setActive(false); }
+void NPCManager::hush(int npc) {
+  bubbleOf(npc).dialogue->setActive(false);
+  if (npc != speaker_) return;
+  shownLine_ = 0;
+  answering_ = false;
+}
 
 // Small talk: the lines of the NPC's list that the player's language says, but for those that are no small talk.
 std::string NPCManager::drawLine(int npc) {
@@ -102,10 +109,12 @@ std::string NPCManager::drawLine(int npc) {
   return drawWithout(texts().NPC_boyTextList, 1, 3);
 }
 
-void NPCManager::speak(int npc, bool tapped) {
+// A tap is always answered: where the player's language does not turn a young hero away, Ria does so in English.
+int NPCManager::speak(int npc, bool tapped) {
   std::string line = drawLine(npc);
   if (npc == kRia && !reached(kStagePortalLevel)) {
-    line = texts().NotEnoughCostInfo.saidLine(costInfo::kTooEarlyToLeave);
+    const TextArray& messages = texts().NotEnoughCostInfo;
+    line = tapped ? messages[costInfo::kTooEarlyToLeave] : messages.saidLine(costInfo::kTooEarlyToLeave);
   } else if (npc == kRia && tapped) {
     openStagePortal();
     if (!reborn()) UIManager::instance->questButton->setActive(true);
@@ -113,15 +122,19 @@ void NPCManager::speak(int npc, bool tapped) {
     if (tapped) openBossPortal();
     if (!tapped && !reborn()) line = texts().NPC_boyTextList.saidLine(kLineBossPortalHint);
   }
-  say(npc, line);
+  const int said = say(npc, line);
+  answering_ = tapped && said != 0;
+  return said;
 }
 
-// The town's own cycle goes round for ever; a tap adds a single line.
+// The town's own cycle goes round for ever; a tap adds a single line. The cycle keeps quiet while the answer to a tap
+// is read, and each takes away only its own line, so that an answer stays for the whole of its time.
 Routine NPCManager::TextStartTime(int randomNpc, bool tapped) {
   do {
-    if (!TutorialManager::instance->introing) speak(randomNpc, tapped);
+    int said = 0;
+    if (!TutorialManager::instance->introing && (tapped || !answering_)) said = speak(randomNpc, tapped);
     co_await seconds(kLineTime);
-    hush(randomNpc);
+    if (said != 0 && said == shownLine_) hush(randomNpc);
     randomNpc = random().range(0, kTalkers);
     co_await seconds(kSilenceTime);
     infoTextTuto = false;

@@ -53,14 +53,19 @@ class NPCManager : public Component {
 
  private:
   TextReceive& bubbleOf(int npc) const;
-  void say(int npc, const std::string& line);
+  // Gives the line a number, which is 0 when nothing is said.
+  int say(int npc, const std::string& line);
   void hush(int npc);
   std::string drawLine(int npc);
-  void speak(int npc, bool tapped);
+  int speak(int npc, bool tapped);
   Routine TextStartTime(int randomNpc, bool tapped);
   void openStagePortal();
   void openBossPortal();
   void showTownsfolk(bool shown);
+
+  // The line on show: its number, who says it and whether it answers a tap.
+  int linesSaid_ = 0, shownLine_ = 0, speaker_ = kBongba;
+  bool answering_ = false;
 };
 
 }  // namespace vigil
