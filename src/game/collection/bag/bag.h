@@ -20,8 +20,8 @@ class Widget;
 class Bag : public Component {
  public:
   static constexpr int kDefaultSlots = 35;
-  // The largest capacity that a save keeps, far more than play can buy. It keeps a damaged capacity from stalling the
-  // start, so no slot is sold beyond it.
+  // The largest capacity that a save keeps: far more than play can buy, it stops a damaged capacity from stalling the
+  // start. No slot is sold beyond it.
   static constexpr int kMostSlots = 5000;
   static constexpr int kBulkSaleTiers = 4;
   static constexpr int kFilters = 6;
