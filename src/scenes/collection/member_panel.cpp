@@ -48,9 +48,10 @@ void addRestingLook(Kit& kit, Box screen, AbilityReceive& panel) {
       popup.buttons({danger("RemoveButton", kit.text("upgradeABOut"), [&panel] { panel.RemoveButton(); }),
                      confirm("UnitGradeUpScreen", kit.text("upgradeABUp"), [&panel] { panel.UnitGradeUpScreen(); })});
   // The tier raise carries its price, as its confirmation does.
-  const Box raise(*answers.back().button);
-  raise.icon("icons/diamond", 44);
-  panel.costText = &raise.label().outlined();
+  const Box price = Box(*answers.back().button).row(8);
+  price.icon("icons/diamond", 44);
+  panel.costText = &price.label().outlined();
+  panel.tierRaisePrice = price.object();
 }
 
 void addSocketingLook(Kit& kit, Box screen, AbilityReceive& panel) {

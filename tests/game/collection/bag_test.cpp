@@ -1,7 +1,10 @@
 #include "collection_fixture.h"
+#include "engine/widgets/label.h"
 #include "game/collection/bag/bag_cell.h"
 #include "game/collection/synthesis/mix_box.h"
 #include "game/core/saturating.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/texts/translation_manager.h"
 
 namespace vigil {
 namespace {
@@ -42,6 +45,29 @@ TEST_F(BagTest, ACapacityBelowTheDefaultReadsAsTheDefaultAndIsNoCheaper) {
       "expect diacost == 0\nexpect BagSlotCount == 20\nwait 1.1\ntap Cancel\ntap OpenItemUI(1)\ntap "
       "BuyBagSlotScreenOpen\n"
       "tap AddToBagSolt1\nsee \"Not enough diamonds.\"\nexpect diacost == 0\nexpect JewelSlotCount == 1");
+}
+
+// A bag grows only as far as a save keeps it, and that last slot is still there after a restart.
+TEST_F(BagTest, NoSlotIsSoldThatTheSaveCannotKeep) {
+  constexpr int kRich = 200000, kLastPrice = (Bag::kMostSlots - 1) * 10 - 340;
+  set("BagSlotCount", Bag::kMostSlots - 1);
+  set("JewelSlotCount", Bag::kMostSlots - 1);
+  set("diacost", kRich);
+  bootQuietly();
+  const UIManager& ui = *UIManager::instance;
+  for (const char* open : {"tap BagScreenOpen", "tap OpenItemUI(1)"}) {
+    SCOPED_TRACE(open);
+    play(std::string(open) + "\ntap BuyBagSlotScreenOpen");
+    EXPECT_EQ(ui.BuyBagSlotDia->text(), std::to_string(kLastPrice));
+    play("tap AddToBagSolt1");
+    EXPECT_EQ(ui.BuyBagSlotDia->text(), texts().maxString);
+    EXPECT_EQ(ui.nextBagSlot->text(), std::to_string(Bag::kMostSlots));
+    play("tap AddToBagSolt1\nsee \"Cannot add any more slots.\"\nwait 1.1\ntap Cancel");
+  }
+  play("kill\nboot");
+  EXPECT_EQ(bag().slotAmount, Bag::kMostSlots);
+  EXPECT_EQ(gems().slotAmount, Bag::kMostSlots);
+  EXPECT_EQ(saved("diacost"), kRich - 2 * kLastPrice);
 }
 
 TEST_F(BagTest, OpeningSortsBothBagsAndMovesTheirRecordsAlong) {

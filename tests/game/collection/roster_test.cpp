@@ -124,12 +124,11 @@ TEST_F(RosterTest, EachTryAtATierIsPaidUntilTheTopIsReached) {
   set("diacost", 1999);
   const std::string offer = "tap UpgradeScreenOpen\ntap AbilityButton(0)\ntap UnitGradeUpScreen\n";
   bootQuietly();
-  // The member's panel names the price that the confirmation asks, whatever the tier.
+  // Below the top tier the member's panel names the price that the confirmation asks.
+  const auto price = [] { return UIManager::instance->UnitAbilityScreen->get<AbilityReceive>()->costText; };
   play("tap UpgradeScreenOpen\ntap AbilityButton(0)");
-  const Label* price = UIManager::instance->UnitAbilityScreen->get<AbilityReceive>()->costText;
-  ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->text(), "2000");
-  EXPECT_TRUE(price->object().activeInHierarchy());
+  EXPECT_EQ(price()->text(), "2000");
+  EXPECT_TRUE(price()->object().activeInHierarchy());
   play("tap UnitGradeUpScreen\nsee \"Success Rate 20%\"\ntap UnitGradeUp01\nsee \"Not enough diamonds.\"\nquit");
   EXPECT_EQ(saved("diacost"), 1999);
 
@@ -141,7 +140,11 @@ TEST_F(RosterTest, EachTryAtATierIsPaidUntilTheTopIsReached) {
   EXPECT_EQ(saved("Upgrade_Split4"), 7100001);
   EXPECT_EQ(saved("diacost"), kRich - 2000 * tries + kArchiveReward);
   EXPECT_EQ(roster().member(kSlime)->attPlus, 343);
-  play(offer + "see \"G tiers cannot be enhanced.\"");
+  // At the top the raise has no price left to show.
+  play("tap UpgradeScreenOpen\ntap AbilityButton(0)");
+  EXPECT_FALSE(price()->object().activeInHierarchy());
+  play("tap UnitGradeUpScreen\nsee \"G tiers cannot be enhanced.\"\nexpect diacost == " +
+       std::to_string(saved("diacost")));
 }
 
 }  // namespace

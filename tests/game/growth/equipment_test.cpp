@@ -8,6 +8,7 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/growth/equipment/item_manager.h"
 #include "game/growth/hero/main_manager.h"
+#include "game/stages/modes/defence_manager.h"
 #include "game/texts/translation_manager.h"
 #include "support/game_test.h"
 
@@ -111,6 +112,47 @@ TEST_F(EquipmentTest, GearCountsOnceAndAtOnce) {
   expectFigures(costumeAttack, 0);
   play("wait 0.6");
   expectFigures(costumeAttack, 0);
+}
+
+// Gear moves the fighters' figures and heals no one: whoever is hurt stays hurt, within the new maximum, and the
+// crystal, which wears nothing, keeps what the night has left it. A row bought mid-night still raises and refills it.
+TEST_F(EquipmentTest, AChangeOfGearHealsNoOne) {
+  boot(
+      "set DfLevel 100\nset goldcost 100000\nset mithrilcost 1\nset WeaponsSoldOut0 1\nset ArmorsSoldOut0 1\n"
+      "set ArmorsEnchantLevel0 9\nset AvatarsSoldOut1 1");
+  Gear &sword = shop().weapons.rows[0], &armour = shop().armors.rows[0], &costume = shop().avatars.rows[1];
+  for (Gear* gear : {&armour, &costume}) shop().WearButton(*gear);
+  DefenceManager::instance->EnterDFStage(100);
+  play("wait 3");
+  PlayerParams& crystal = *DefenceManager::instance->cur_crystal->get<PlayerParams>();
+  PlayerParams& fighter = *hero().playerParams;
+  PlayerParams& companion = *UnitManager::instance->companion->playerParams;
+  const auto hurt = [&] {
+    for (PlayerParams* hurt : {&crystal, &fighter, &companion}) hurt->curHp = hurt->maxHp - hurt->maxHp / 4;
+  };
+
+  // The costume already worn, pressed as a player would, while the monsters come on.
+  hurt();
+  const int left = crystal.curHp;
+  play("tap ItemShopScreenOpen\ntap OpenItemUI(5)\ntap AvatarWearButton(1)");
+  EXPECT_LE(crystal.curHp, left);
+
+  for (const auto& [change, gear] : {std::pair{"wear", &sword}, {"enchant", &sword}, {"take off", &armour}}) {
+    SCOPED_TRACE(change);
+    hurt();
+    const std::array before{crystal.curHp, fighter.curHp, companion.curHp};
+    std::string_view(change) == "enchant" ? shop().EnchantButton(*gear) : shop().WearButton(*gear);
+    EXPECT_EQ(crystal.curHp, before[0]);
+    EXPECT_EQ(fighter.curHp, std::min(before[1], fighter.maxHp));
+    EXPECT_EQ(companion.curHp, std::min(before[2], companion.maxHp));
+    play("wait 0.6");
+    EXPECT_LE(fighter.curHp, std::min(before[1], fighter.maxHp));
+  }
+
+  hurt();
+  play("tap MainScreenOpen\ntap LevelUpButton(6)\nexpect MainLevel6 == 2");
+  EXPECT_EQ(crystal.maxHp, 10300);
+  EXPECT_GE(crystal.curHp, crystal.maxHp - crystal.maxHp / 10);
 }
 
 TEST_F(EquipmentTest, ARingGivesOnlyItsOwnStats) {

@@ -12,12 +12,6 @@
 #include "game/core/wallet/info_line.h"
 
 namespace vigil {
-namespace {
-
-// Far more than play can buy. It keeps a damaged capacity from stalling the start.
-constexpr int kMostSlots = 5000;
-
-}  // namespace
 
 void Bag::LoadInventory() {
   WriteJson& save = *WriteJson::instance;

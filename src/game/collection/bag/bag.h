@@ -20,6 +20,9 @@ class Widget;
 class Bag : public Component {
  public:
   static constexpr int kDefaultSlots = 35;
+  // The largest capacity that a save keeps: far more than play can buy, it stops a damaged capacity from stalling the
+  // start. No slot is sold beyond it.
+  static constexpr int kMostSlots = 5000;
   static constexpr int kBulkSaleTiers = 4;
   static constexpr int kFilters = 6;
 
@@ -38,6 +41,7 @@ class Bag : public Component {
   bool autoMix = false;
 
   bool full() const { return curslotAmount >= slotAmount; }
+  bool atLargest() const { return slotAmount >= kMostSlots; }
   // The cells that the bag holds, in slot order.
   std::vector<BagCell*> cells() const;
   // Adds the slot that a purchase has just counted in `slotAmount`.

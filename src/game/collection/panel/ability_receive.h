@@ -35,6 +35,7 @@ class AbilityReceive : public Component {
   Object *jewelSlot = nullptr, *baseSpot = nullptr, *eqSpot = nullptr;
   std::vector<Widget*> bagControls;  // out of use while socketing
   UnitGradeUp* unitGrade = nullptr;
+  Object* tierRaisePrice = nullptr;  // shown only while the member's tier can still be raised
 
   BagCell* cell = nullptr;  // the unit or gem that is shown
   Handle<UpgradeData> upgradeData;

@@ -34,6 +34,7 @@ void AbilityReceive::showMember(UpgradeData& member) {
   levelText->setNumber(member.Level);
   showTier(member.ranGrade, *gradeText, *nameText, *frame);
   costText->setNumber(kTierUpPrice);
+  tierRaisePrice->setActive(member.ranGrade < kTopTier);
   AbilityText->setText(member.describeExtraStats(texts().unitAB, "#FFFFB4FF"));
   CloseJewelEquip();
   setActive(true);

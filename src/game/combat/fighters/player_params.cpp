@@ -101,6 +101,15 @@ void PlayerParams::InitParams() {
   if (auraOnOff) AuraValueOn();
 }
 
+void PlayerParams::InitFigures() {
+  const int left = curHp;
+  const bool fallen = isDead;
+  InitParams();
+  curHp = std::min(left, maxHp);
+  isDead = fallen;
+  refreshBar();
+}
+
 void PlayerParams::setFullStats(int hp, int lowAttack, int highAttack) {
   maxHp = curHp = maxHpUnaura = curHpUnaura = hp;
   attackMin = attackMinUnaura = lowAttack;

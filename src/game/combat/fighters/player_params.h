@@ -56,6 +56,8 @@ class PlayerParams : public Component, public StatInputs {
   Image* mpBar = nullptr;
 
   void InitParams();
+  // As InitParams(), but the hit points stay as they are, within the new maximum: for a change of the figures alone.
+  void InitFigures();
   void ItemOptionAdd() { InitParams(); }
   void PlusLevelUpdate();
   // Starts regeneration or, for a monster, the aura's drain. Both end when the object is hidden.

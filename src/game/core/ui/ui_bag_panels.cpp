@@ -63,11 +63,16 @@ void UIManager::BuyMemberSlotScreenOpen() {
 
 void UIManager::BuyBagSlotScreenOpen() {
   const bool monsters = Inventory::instance->jewelbuttonNum == kMonsterBag;
-  const int capacity = monsters ? Inventory::instance->slotAmount : JewelManger::instance->slotAmount;
+  const Bag& bag = monsters ? static_cast<const Bag&>(*Inventory::instance) : *JewelManger::instance;
   curBagName->setText(monsters ? texts().monsterText : texts().jewelText);
-  BuyBagSlotDia->setNumber(MainManager::bagSlotPrice(capacity));
-  curBagSlots->setNumber(capacity);
-  nextBagSlot->setNumber(satAdd(capacity, 1));
+  curBagSlots->setNumber(bag.slotAmount);
+  if (bag.atLargest()) {
+    BuyBagSlotDia->setText(texts().maxString);
+    nextBagSlot->setNumber(bag.slotAmount);
+  } else {
+    BuyBagSlotDia->setNumber(MainManager::bagSlotPrice(bag.slotAmount));
+    nextBagSlot->setNumber(satAdd(bag.slotAmount, 1));
+  }
   show(*BuyBagSlotScreen, true);
 }
 

@@ -62,9 +62,16 @@ void MainManager::InitMainData() {
   ButtonUpdate01();
 }
 
-// The gear that the hero starts in is counted when the sheet is first built.
+// Gear changes figures, not health: the hero and the companion keep what they have left, within their new maximum,
+// and the crystal, which wears none, is left alone. The gear that the hero starts in is counted when the sheet is
+// first built.
 void MainManager::gearChanged() {
-  if (sheetBuilt) UpdateMainData();
+  if (!sheetBuilt) return;
+  showRows();
+  const UnitManager& party = *UnitManager::instance;
+  party.hero->playerParams->InitFigures();
+  party.companion->playerParams->InitFigures();
+  ItemManager::instance->UpdatePlayerAB();
 }
 
 int MainManager::attackWithGear() const { return satAdd(curPlayerATT, ItemManager::instance->gearAttack()); }
@@ -73,12 +80,16 @@ int MainManager::hpWithGear() const { return satAdd(curPlayerHP, ItemManager::in
 void MainManager::UpdateMainData() {
   publishStats();
   pushStatsToFighters();
-  for (const Main& main : mainDataBase.database) {
-    if (main.offered()) showRow(main);
-  }
+  showRows();
   PlayerLevelText->setNumber(playerLevel);
   showExperience();
   ItemManager::instance->UpdatePlayerAB();
+}
+
+void MainManager::showRows() {
+  for (const Main& main : mainDataBase.database) {
+    if (main.offered()) showRow(main);
+  }
 }
 
 void MainManager::publishStats() {

@@ -77,7 +77,8 @@ class MainManager : public Manager<MainManager> {
   // The sheet.
   void InitMainData();
   void UpdateMainData();
-  // The worn items or their totals have changed: the rows, the ability panel and the hero follow at once.
+  // The worn items or their totals have changed: the rows, the ability panel, the hero and the companion follow at
+  // once, and nobody's hit points rise.
   void gearChanged();
   // The hero's attack and HP with his gear: what the rows show, and what the companion and the meteors follow.
   int attackWithGear() const;
@@ -118,6 +119,7 @@ class MainManager : public Manager<MainManager> {
   int attackOfLives(int lives) const;
   int hpOfLives(int lives) const;
   void pushStatsToFighters();
+  void showRows();
   void showRow(const Main& main);
   void buy(Main& main);
   bool refreshButtons();

@@ -25,8 +25,8 @@ bool payForSlot(int price) {
   return true;
 }
 
-template <class Bag>
 void buySlot(Bag& bag, const char* key) {
+  if (bag.atLargest()) return CostManager::instance->NotEnoughCost(texts().textInfo[info::kNoMoreSlots]);
   if (!payForSlot(MainManager::bagSlotPrice(bag.slotAmount))) return;
   ++bag.slotAmount;
   bag.SetSlot();
