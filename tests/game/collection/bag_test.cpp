@@ -4,6 +4,7 @@
 #include "game/collection/synthesis/mix_box.h"
 #include "game/core/saturating.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/growth/hero/main_manager.h"
 #include "game/texts/translation_manager.h"
 
 namespace vigil {
@@ -68,6 +69,20 @@ TEST_F(BagTest, NoSlotIsSoldThatTheSaveCannotKeep) {
   EXPECT_EQ(bag().slotAmount, Bag::kMostSlots);
   EXPECT_EQ(gems().slotAmount, Bag::kMostSlots);
   EXPECT_EQ(saved("diacost"), kRich - 2 * kLastPrice);
+}
+
+// The roster stops at its most slots, and its offer says so instead of naming a price.
+TEST_F(BagTest, AFullRosterIsOfferedNoSlotForAPrice) {
+  set("MemberslotCount", MainManager::kMostMemberSlots);
+  set("diacost", 100000);
+  bootQuietly();
+  play("tap UpgradeScreenOpen\ntap BuyMemberSlotScreenOpen");
+  const UIManager& ui = *UIManager::instance;
+  EXPECT_EQ(ui.buyMemberSlotDia->text(), texts().maxString);
+  EXPECT_EQ(ui.nextMemberSlot->text(), std::to_string(MainManager::kMostMemberSlots));
+  play("tap AddToSolt1\nsee \"Cannot add any more slots.\"");
+  EXPECT_EQ(saved("diacost"), 100000);
+  EXPECT_EQ(saved("MemberslotCount"), MainManager::kMostMemberSlots);
 }
 
 TEST_F(BagTest, OpeningSortsBothBagsAndMovesTheirRecordsAlong) {

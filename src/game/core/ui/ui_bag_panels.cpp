@@ -13,6 +13,18 @@ namespace {
 
 constexpr int kMonsterBag = 0;
 
+// An offer of one slot more; where no more are sold it shows the largest count and no price.
+void showSlotOffer(Label& price, Label& current, Label& next, int slots, bool largest, int cost) {
+  current.setNumber(slots);
+  if (largest) {
+    price.setText(texts().maxString);
+    next.setNumber(slots);
+  } else {
+    price.setNumber(cost);
+    next.setNumber(satAdd(slots, 1));
+  }
+}
+
 }  // namespace
 
 // The bag opens beside the store, to show where the purchases go.
@@ -55,9 +67,9 @@ void UIManager::toggleBagPanel(Object& panel) {
 
 void UIManager::BuyMemberSlotScreenOpen() {
   const int slots = SummonManager::instance->slotCount;
-  buyMemberSlotDia->setNumber(MainManager::memberSlotPrice(slots));
-  curMemberSlot->setNumber(slots);
-  nextMemberSlot->setNumber(satAdd(slots, 1));
+  const bool largest = slots >= MainManager::kMostMemberSlots;
+  showSlotOffer(*buyMemberSlotDia, *curMemberSlot, *nextMemberSlot, slots, largest,
+                MainManager::memberSlotPrice(slots));
   show(*BuyMemberSlotScreen, true);
 }
 
@@ -65,14 +77,8 @@ void UIManager::BuyBagSlotScreenOpen() {
   const bool monsters = Inventory::instance->jewelbuttonNum == kMonsterBag;
   const Bag& bag = monsters ? static_cast<const Bag&>(*Inventory::instance) : *JewelManger::instance;
   curBagName->setText(monsters ? texts().monsterText : texts().jewelText);
-  curBagSlots->setNumber(bag.slotAmount);
-  if (bag.atLargest()) {
-    BuyBagSlotDia->setText(texts().maxString);
-    nextBagSlot->setNumber(bag.slotAmount);
-  } else {
-    BuyBagSlotDia->setNumber(MainManager::bagSlotPrice(bag.slotAmount));
-    nextBagSlot->setNumber(satAdd(bag.slotAmount, 1));
-  }
+  showSlotOffer(*BuyBagSlotDia, *curBagSlots, *nextBagSlot, bag.slotAmount, bag.atLargest(),
+                MainManager::bagSlotPrice(bag.slotAmount));
   show(*BuyBagSlotScreen, true);
 }
 

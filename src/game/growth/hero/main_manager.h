@@ -95,6 +95,7 @@ class MainManager : public Manager<MainManager> {
   void RebirthLevelPlus();
 
   // Slots. The prices are in diamonds, for one more than `slots`.
+  static constexpr int kMostMemberSlots = 14;
   static int memberSlotPrice(int slots);
   static int bagSlotPrice(int slots);
   void AddToSolt1();

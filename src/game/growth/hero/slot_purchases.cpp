@@ -12,7 +12,6 @@
 namespace vigil {
 namespace {
 
-constexpr int kMostMemberSlots = 14;
 constexpr int64_t kFirstBagSlotPrice = 10;
 
 bool payForSlot(int price) {
