@@ -30,8 +30,9 @@ bool SignInThrottle::Failures::remembered(int64_t nowMs) const {
   return count > 0 && since(lastMs, nowMs) <= kMemoryMs;
 }
 
-void SignInThrottle::Failures::fold(const Failures& other) {
-  if (std::pair(other.count, other.lastMs) > std::pair(count, lastMs)) *this = other;
+void SignInThrottle::Failures::fold(const Failures& other, int64_t nowMs) {
+  if (!other.remembered(nowMs)) return;
+  if (!remembered(nowMs) || std::pair(other.count, other.lastMs) > std::pair(count, lastMs)) *this = other;
 }
 
 // A clock set back starts the forgetting again from its new time.
@@ -59,7 +60,7 @@ void SignInThrottle::Peer::count(uint64_t email, int64_t nowMs) {
     if (addresses.size() >= kAddressesOfAPeer) {
       // The address of the oldest failures goes, and every address not held is judged as strictly as it.
       const auto oldest = std::ranges::min_element(addresses, {}, [](const Address& a) { return a.own.lastMs; });
-      otherAddresses.fold(oldest->own);
+      otherAddresses.fold(oldest->own, nowMs);
       addresses.erase(oldest);
     }
     found = addresses.insert(addresses.end(), {email, inherited, {}});
@@ -67,24 +68,26 @@ void SignInThrottle::Peer::count(uint64_t email, int64_t nowMs) {
   found->own = {found->own.count + 1, nowMs};
 }
 
-bool SignInThrottle::Peer::counts(int64_t nowMs) const {
-  Peer drained = *this;
+SignInThrottle::Peer SignInThrottle::Peer::failuresAt(int64_t nowMs) const {
+  Peer drained{.failures = failures, .drainedMs = drainedMs};
   drained.drain(nowMs);
-  return drained.failures.count > 0 || otherAddresses.remembered(nowMs) ||
+  return drained;
+}
+
+bool SignInThrottle::Peer::counts(int64_t nowMs) const {
+  return failuresAt(nowMs).failures.count > 0 || otherAddresses.remembered(nowMs) ||
          std::ranges::any_of(addresses, [&](const Address& address) { return address.own.remembered(nowMs); });
 }
 
 // What a forgotten peer leaves in its cell: the stricter of each count, addresses and all.
 void SignInThrottle::Peer::fold(const Peer& other, int64_t nowMs) {
-  Peer drained = other;
-  drained.drain(nowMs);
+  const Peer drained = other.failuresAt(nowMs);
   drain(nowMs);
-  failures.fold(drained.failures);
+  const auto strictness = [](const Failures& f) { return std::pair(f.count, f.lastMs); };
+  if (strictness(drained.failures) > strictness(failures)) failures = drained.failures;
   drainedMs = std::max(drainedMs, drained.drainedMs);
-  otherAddresses.fold(drained.otherAddresses);
-  for (const Address& address : drained.addresses) {
-    if (address.own.remembered(nowMs)) otherAddresses.fold(address.own);
-  }
+  otherAddresses.fold(other.otherAddresses, nowMs);
+  for (const Address& address : other.addresses) otherAddresses.fold(address.own, nowMs);
 }
 
 int64_t SignInThrottle::admit(const std::string& peer, const std::string& email, int64_t nowMs) {

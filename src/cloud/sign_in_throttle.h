@@ -37,8 +37,8 @@ class SignInThrottle {
     int64_t lastMs = 0;  // When the last of them was admitted.
 
     bool remembered(int64_t nowMs) const;
-    // The more failures, or as many and later.
-    void fold(const Failures& other);
+    // Keeps the more failures, or as many and later, of those still remembered.
+    void fold(const Failures& other, int64_t nowMs);
   };
   struct Address {
     uint64_t email = 0;
@@ -56,6 +56,8 @@ class SignInThrottle {
     Failures otherAddresses;         // The strictest of the addresses forgotten: where one not held starts.
 
     void drain(int64_t nowMs);
+    // Its failures at any addresses as they are by then, without the rest.
+    Peer failuresAt(int64_t nowMs) const;
     Failures at(uint64_t email, int64_t nowMs) const;
     void count(uint64_t email, int64_t nowMs);
     bool counts(int64_t nowMs) const;
