@@ -113,7 +113,7 @@ Session Accounts::signInWithEmail(const std::string& email, const std::string& p
   if (found.empty() || !passwordMatches(found[0][1], password)) {
     throw Refusal(kUnauthorized, "wrong e-mail address or password");
   }
-  throttle_.succeeded(peer, address);
+  throttle_.succeeded(peer, address, nowMs);
   return openSession(nowMs, [&] { return found[0][0]; });
 }
 

@@ -53,6 +53,20 @@ std::string digest(std::string_view text) {
   return toHex(bits);
 }
 
+uint64_t keyedHash(std::string_view text) {
+  static const auto key = [] {
+    startSodium();
+    std::array<unsigned char, crypto_shorthash_KEYBYTES> bits{};
+    crypto_shorthash_keygen(bits.data());
+    return bits;
+  }();
+  std::array<unsigned char, crypto_shorthash_BYTES> hash{};
+  crypto_shorthash(hash.data(), reinterpret_cast<const unsigned char*>(text.data()), text.size(), key.data());
+  uint64_t value = 0;
+  for (const unsigned char byte : hash) value = value << 8 | byte;
+  return value;
+}
+
 std::string hashPassword(const std::string& password) {
   startSodium();
   const HashingSlot slot;

@@ -135,6 +135,7 @@ constexpr int kPleaseWait = 122;  // "Please wait."
 constexpr int kDragonAura = 123;  // "Dragon Aura"
 constexpr int kCopyNotStored = 124;  // "Cannot load from server: the storage is full or read-only."
 constexpr int kSaveTooLarge = 125;  // "Cannot save on server: the save data is too large."
+constexpr int kServerStoreFull = 126;  // "Cannot save on server: the server's storage is full."
 }  // namespace info
 
 // Elements of TranslationManager::NotEnoughCostInfo.

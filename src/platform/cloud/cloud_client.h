@@ -48,6 +48,7 @@ struct CloudResult {
 
   bool ok() const { return error.empty(); }
   bool tooLarge() const { return status == cloud::kTooLarge; }
+  bool storeFull() const { return status == cloud::kInsufficientStorage; }
 };
 
 using CloudHandler = std::function<void(const CloudResult&)>;

@@ -17,6 +17,13 @@ constexpr float kSaveEffectTime = 2;
 constexpr float kFollowUpDelay = 0.2f;
 constexpr float kRestartDelay = 0.5f;
 
+// What the player is told of an upload that failed: a refusal for its size or for the room on the server is no lost
+// network.
+int uploadFailure(const CloudResult& result) {
+  if (result.tooLarge()) return info::kSaveTooLarge;
+  return result.storeFull() ? info::kServerStoreFull : info::kNetworkOff;
+}
+
 }  // namespace
 
 void RealtimeDatabase::InitDatabase() {
@@ -72,7 +79,7 @@ void RealtimeDatabase::uploadEnded(Upload kind, const CloudResult& result) {
   if (!result.ok()) {
     logWarning("The upload failed: " + result.error);
     // A device that has lost the account has been told so already.
-    if (!claimedElsewhere_) messages_.push_back(result.tooLarge() ? info::kSaveTooLarge : info::kNetworkOff);
+    if (!claimedElsewhere_) messages_.push_back(uploadFailure(result));
     stop(saveEffect_);
     saveEffObj->setActive(false);
     serverSaving01 = false;

@@ -150,6 +150,25 @@ TEST_F(CloudServer, ASaveTooLargeForTheServerSaysSo) {
   EXPECT_FALSE(inCloud(mine("SaveData")).exists());
 }
 
+// A server whose storage is full is not a lost network either.
+TEST_F(CloudServer, ASaveRefusedForAFullServerSaysSo) {
+  CloudProcess small({"--max-store-bytes", "600kB"});
+  options.cloud = small.url();
+  bootAndSettle();
+  const std::string filler = '"' + std::string(200'000, 'x') + '"';
+  int status = 0;
+  for (int part = 0; part < 5 && status != cloud::kInsufficientStorage; ++part) {
+    cloud().write(mine(fmt::format("filler{}", part)), filler,
+                  [&](const CloudResult& result) { status = result.status; });
+    cloud().deliver();
+  }
+  ASSERT_EQ(status, cloud::kInsufficientStorage);
+  play(
+      "tap OptionScreenOpen\ntap InitDatabase\nuntil \"the server's storage is full\" 3\nexpect curSeverSaveSec == "
+      "1800");
+  EXPECT_FALSE(inCloud(mine("SaveData")).exists());
+}
+
 TEST_F(CloudServer, AServerKilledInMidSaveIsNoSuccessAndPlayGoesOn) {
   bootAndSettle();
   const int playTime = saved("totalPlayTime");

@@ -1,0 +1,133 @@
+// The limits that each peer meets, on a clock of the test's own.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "cloud/peer_allowance.h"
+#include "cloud/sign_in_throttle.h"
+
+namespace vigil::cloud {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int64_t kStart = 1'800'000'000'000;
+const std::string kGuesser = "198.51.100.2";
+const std::string kAnn = "ann@example.com";
+
+std::string network(int i) { return fmt::format("2001:db8:{:x}:{:x}::/64", i >> 16, i & 0xffff); }
+std::string address(int i) { return fmt::format("player{}@example.com", i); }
+
+// Waits as long as it is told to; the time of the attempt that goes ahead.
+int64_t admitWhenAllowed(SignInThrottle& throttle, const std::string& peer, const std::string& email, int64_t& nowMs) {
+  while (const int64_t wait = throttle.admit(peer, email, nowMs)) nowMs += wait;
+  return nowMs;
+}
+
+TEST(SignInThrottle, OneAddressIsGuessedNoFasterThanFiveAtOnceAndThenTwiceAsSlowlyEachTime) {
+  SignInThrottle throttle;
+  int64_t now = kStart;
+  std::vector<int64_t> gaps;
+  for (int64_t last = now; gaps.size() < 16; last = now)
+    gaps.push_back(admitWhenAllowed(throttle, kGuesser, kAnn, now) - last);
+  EXPECT_THAT(gaps,
+              ElementsAre(0, 0, 0, 0, 0, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 128000, 256000, 256000, 256000));
+  EXPECT_GT(throttle.admit(kGuesser, kAnn, now + 255'000), 0) << "no one else's success excuses the guesses";
+}
+
+TEST(SignInThrottle, APeerGuessingAtManyAddressesIsHeldToOneGuessInAboutTenSeconds) {
+  SignInThrottle throttle;
+  int admitted = 0;
+  for (int i = 0; i < 20; ++i) admitted += throttle.admit(kGuesser, address(i), kStart) == 0;
+  EXPECT_EQ(admitted, 20);
+  EXPECT_GT(throttle.admit(kGuesser, address(20), kStart), 0);
+
+  int64_t now = kStart;
+  int inAnHour = 0;
+  while (now < kStart + 3'600'000) admitWhenAllowed(throttle, kGuesser, address(++inAnHour + 20), now);
+  EXPECT_LE(inAnHour, 3600 / 10 + 20);
+  EXPECT_GE(inAnHour, 3600 / 20) << "its failures are forgotten while it goes on";
+}
+
+// Players behind one address (a carrier's or a school's) sign in one after another, and some mistype their
+// password; none of the right ones is turned away.
+TEST(SignInThrottle, ASharedAddressDoesNotLockItsOwnPlayersOut) {
+  struct Crowd {
+    int players;
+    int64_t everyMs;
+    int mistyped;  // One attempt in so many.
+    int64_t forMs;
+  };
+  for (const Crowd crowd : {Crowd{500, 1200, 10, 3'600'000}, Crowd{30, 400, 9, 80'000}}) {
+    SCOPED_TRACE(crowd.players);
+    SignInThrottle throttle;
+    std::mt19937 random(7);
+    int right = 0;
+    int refused = 0;
+    for (int64_t now = kStart; now < kStart + crowd.forMs; now += crowd.everyMs) {
+      const std::string email = address(static_cast<int>(random() % crowd.players));
+      const bool isRight = random() % crowd.mistyped != 0;
+      const bool admitted = throttle.admit(kGuesser, email, now) == 0;
+      if (isRight && admitted) throttle.succeeded(kGuesser, email, now);
+      right += isRight;
+      refused += isRight && !admitted;
+    }
+    EXPECT_EQ(refused, 0) << "of " << right;
+  }
+}
+
+// A guesser that has the throttle forget its address, or itself, must wait at that address as it would have.
+TEST(SignInThrottle, BeingForgottenIsNoFreshStart) {
+  const std::function<void(SignInThrottle&, int64_t&)> asItWas = [](SignInThrottle&, int64_t&) {};
+  const std::function<void(SignInThrottle&, int64_t&)> ownAddresses = [](SignInThrottle& throttle, int64_t& now) {
+    for (int i = 0; i < int{SignInThrottle::kAddressesOfAPeer}; ++i) {
+      now += 10'000;
+      admitWhenAllowed(throttle, kGuesser, address(i), now);
+    }
+  };
+  const std::function<void(SignInThrottle&, int64_t&)> otherPeers = [](SignInThrottle& throttle, int64_t& now) {
+    for (int i = 0; i < int{SignInThrottle::kPeersHeld}; ++i) ASSERT_EQ(throttle.admit(network(i), kAnn, ++now), 0);
+  };
+  std::vector<int64_t> waits;
+  for (const auto& forget : {asItWas, ownAddresses, otherPeers}) {
+    SignInThrottle throttle;
+    int64_t now = kStart;
+    for (int i = 0; i < 10; ++i) admitWhenAllowed(throttle, kGuesser, kAnn, now);
+    forget(throttle, now);
+    admitWhenAllowed(throttle, kGuesser, kAnn, now);
+    waits.push_back(throttle.admit(kGuesser, kAnn, now));
+  }
+  EXPECT_THAT(waits, ElementsAre(64000, 64000, 64000));
+}
+
+TEST(PeerLimits, WhatIsHeldHasAFixedBound) {
+  SignInThrottle oneGuesser;
+  for (int i = 0; i < 200'000; ++i) oneGuesser.admit(kGuesser, address(i), kStart + i);
+  EXPECT_EQ(oneGuesser.held().peers, 1);
+  EXPECT_LE(oneGuesser.held().addresses, SignInThrottle::kAddressesOfAPeer);
+
+  SignInThrottle manyGuessers;
+  PeerAllowance manyAccounts(20, 180'000);
+  for (int i = 0; i < 100'000; ++i) {
+    manyGuessers.admit(network(i), kAnn, kStart + i);
+    manyAccounts.take(network(i), kStart + i);
+  }
+  EXPECT_EQ(manyGuessers.held().peers, SignInThrottle::kPeersHeld);
+  EXPECT_EQ(manyAccounts.peersHeld(), PeerAllowance::kPeersHeld);
+}
+
+TEST(PeerAllowance, APeerForgottenHasNoFreshBucket) {
+  PeerAllowance accounts(20, 180'000);
+  int64_t now = kStart;
+  while (accounts.take(kGuesser, now) == 0) {
+  }
+  for (int i = 0; i < int{PeerAllowance::kPeersHeld}; ++i) ASSERT_EQ(accounts.take(network(i), ++now), 0);
+  EXPECT_GT(accounts.take(kGuesser, now), 0);
+  EXPECT_EQ(accounts.take(kGuesser, kStart + 180'000), 0) << "and it fills again as it would have";
+}
+
+}  // namespace
+}  // namespace vigil::cloud
