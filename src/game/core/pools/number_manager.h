@@ -78,7 +78,7 @@ class NumberManager : public Manager<NumberManager> {
   // The fighter's number of the kind that has not yet risen a line.
   Shown* stackFor(const Object& fighter, NumberKind kind);
   Object* lastOver(const Object& fighter, NumberKind kind);
-  void standClear(Object& number) const;
+  void standClear(Object& number);
   void makeRoom();
 
   std::vector<Shown> shown_;

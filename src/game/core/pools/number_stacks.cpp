@@ -12,6 +12,12 @@ namespace {
 
 // Between a number and the one that it keeps clear of.
 constexpr float kGap = 0.12f;
+constexpr int kMostLifts = 2;
+
+void hide(Object& number) {
+  for (Object* digit : number.children()) digit->setActive(false);
+  number.setActive(false);
+}
 
 Rect unite(const Rect& a, const Rect& b) {
   const float left = std::min(a.x, b.x), low = std::min(a.y, b.y);
@@ -40,9 +46,7 @@ const std::vector<NumberManager::Shown>& NumberManager::shown() {
 void NumberManager::makeRoom() {
   shown();
   while (shown_.size() >= kMostShown) {
-    Object& oldest = *shown_.front().number;
-    for (Object* digit : oldest.children()) digit->setActive(false);
-    oldest.setActive(false);
+    hide(*shown_.front().number);
     shown_.erase(shown_.begin());
   }
 }
@@ -93,14 +97,22 @@ Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amo
 }
 
 // Above whatever it would cover, and whatever that lift brings it onto in turn: monsters that crowd one spot would
-// otherwise pile their numbers up too.
-void NumberManager::standClear(Object& number) const {
-  for (size_t lifts = 0; lifts < shown_.size(); ++lifts) {
-    const auto covered = std::ranges::find_if(shown_, [&](const Shown& other) {
+// otherwise pile their numbers up too. So that a crowd's numbers stay by the crowd, the lifts are few, and what the
+// number still covers after them is older and gives way.
+void NumberManager::standClear(Object& number) {
+  const auto covered = [&] {
+    return std::ranges::find_if(shown_, [&](const Shown& other) {
       return other.number.get() != &number && boxOf(number).overlaps(boxOf(*other.number));
     });
-    if (covered == shown_.end()) return;
-    number.setPosition(number.position() + Vec2{0, boxOf(*covered->number).bottom() + kGap - boxOf(number).y});
+  };
+  for (int lifts = 0; lifts < kMostLifts; ++lifts) {
+    const auto below = covered();
+    if (below == shown_.end()) return;
+    number.setPosition(number.position() + Vec2{0, boxOf(*below->number).bottom() + kGap - boxOf(number).y});
+  }
+  for (auto older = covered(); older != shown_.end(); older = covered()) {
+    hide(*older->number);
+    shown_.erase(older);
   }
 }
 
