@@ -79,6 +79,20 @@ TEST_F(NumberStacksTest, OtherKindsAndNeighboursStandClearOfEachOther) {
   EXPECT_NEAR(echo.centre().y, damage.centre().y, 0.01f);
 }
 
+// Numbers over a crowd stay by the crowd: a new one rises over two at most, and older ones that it covers give way.
+TEST_F(NumberStacksTest, ACrowdsNumbersStayByIt) {
+  bootPastStory();
+  std::vector<const Object*> newest;
+  for (int i = 0; i < 6; ++i)
+    newest.push_back(&numbers().showOver(fighterAt({0, 0}), NumberKind::Damage, 100 + i, {0, 1}));
+  const std::vector<Shown> all = numbers().shown();
+  EXPECT_TRUE(newest.back()->activeSelf());
+  for (size_t i = 0; i < all.size(); ++i) {
+    EXPECT_LT(all[i].number->position().y, 1 + 3 * NumberManager::boxOf(*all[i].number).h);
+    for (size_t j = i + 1; j < all.size(); ++j) EXPECT_FALSE(overlap(all[i], all[j])) << i << " and " << j;
+  }
+}
+
 TEST_F(NumberStacksTest, TheOldestGivesWayToTheNewest) {
   bootPastStory();
   constexpr int kShown = 20;
