@@ -31,6 +31,28 @@ Template markTemplate(Kit& kit, std::string drawing) {
   };
 }
 
+// Sorts its picture just behind the fighter that wears it, at whatever height the fighter stands.
+class JustBehindWearer : public Component {
+ public:
+  void afterFrame() override {
+    const Object* wearer = object().parent() ? object().parent()->parent() : nullptr;
+    const Visual* body = wearer ? wearer->get<Visual>() : nullptr;
+    if (body) object().get<Visual>()->sortingOrder = satSub(body->sortingOrder, 1);
+  }
+};
+
+// A boss's mark is worn twice: over the head, and as a dark glow with a ring, which the fight lays about the feet: it
+// shows round the boss where its head is out of sight, or where one of the party of its own kind stands before it.
+Template bossMarkTemplate(Kit& kit) {
+  return [&kit, marker = markTemplate(kit, "field/boss_marker")]() -> Object& {
+    Object& mark = marker();
+    Object& ring = mark.addChild("Ring");
+    ring.add<Rig>(kit.assets().rig("field/boss_ring"), Layer::Standing);
+    ring.add<JustBehindWearer>();
+    return mark;
+  };
+}
+
 Template heartTemplate(Kit& kit, std::string drawing) {
   return [&kit, drawing]() -> Object& {
     Object& heart = kit.scene().add(drawing);
@@ -63,7 +85,7 @@ Object& makeTapMarker(Kit& kit) {
 void buildFieldMarkers(Kit& kit) {
   Scene& scene = kit.scene();
   MonsterManager& monsters = *MonsterManager::instance;
-  monsters.bossLogoOBJ = markTemplate(kit, "field/boss_marker");
+  monsters.bossLogoOBJ = bossMarkTemplate(kit);
   monsters.tameIcon = markTemplate(kit, "field/soul");
   monsters.tameIconButton = heartTemplate(kit, "field/tame_heart");
   monsters.tameIconButton01 = heartTemplate(kit, "field/tame_bomb");

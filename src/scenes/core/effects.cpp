@@ -48,33 +48,11 @@ Object& makeDrop(Kit& kit) {
   return drop;
 }
 
-// A number springs out of the place where it appears. Each copy of a pool has its own way to go, so the blows that
-// rain on one victim can be read side by side.
-class Hop : public Component {
- public:
-  explicit Hop(size_t copy) : way_(kWays[copy % kWays.size()]) {}
-
-  void onEnable() override { start(spring()); }
-
- private:
-  static constexpr std::array<Vec2, 5> kWays{{{0, 0.75f}, {-0.7f, 0.2f}, {0.7f, 0.25f}, {-0.45f, 1.3f}, {0.6f, 1.25f}}};
-
-  Routine spring() {
-    for (const float share : {0.4f, 0.27f, 0.17f, 0.1f, 0.06f}) {
-      co_await nextTick();
-      setPosition(position() + way_ * share);
-    }
-  }
-
-  Vec2 way_;
-};
-
-ObjectPooler* backgroundPool(Scene& scene, bool hops) {
-  return &addPool(scene, [&scene, hops, copies = size_t{0}]() mutable -> Object& {
+ObjectPooler* backgroundPool(Scene& scene) {
+  return &addPool(scene, [&scene]() -> Object& {
     Object& background = scene.add("Number");
     background.add<Destroyself>();
     background.add<OneDirection>(kNumberDrift);
-    if (hops) background.add<Hop>(copies++);
     return background;
   });
 }
@@ -124,7 +102,7 @@ void buildFloatingNumbers(Kit& kit) {
   NumberManager& numbers = *NumberManager::instance;
   for (ObjectPooler** pool :
        {&numbers.num_Back, &numbers.num_Back_heal, &numbers.num_Back_Plus, &numbers.num_Back_dot}) {
-    *pool = backgroundPool(kit.scene(), pool == &numbers.num_Back);
+    *pool = backgroundPool(kit.scene());
   }
   numbers.num_o_Images = digitPools(kit, 1.05f);
   numbers.num_b_Images = digitPools(kit, 1);

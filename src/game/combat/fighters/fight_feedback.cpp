@@ -34,7 +34,9 @@ void showHitEffect(int effectListId, const Object& victim, Color color) {
   showEffect(*EffectList::instance->effectList[effectListId], above(victim, kBodyHeight), color);
 }
 
-void showAbove(const Object& fighter, Object& number) { number.setPosition(above(fighter, kNumberHeight)); }
+void showAbove(const Object& fighter, NumberKind kind, int amount) {
+  NumberManager::instance->showOver(fighter, kind, amount, above(fighter, kNumberHeight));
+}
 
 void showWords(const Object& fighter, std::string_view words, Color color) {
   const Object& shown = showInField(*UnitManager::instance->demageHeal, above(fighter, kNumberHeight));
@@ -46,9 +48,9 @@ void showCritical(const Object& victim, int damage) {
   labelOf(showInField(*EffectList::instance->criDemEff, above(victim, kNumberHeight))).setNumber(damage);
 }
 
-void payGold(int gold, Vec2 place) {
+void payGold(int gold, Vec2 place, const Object* fighter) {
   const int paid = satMul(gold, CashShopManager::instance->fastLevelup2x);
-  NumberManager::instance->showGold(paid, place);
+  NumberManager::instance->showGold(paid, place, fighter);
   CostManager::instance->AddToGold(paid);
 }
 
@@ -56,8 +58,8 @@ void payHitGold(const PlayerParams& victim) {
   const DefenceManager& defence = *DefenceManager::instance;
   if (!defence.dfOnOff) return;
   const Vec2 place = above(victim.object(), kGoldHeight);
-  if (victim.df_Boss) payGold(defence.dfLevel, place);
-  if (victim.e_crystal) payGold(satMul(defence.dfLevel, defence.offenseGold), place);
+  if (victim.df_Boss) payGold(defence.dfLevel, place, &victim.object());
+  if (victim.e_crystal) payGold(satMul(defence.dfLevel, defence.offenseGold), place, &victim.object());
 }
 
 }  // namespace vigil

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "game/core/pools/number_manager.h"
 #include "platform/geometry.h"
 
 namespace vigil {
@@ -19,13 +20,13 @@ Vec2 above(const Object& fighter, float height);
 
 void showEffect(ObjectPooler& pool, Vec2 place, Color color = kWhite);
 void showHitEffect(int effectListId, const Object& victim, Color color = kWhite);
-// Places a number that the NumberManager has just made.
-void showAbove(const Object& fighter, Object& number);
+// A number at the fighter's height for numbers, kept apart from its others.
+void showAbove(const Object& fighter, NumberKind kind, int amount);
 void showWords(const Object& fighter, std::string_view words, Color color);
 void showCritical(const Object& victim, int damage);
 
-// Shows and pays `gold` times the fast-growth multiplier.
-void payGold(int gold, Vec2 place);
+// Shows and pays `gold` times the fast-growth multiplier; over a fighter, with its other gold.
+void payGold(int gold, Vec2 place, const Object* fighter = nullptr);
 // In the defence, each hit on a boss or a red crystal pays.
 void payHitGold(const PlayerParams& victim);
 

@@ -52,7 +52,7 @@ int PlayerParams::SetEnemyAttack(int enemyAttackPower) {
 int PlayerParams::damageToMonster(int damage) {
   const SkillCreate& skills = *SkillCreate::instance;
   const int total = satAdd(damage, M_Boss || Stage_Boss || Level_Boss ? skills.curBossDem : skills.curMonDem);
-  showAbove(object(), NumberManager::instance->StringToImageNum(std::to_string(total), 0));
+  showAbove(object(), NumberKind::Damage, total);
   return total;
 }
 
@@ -65,7 +65,7 @@ int PlayerParams::damageToGuardian(int damage) {
     showWords(object(), texts().textInfo[info::kDodge], kWhite);
     return 0;
   }
-  showAbove(object(), NumberManager::instance->StringToImageNum(std::to_string(damage), 1));
+  showAbove(object(), NumberKind::Hurt, damage);
   return damage;
 }
 
@@ -101,7 +101,7 @@ Routine PlayerParams::SetEnemyUnRecovery() {
     const int loss = saturate(AuraManager::instance->value(AuraManager::kDamage) * static_cast<float>(curHp));
     if (loss >= curHp) continue;
     curHp -= loss;
-    showAbove(object(), NumberManager::instance->StringToImageNumDot(std::to_string(loss)));
+    showAbove(object(), NumberKind::Dot, loss);
   }
 }
 

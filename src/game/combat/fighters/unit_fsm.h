@@ -130,6 +130,7 @@ class UnitFSM : public FighterFSM {
   bool isGreatBoss() const;
   void takeBossSize();
   void showBossRank();
+  void layBossRing();
   void drawFollowOffset();
   Routine ReSearchStartTime();
   Routine RePos();

@@ -153,8 +153,18 @@ void UnitFSM::takeBossSize() { object().setScale(playerParams->Level_Boss ? kBos
 void UnitFSM::showBossRank() {
   takeBossSize();
   if (!newbossLogo) newbossLogo = &attach(MonsterManager::instance->bossLogoOBJ, barPlace() + kBossMarkerRise);
+  layBossRing();
   newbossLogo->setActive(true);
   if (playerParams->Level_Boss) BossBulletStart();
+}
+
+// A boss may be of the party's own kind, and its head may be out of sight: its marker's ring lies about its feet, in
+// the measure of its shadow.
+void UnitFSM::layBossRing() {
+  Object* ring = newbossLogo->find("Ring");
+  if (!ring) return;
+  ring->setLocalPosition(-newbossLogo->localPosition());
+  if (const Object* shadow = object().find("Shadow")) ring->setScale(shadow->scale());
 }
 
 Routine UnitFSM::ReSearchStartTime() {

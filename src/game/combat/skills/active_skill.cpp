@@ -59,9 +59,7 @@ Routine ActiveSkill::hitLater(Handle<Object> victim) {
 void ActiveSkill::hit(Object& victim, float numberHeight) {
   const Vec2 spot = victim.position() + Vec2{0, numberHeight};
   victim.get<PlayerParams>()->SetEnemyAttack(damage);
-  Object& number = NumberManager::instance->StringToImageNumEcho(std::to_string(damage));
-  number.setParent(EffectList::instance->effPool);
-  number.setPosition(spot);
+  NumberManager::instance->showOver(victim, NumberKind::Echo, damage, spot);
 }
 
 }  // namespace vigil

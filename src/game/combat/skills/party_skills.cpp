@@ -117,9 +117,7 @@ void SkillCreate::AllUnitHeal(float healCount) {
 void SkillCreate::heal(Object& unit, int amount) {
   unit.get<PlayerParams>()->HPUp(amount);
   healEffect->show(unit.position() + kMarkOffset, &unit);
-  Object& number = NumberManager::instance->StringToImageNumHeal(std::to_string(amount));
-  number.setParent(EffectList::instance->effPool);
-  number.setPosition(unit.position() + Vec2{0, 1});
+  NumberManager::instance->showOver(unit, NumberKind::Heal, amount, unit.position() + Vec2{0, 1});
 }
 
 void SkillCreate::PassiveSkillOff(int id) { setPassive(id, false); }

@@ -3,17 +3,33 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
 
 namespace vigil {
 
 class ObjectPooler;
 
+// What a number over a fighter stands for. Each kind has a look of its own.
+enum class NumberKind {
+  Damage,  // taken by a monster
+  Hurt,    // taken by one of the party
+  Echo,    // a skill's own share of the damage beside it
+  Heal,
+  Dot,  // damage over time
+  Gold,
+};
+
 class NumberManager : public Manager<NumberManager> {
  public:
   // Element k shows the digit k.
   using Digits = std::array<ObjectPooler*, 10>;
+
+  // More numbers than a glance takes in are noise: beyond this many the oldest, and most faded, gives way.
+  static constexpr size_t kMostShown = 12;
 
   ObjectPooler* num_Back = nullptr;
   ObjectPooler* num_Back_heal = nullptr;
@@ -32,8 +48,40 @@ class NumberManager : public Manager<NumberManager> {
   Object& StringToImageNumPlus(std::string_view num);
   Object& StringToImageNumDot(std::string_view num);
 
-  // A gold number at a place, rising at the double pace of gold that is earned.
-  void showGold(int amount, Vec2 position);
+  // Shows `amount` over `fighter`, from `spot`, so that numbers stand apart: until the fighter's last number of the
+  // kind has risen a line, the amount is added to it; then a new one starts at the spot, or above the numbers that it
+  // would cover. An echo stands beside the fighter's last damage. Returns the number that shows the amount.
+  Object& showOver(const Object& fighter, NumberKind kind, int amount, Vec2 spot);
+
+  // A gold number at a place, rising at the double pace of gold that is earned; over a fighter, it stacks as above.
+  void showGold(int amount, Vec2 position, const Object* fighter = nullptr);
+
+  // The part of the field that a number's digits cover.
+  static Rect boxOf(const Object& number);
+
+  struct Shown {
+    Handle<Object> number;
+    // Only compared, never followed.
+    const Object* fighter = nullptr;
+    NumberKind kind = NumberKind::Damage;
+    int amount = 0;
+    // Where it was placed: once it has risen a line from there, the fighter's next blow starts a number of its own.
+    float placedAt = 0;
+  };
+  // The numbers on the field, the least recently shown or added to first.
+  const std::vector<Shown>& shown();
+
+ private:
+  Object& make(NumberKind kind, std::string_view text, int amount);
+  Object& stackOver(const Object& fighter, NumberKind kind, int amount, Vec2 spot, bool& added);
+  Object& refill(Shown& entry);
+  // The fighter's number of the kind that has not yet risen a line.
+  Shown* stackFor(const Object& fighter, NumberKind kind);
+  Object* lastOver(const Object& fighter, NumberKind kind);
+  void standClear(Object& number);
+  void makeRoom();
+
+  std::vector<Shown> shown_;
 };
 
 }  // namespace vigil
