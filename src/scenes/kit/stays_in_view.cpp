@@ -16,7 +16,23 @@ constexpr float kCorner = 0.5f;    // of the bubble, where the tail cannot go
 constexpr float kStatusBottom = 220;
 constexpr float kFadeEachTick = 0.2f;
 
+uint64_t bubblesShown = 0;
+
 }  // namespace
+
+void StaysInView::onCreate() { object().tag = kTag; }
+
+void StaysInView::onEnable() { shownAs_ = ++bubblesShown; }
+
+bool StaysInView::coversAnother() {
+  const Rect place = body_.canvasRect();
+  for (Object* other : scene().allWithTag(kTag)) {
+    StaysInView& bubble = *other->get<StaysInView>();
+    if (bubble.shownAs_ < shownAs_ && bubble.body_.opacity > 0 && bubble.body_.canvasRect().overlaps(place))
+      return true;
+  }
+  return false;
+}
 
 void StaysInView::afterFrame() {
   const float halfWidth = body_.laidOutSize().x / kPixelsPerUnit / 2;
@@ -28,7 +44,7 @@ void StaysInView::afterFrame() {
   tail_.setLocalPosition({-shift, 0});
 
   const Rect place = body_.canvasRect();
-  const bool readable = place.y > kStatusBottom && place.x > 0 && place.right() < kCanvasWidth;
+  const bool readable = place.y > kStatusBottom && place.x > 0 && place.right() < kCanvasWidth && !coversAnother();
   body_.opacity = std::clamp(body_.opacity + (readable ? kFadeEachTick : -kFadeEachTick), 0.f, 1.f);
 }
 

@@ -1,6 +1,9 @@
 // Slides a speech bubble sideways to keep it clear of the side buttons, while its tail stays over the speaker.
-// One that would still be cut off, by the edge or the top bar, fades away.
+// One that would still be cut off, by the edge or the top bar, fades away, and so does one that would cover a bubble
+// shown before it, until that one is gone.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/component.h"
 
@@ -11,16 +14,24 @@ class Widget;
 // It sits on the bubble's object, a child of the speaker.
 class StaysInView : public Component {
  public:
+  static constexpr const char* kTag = "Bubble";
+
   StaysInView(Widget& body, Object& tail) : body_(body), tail_(tail) {}
 
+  void onCreate() override;
+  void onEnable() override;
   void afterFrame() override;
 
   // Which way the bubble would rather stand from its tail, from -1 (all to the left) to 1, where that is in view.
   float lean = 0;
 
  private:
+  // Whether a bubble shown before this one is in sight where this one is.
+  bool coversAnother();
+
   Widget& body_;
   Object& tail_;
+  uint64_t shownAs_ = 0;  // the later, the greater
 };
 
 }  // namespace vigil
