@@ -24,12 +24,12 @@ void StaysInView::onCreate() { object().tag = kTag; }
 
 void StaysInView::onEnable() { shownAs_ = ++bubblesShown; }
 
-bool StaysInView::coversAnother() {
+bool StaysInView::inTheWay() {
   const Rect place = body_.canvasRect();
-  for (Object* other : scene().allWithTag(kTag)) {
-    StaysInView& bubble = *other->get<StaysInView>();
-    if (bubble.shownAs_ < shownAs_ && bubble.body_.opacity > 0 && bubble.body_.canvasRect().overlaps(place))
-      return true;
+  for (Object* said : scene().allWithTag(kTag)) {
+    const StaysInView* bubble = said->get<StaysInView>();
+    if (bubble && (bubble->shownAs_ > shownAs_ || bubble->body_.opacity <= 0)) continue;
+    if ((bubble ? bubble->body_ : *said->get<Widget>()).canvasRect().overlaps(place)) return true;
   }
   return false;
 }
@@ -44,7 +44,7 @@ void StaysInView::afterFrame() {
   tail_.setLocalPosition({-shift, 0});
 
   const Rect place = body_.canvasRect();
-  const bool readable = place.y > kStatusBottom && place.x > 0 && place.right() < kCanvasWidth && !coversAnother();
+  const bool readable = place.y > kStatusBottom && place.x > 0 && place.right() < kCanvasWidth && !inTheWay();
   body_.opacity = std::clamp(body_.opacity + (readable ? kFadeEachTick : -kFadeEachTick), 0.f, 1.f);
 }
 

@@ -1,6 +1,6 @@
 // Slides a speech bubble sideways to keep it clear of the side buttons, while its tail stays over the speaker.
 // One that would still be cut off, by the edge or the top bar, fades away, and so does one that would cover a bubble
-// shown before it, until that one is gone.
+// shown before it or lie under a message, until that one is gone.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,8 @@ class Widget;
 // It sits on the bubble's object, a child of the speaker.
 class StaysInView : public Component {
  public:
-  static constexpr const char* kTag = "Bubble";
+  // Of what is said: the bubbles, and the message panels on the screen.
+  static constexpr const char* kTag = "Said";
 
   StaysInView(Widget& body, Object& tail) : body_(body), tail_(tail) {}
 
@@ -26,8 +27,8 @@ class StaysInView : public Component {
   float lean = 0;
 
  private:
-  // Whether a bubble shown before this one is in sight where this one is.
-  bool coversAnother();
+  // Whether a message, or a bubble shown before this one, is in sight where this one is.
+  bool inTheWay();
 
   Widget& body_;
   Object& tail_;
