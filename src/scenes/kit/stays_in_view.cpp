@@ -24,11 +24,16 @@ void StaysInView::onCreate() { object().tag = kTag; }
 
 void StaysInView::onEnable() { shownAs_ = ++bubblesShown; }
 
+// One that gives way waits for every one that does not; otherwise the later waits for the earlier.
+bool StaysInView::waitsFor(const StaysInView& other) const {
+  return other.givesWay == givesWay ? other.shownAs_ < shownAs_ : givesWay;
+}
+
 bool StaysInView::inTheWay() {
   const Rect place = body_.canvasRect();
   for (Object* said : scene().allWithTag(kTag)) {
     const StaysInView* bubble = said->get<StaysInView>();
-    if (bubble && (bubble->shownAs_ > shownAs_ || bubble->body_.opacity <= 0)) continue;
+    if (bubble == this || (bubble && (bubble->body_.opacity <= 0 || !waitsFor(*bubble)))) continue;
     if ((bubble ? bubble->body_ : *said->get<Widget>()).canvasRect().overlaps(place)) return true;
   }
   return false;

@@ -9,7 +9,9 @@
 #include "game/stages/field/npc_manager.h"
 #include "game/texts/text_receive.h"
 #include "game/texts/translation_manager.h"
+#include "game/meta/tutorial/speech.h"
 #include "support/game_test.h"
+#include "tour/inspection.h"
 
 namespace vigil {
 namespace {
@@ -99,6 +101,26 @@ TEST_F(TalkTest, JapaneseTownsfolkSayOnlyTheirJapaneseLinesAndThePartyKeepsSilen
     EXPECT_GE(heard.size(), 10u) << level;
     play("quit");
   }
+}
+
+// The lines of Korean are longer, and the companion's two beside the hero reach up to Ria's bubble.
+TEST_F(TalkTest, TheCompanionsSmallTalkWaitsOutOfSightWhileRiaAnswersATap) {
+  constexpr int kLongLine = 16;
+  options.language = "ko";
+  bootPastStory("set MainLevel0 8");
+  const DraUIReceive& companion = *UnitManager::instance->draLadyObj->get<DraUIReceive>();
+  say(Speaker::Companion, texts().tutoText[kLongLine]);
+  play("wait 0.5\ntap MissonScreenOpen");
+  std::set<std::string> faults;
+  bool waited = false;
+  for (int64_t tick = ticksIn(2); tick > 0; --tick) {
+    playtest().tick();
+    std::ranges::move(inspectSaying(scene()), std::inserter(faults, faults.end()));
+    waited |= companion.draCanvas->activeInHierarchy() && companion.draDialogue->parentWidget()->opacity == 0;
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_TRUE(waited);
+  play("see \"20레벨이 되면\"");
 }
 
 }  // namespace
