@@ -178,6 +178,8 @@ std::vector<std::string> faultsOfSaying(Scene& scene, const View& view) {
 
 }  // namespace
 
+std::vector<std::string> inspectSaying(Scene& scene) { return faultsOfSaying(scene, View(scene)); }
+
 std::vector<std::string> inspect(Scene& scene) {
   const View view(scene);
   std::vector<std::string> faults;
