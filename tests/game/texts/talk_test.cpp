@@ -6,10 +6,10 @@
 #include "game/combat/fighters/tags.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/growth/hero/dra_ui_receive.h"
+#include "game/meta/tutorial/speech.h"
 #include "game/stages/field/npc_manager.h"
 #include "game/texts/text_receive.h"
 #include "game/texts/translation_manager.h"
-#include "game/meta/tutorial/speech.h"
 #include "support/game_test.h"
 #include "tour/inspection.h"
 
