@@ -92,7 +92,7 @@ Widget* shownWidget(Scene& scene, std::string_view name) {
 
 bool inBubble(const Label& label) {
   for (const Object* around = &label.object(); around; around = around->parent()) {
-    if (around->tag == StaysInView::kTag) return true;
+    if (around->get<StaysInView>()) return true;
   }
   return false;
 }

@@ -5,7 +5,7 @@
 #include "game/core/wallet/cost_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "scenes/core/core_screens.h"
-#include "scenes/kit/stays_in_view.h"
+#include "scenes/kit/said.h"
 
 namespace vigil {
 namespace {
@@ -128,7 +128,7 @@ struct MessagePanel {
 // As wide as its text, up to the room it is given; a longer message wraps.
 MessagePanel messagePanel(Box room, const char* name, Color color, Color textColor = kWhite) {
   const Box panel = room.surface("ui/pill", theme::unavailable).named(name).padding(3, 3).hidden();
-  panel.object()->tag = StaysInView::kTag;
+  panel.object()->add<Said>();
   return {panel.object(), &panel.surface("ui/pill", color).padding(34, 18).label().paragraph().colored(textColor)};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/widgets/widget.h"
+#include "scenes/kit/said.h"
 
 namespace vigil {
 namespace {
@@ -16,25 +17,22 @@ constexpr float kCorner = 0.5f;    // of the bubble, where the tail cannot go
 constexpr float kStatusBottom = 220;
 constexpr float kFadeEachTick = 0.2f;
 
-uint64_t bubblesShown = 0;
-
 }  // namespace
 
-void StaysInView::onCreate() { object().tag = kTag; }
-
-void StaysInView::onEnable() { shownAs_ = ++bubblesShown; }
-
-// One that gives way waits for every one that does not; otherwise the later waits for the earlier.
-bool StaysInView::waitsFor(const StaysInView& other) const {
-  return other.givesWay == givesWay ? other.shownAs_ < shownAs_ : givesWay;
-}
-
-bool StaysInView::inTheWay() {
+// Of two bubbles, one that gives way waits for one that does not; otherwise the later waits for the earlier. A
+// message on the screen is waited for by all.
+bool StaysInView::inTheWay() const {
   const Rect place = body_.canvasRect();
-  for (Object* said : scene().allWithTag(kTag)) {
-    const StaysInView* bubble = said->get<StaysInView>();
-    if (bubble == this || (bubble && (bubble->body_.opacity <= 0 || !waitsFor(*bubble)))) continue;
-    if ((bubble ? bubble->body_ : *said->get<Widget>()).canvasRect().overlaps(place)) return true;
+  bool before = true;  // the other was shown before this one
+  for (Said* said : Said::shown()) {
+    const StaysInView* bubble = said->object().get<StaysInView>();
+    if (bubble == this) {
+      before = false;
+      continue;
+    }
+    if (&said->scene() != &scene()) continue;
+    if (bubble && (bubble->body_.opacity <= 0 || (bubble->givesWay == givesWay ? !before : !givesWay))) continue;
+    if ((bubble ? bubble->body_ : *said->object().get<Widget>()).canvasRect().overlaps(place)) return true;
   }
   return false;
 }

@@ -3,8 +3,6 @@
 // message or cover a bubble shown before it, until that one is gone.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/component.h"
 
 namespace vigil {
@@ -14,13 +12,8 @@ class Widget;
 // It sits on the bubble's object, a child of the speaker.
 class StaysInView : public Component {
  public:
-  // Of what is said: the bubbles, and the message panels on the screen.
-  static constexpr const char* kTag = "Said";
-
   StaysInView(Widget& body, Object& tail) : body_(body), tail_(tail) {}
 
-  void onCreate() override;
-  void onEnable() override;
   void afterFrame() override;
 
   // Which way the bubble would rather stand from its tail, from -1 (all to the left) to 1, where that is in view.
@@ -30,12 +23,10 @@ class StaysInView : public Component {
 
  private:
   // Whether a message, or a bubble that this one waits for, is in sight where this one is.
-  bool inTheWay();
-  bool waitsFor(const StaysInView& other) const;
+  bool inTheWay() const;
 
   Widget& body_;
   Object& tail_;
-  uint64_t shownAs_ = 0;  // the later, the greater
 };
 
 }  // namespace vigil
