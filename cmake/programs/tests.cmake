@@ -19,7 +19,8 @@ file(GLOB_RECURSE engine_tests CONFIGURE_DEPENDS
 file(GLOB_RECURSE game_tests CONFIGURE_DEPENDS tests/*.cpp)
 list(REMOVE_ITEM game_tests ${engine_tests} ${support_sources})
 vigil_tests(vigil-engine-tests "${engine_tests};tools/bake/layout.cpp" PkgConfig::svg)
-vigil_tests(vigil-tests "${game_tests}" player)
+# The tour's eyes also watch what is said in the game's tests.
+vigil_tests(vigil-tests "${game_tests};tools/tour/inspection.cpp" player)
 add_dependencies(vigil-tests vigil-playtest)
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/scripts/*.play)

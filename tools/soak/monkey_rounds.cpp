@@ -30,7 +30,8 @@ void countVisits(Scene& scene, Visits& visits) {
   visits["(field stage)"] += isFieldStage(map);
   visits["(boss level)"] += map == kBossLevelMap;
   for (const Object* layer : scene.screen().object().children()) {
-    if (layer->name != "Sheets" && layer->name != "Popups" && layer->name != "Covers") continue;
+    if (layer->name != "Sheets" && layer->name != "Popups" && layer->name != "Loading" && layer->name != "Covers")
+      continue;
     // A closed tab is parked below the canvas.
     for (const Object* shown : layer->children())
       visits[shown->name] += shown->activeSelf() && shown->localPosition().y > -50;

@@ -7,6 +7,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/screen.h"
 #include "playtest/view.h"
+#include "scenes/kit/stays_in_view.h"
+#include "scenes/kit/theme.h"
 
 namespace vigil {
 namespace {
@@ -88,7 +90,95 @@ Widget* shownWidget(Scene& scene, std::string_view name) {
   return object && object->activeInHierarchy() ? object->get<Widget>() : nullptr;
 }
 
+bool inBubble(const Label& label) {
+  for (const Object* around = &label.object(); around; around = around->parent()) {
+    if (around->get<StaysInView>()) return true;
+  }
+  return false;
+}
+
+// What is said, on the screen's layer of messages or in a speech bubble on the field, and what it is written on.
+struct Said {
+  Label* label;
+  Widget* box;
+  bool onScreen;
+};
+
+std::vector<Said> saidThings(const View& view) {
+  std::vector<Said> said;
+  for (Label* label : view.labels()) {
+    const Widget* layer = layerOf(*label);
+    const bool onScreen = layer && layer->object().name == "Messages";
+    if (!onScreen && (layer || !inBubble(*label))) continue;
+    Widget* box = label;
+    for (Widget* around = label->parentWidget(); around && around != layer; around = around->parentWidget()) {
+      if (dynamic_cast<Image*>(around)) box = around;
+    }
+    // A rising amount drifts away on its own in a moment.
+    if (box->object().name != "Amount") said.push_back({label, box, onScreen});
+  }
+  return said;
+}
+
+// The layer's screens that are shown.
+std::vector<Widget*> shownScreens(Scene& scene, std::string_view layer) {
+  std::vector<Widget*> shown;
+  if (const Widget* holder = shownWidget(scene, layer)) {
+    for (Object* screen : holder->object().children()) {
+      if (screen->activeSelf()) shown.push_back(screen->get<Widget>());
+    }
+  }
+  return shown;
+}
+
+const Widget* firstOver(const std::vector<Widget*>& widgets, const Rect& place) {
+  const auto over = std::ranges::find_if(widgets, [&](Widget* widget) { return widget->canvasRect().overlaps(place); });
+  return over == widgets.end() ? nullptr : *over;
+}
+
+// What a speech bubble is hidden under: the loading screen. A message on the screen lies over that, but must leave
+// in sight the pop-up on top with its cross, else the headings of the open sheets; and it lies under every cover.
+const Widget* hiddenBy(Scene& scene, const View& view, const Rect& place, bool onScreen) {
+  if (!onScreen) return firstOver(shownScreens(scene, "Loading"), place);
+  if (const Widget* cover = firstOver(shownScreens(scene, "Covers"), place)) return cover;
+  if (const std::vector<Widget*> popups = shownScreens(scene, "Popups"); !popups.empty()) {
+    Widget& frame = *popups.back()->object().children().front()->get<Widget>();
+    std::vector<Widget*> parts{&frame};
+    for (Object* part : frame.object().children()) {
+      if (part->activeSelf()) parts.push_back(part->get<Widget>());
+    }
+    return firstOver(parts, place);
+  }
+  for (Label* label : view.labels()) {
+    const Widget* layer = layerOf(*label);
+    const bool onSheet = layer && (layer->object().name == "Sheets" || layer->object().name == "UpperSheets");
+    if (onSheet && label->color == theme::heading && label->visibleRect().overlaps(place)) return label;
+  }
+  return nullptr;
+}
+
+// Nothing said lies on anything else said, and a message on the screen hides no pop-up, text of a sheet or cover.
+std::vector<std::string> faultsOfSaying(Scene& scene, const View& view) {
+  std::vector<std::string> faults;
+  const std::vector<Said> said = saidThings(view);
+  for (auto one = said.begin(); one != said.end(); ++one) {
+    const Rect place = one->box->canvasRect();
+    for (auto other = std::next(one); other != said.end(); ++other) {
+      if (other->box != one->box && other->box->canvasRect().overlaps(place))
+        faults.push_back(fmt::format("\"{}\" lies on \"{}\"", one->label->plainText(), other->label->plainText()));
+    }
+    if (const Widget* hidden = hiddenBy(scene, view, place, one->onScreen)) {
+      const auto* text = dynamic_cast<const Label*>(hidden);
+      faults.push_back(fmt::format("\"{}\" lies under or on {}", one->label->plainText(),
+                                   text ? "\"" + text->plainText() + "\"" : hidden->object().name));
+    }
+  }
+  return faults;
+}
+
 }  // namespace
+
+std::vector<std::string> inspectSaying(Scene& scene) { return faultsOfSaying(scene, View(scene)); }
 
 std::vector<std::string> inspect(Scene& scene) {
   const View view(scene);
@@ -100,6 +190,7 @@ std::vector<std::string> inspect(Scene& scene) {
     if (const char* fault = faultOfMessage(*label, tabBar, storyShown))
       faults.push_back(fmt::format("The message \"{}\" {}", label->plainText(), fault));
   }
+  std::ranges::move(faultsOfSaying(scene, view), std::back_inserter(faults));
   for (Button* control : view.controls()) {
     if (const Widget* thief = standsInFullView(*control, view) ? thiefOf(*control) : nullptr) {
       faults.push_back(fmt::format("{} is under {} px to the finger, because of {}", control->object().name,

@@ -10,5 +10,7 @@ class Scene;
 
 // One line for each fault.
 std::vector<std::string> inspect(Scene& scene);
+// Only whether what is said lies on anything else said or is hidden: for the moments between steps.
+std::vector<std::string> inspectSaying(Scene& scene);
 
 }  // namespace vigil

@@ -62,6 +62,13 @@ void Tour::follow(Playtest& game, const std::filesystem::path& file, const std::
       std::filesystem::copy_file(file.parent_path() / words.word("a file"), game.options().data / "settings.json");
     } else if (command == "cue") {
       kCues.at(words.word("a cue"))(game);
+    } else if (command == "wait") {
+      // What is said comes and goes by itself, so it is looked at in every tick.
+      const std::string place = fmt::format("{}, {} line {}", routeName, file.filename().string(), number);
+      for (int64_t tick = ticksIn(words.time()); tick > 0 && game.running(); --tick) {
+        game.tick();
+        for (const std::string& fault : inspectSaying(game.scene())) note(place, fault);
+      }
     } else if (command != "shot") {
       game.run(line, number);
     } else if (!shots_.empty()) {

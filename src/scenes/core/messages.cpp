@@ -5,6 +5,7 @@
 #include "game/core/wallet/cost_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "scenes/core/core_screens.h"
+#include "scenes/kit/said.h"
 
 namespace vigil {
 namespace {
@@ -12,13 +13,16 @@ namespace {
 constexpr float kMessageRoom = 812;
 // The least room left between a message and the pop-up beside it.
 constexpr float kPopupGap = 12;
+// Between the messages and what they lie above.
+constexpr float kRoomBelow = 20;
 constexpr float kAmountSeconds = 1.4f;
 // In units a tick.
 constexpr float kAmountDrift = 0.016f;
 
-// Keeps the messages where they hide no control and never the tab bar: in the larger gap beside the pop-up on top, on
-// the title of an upper sheet, and otherwise just above the open tab screen or the field's controls. The story is told
-// without them; a message that comes while it is told is not shown after it either.
+// Keeps the messages where they hide no control and never the tab bar, nor the hint, heading or frame beside them: in
+// the larger gap beside the pop-up on top, on the seam below an upper sheet, and otherwise just above the open tab
+// screen or the field's controls, and above the hint of the first night. The story is told without them; a message
+// that comes while it is told is not shown after it either.
 class StaysClearOfControls : public Component {
  public:
   StaysClearOfControls(const Kit& kit, Widget& messages) : kit_(kit), messages_(messages) {}
@@ -27,12 +31,12 @@ class StaysClearOfControls : public Component {
     if (!showsAny(messages_)) return;
     if (storyIsTold()) {
       for (Object* message : messages_.object().children()) message->setActive(false);
-    } else if (Widget* popup = topmostPopup()) {
-      placeBeside(*popup);
-    } else if (showsAny(kit_.layers.upperSheets)) {
-      messages_.align(at::top, {0, theme::topBarHeight + 8});
+    } else if (Widget* popup = topmost(kit_.layers.popups)) {
+      placeBeside(*popup->object().children().front()->get<Widget>());
+    } else if (Widget* sheet = topmost(kit_.layers.upperSheets)) {
+      placeOver(*sheet);
     } else {
-      messages_.align(at::bottom, {0, -heightTaken() - 20});
+      placeAbove(clearOfHint(canvasHeight() - heightTaken()));
     }
   }
 
@@ -44,33 +48,72 @@ class StaysClearOfControls : public Component {
     return tutorial.introScreen->activeSelf() || tutorial.introEffScreen->activeSelf();
   }
 
-  // The frame of the pop-up that was shown last, which lies on its dimming.
-  Widget* topmostPopup() const {
-    const auto& dimmings = kit_.layers.popups.object()->children();
-    for (auto dimming = dimmings.rbegin(); dimming != dimmings.rend(); ++dimming) {
-      if ((*dimming)->activeSelf() && !(*dimming)->children().empty())
-        return (*dimming)->children().front()->get<Widget>();
+  // The one of the layer's screens that was shown last. A pop-up's frame lies on its dimming.
+  static Widget* topmost(Box layer) {
+    const auto& screens = layer.object()->children();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+      if ((*screen)->activeSelf() && !(*screen)->children().empty()) return (*screen)->get<Widget>();
     }
     return nullptr;
   }
 
-  // Below the pop-up where the messages fit there, else in whichever gap is the larger.
-  void placeBeside(Widget& popup) {
-    const Rect frame = popup.canvasRect();
-    const float height = messages_.laidOutSize().y;
-    const float canvas = kit_.hud().widget().laidOutSize().y;
-    const float below = canvas - theme::tabBarHeight - frame.bottom();
-    const float above = frame.y - theme::topBarHeight;
-    if (below >= height + 2 * kPopupGap || below >= above) {
-      messages_.align(at::bottom, {0, -theme::tabBarHeight - std::max(0.f, (below - height) / 2)});
-    } else {
-      messages_.align(at::top, {0, theme::topBarHeight + std::max(0.f, (above - height) / 2)});
+  // Its close cross stands out above the frame.
+  static float topOf(Widget& frame) {
+    float top = frame.canvasRect().y;
+    for (Object* part : frame.object().children()) {
+      if (Widget* widget = part->get<Widget>(); widget && part->activeSelf())
+        top = std::min(top, widget->canvasRect().y);
     }
+    return top;
+  }
+
+  float canvasHeight() const { return kit_.hud().widget().laidOutSize().y; }
+  float height() const { return messages_.laidOutSize().y; }
+
+  // Below the pop-up where the messages fit there, else above it. Where neither gap is wide enough, they lie over
+  // the top bar, which the pop-up's dimming has put out of use, rather than over the frame.
+  void placeBeside(Widget& popup) {
+    const float top = topOf(popup);
+    const float below = canvasHeight() - theme::tabBarHeight - popup.canvasRect().bottom();
+    const float above = top - theme::topBarHeight;
+    if (below >= height() + 2 * kPopupGap || (below >= above && below >= height())) {
+      messages_.align(at::bottom, {0, -theme::tabBarHeight - (below - height()) / 2});
+    } else if (above >= height() + 2 * kPopupGap) {
+      placeUnderTopBar(above);
+    } else {
+      messages_.align(at::top, {0, std::max(0.f, top - kPopupGap - height())});
+    }
+  }
+
+  // Above the sheet where it leaves room, else on the seam between it and the tab screen below, which holds only
+  // the purse.
+  void placeOver(Widget& sheet) {
+    const Rect frame = sheet.canvasRect();
+    const float above = frame.y - theme::topBarHeight;
+    if (above >= height() + 2 * kPopupGap) {
+      placeUnderTopBar(above);
+    } else {
+      messages_.align(at::top, {0, frame.bottom() + theme::purseHeight / 2 - height() / 2});
+    }
+  }
+
+  // In the middle of a gap of that height under the top bar.
+  void placeUnderTopBar(float gap) { messages_.align(at::top, {0, theme::topBarHeight + (gap - height()) / 2}); }
+
+  void placeAbove(float bottom) { messages_.align(at::bottom, {0, bottom - kRoomBelow - canvasHeight()}); }
+
+  // The hint of the first night lies just above the field's controls, where the messages would go.
+  float clearOfHint(float bottom) const {
+    Object& hint = *TutorialManager::instance->missonInfoScreen;
+    if (!hint.activeSelf()) return bottom;
+    const Rect shown = hint.get<Widget>()->canvasRect();
+    const bool inTheWay = shown.y < bottom - kRoomBelow && shown.bottom() > bottom - kRoomBelow - height();
+    return inTheWay ? shown.y : bottom;
   }
 
   float heightTaken() const {
     if (UIManager::instance->screenOpen) return theme::tabBarHeight + theme::tabHeight + theme::purseHeight;
-    return kit_.hud().widget().laidOutSize().y - kit_.docks.notices.widget().canvasRect().y;
+    return canvasHeight() - kit_.docks.notices.widget().canvasRect().y;
   }
 
   const Kit& kit_;
@@ -85,6 +128,7 @@ struct MessagePanel {
 // As wide as its text, up to the room it is given; a longer message wraps.
 MessagePanel messagePanel(Box room, const char* name, Color color, Color textColor = kWhite) {
   const Box panel = room.surface("ui/pill", theme::unavailable).named(name).padding(3, 3).hidden();
+  panel.object()->add<Said>();
   return {panel.object(), &panel.surface("ui/pill", color).padding(34, 18).label().paragraph().colored(textColor)};
 }
 

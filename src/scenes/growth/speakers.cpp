@@ -6,6 +6,7 @@
 #include "game/growth/hero/dra_ui_receive.h"
 #include "game/growth/hero/main_manager.h"
 #include "scenes/growth/growth_screens.h"
+#include "scenes/kit/stays_in_view.h"
 
 namespace vigil {
 namespace {
@@ -18,6 +19,8 @@ DraUIReceive& giveVoice(Object& speaker, float height) {
   const Box bubble = worldBox(speaker, "draCanvas", {0, height});
   voice.draDialogue = &bubble.bubble();
   voice.draCanvas = bubble.hidden().object();
+  // The party's small talk waits for what the townsfolk and the guards have to say.
+  voice.draCanvas->get<StaysInView>()->givesWay = true;
   return voice;
 }
 

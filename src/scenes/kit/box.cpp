@@ -3,6 +3,7 @@
 #include "engine/widgets/screen.h"
 #include "engine/widgets/scroll.h"
 #include "platform/assets.h"
+#include "scenes/kit/said.h"
 #include "scenes/kit/stays_in_view.h"
 
 namespace vigil {
@@ -117,6 +118,7 @@ Label& Box::bubble() const {
   Label& words = body.label({}, theme::smallText).paragraph().colored(theme::outline);
   Widget& tail = body.icon("ui/bubble_tail").size(40, 28).pin(at::bottom, {0, 20});
   object()->add<StaysInView>(body.widget(), tail.object());
+  object()->add<Said>();
   object()->get<WorldWidgets>()->sortingOrder = 100;  // over the fighters' bars and buttons
   return words;
 }

@@ -73,8 +73,8 @@ Panel Panel::hideOnClose() const {
 
 Kit& Kit::addTo(Scene& scene) {
   const auto layer = [&](const char* name) { return Box(scene.screen()).stack().fill().named(name); };
-  const Layers layers{layer("Hud"),    layer("Sheets"),   layer("UpperSheets"), layer("Bars"),
-                      layer("Popups"), layer("Messages"), layer("Covers")};
+  const Layers layers{layer("Hud"),    layer("Sheets"),  layer("UpperSheets"), layer("Bars"),
+                      layer("Popups"), layer("Loading"), layer("Messages"),    layer("Covers")};
   Object& holder = scene.add("Kit");
   holder.tag = kTag;
   return holder.add<Kit>(layers, makeDocks(layers.hud));

@@ -45,8 +45,9 @@ class Kit : public Component {
     Box upperSheets;  // what opens above them
     Box bars;         // the top bar and the tab bar
     Box popups;       // the one that was shown last is on top
+    Box loading;      // the loading screen, over which what is said on the way is read
     Box messages;     // message panels, rising amounts, the guide's pointer
-    Box covers;       // story, video and loading screens
+    Box covers;       // story and video screens
   };
   // Where the features' buttons and counters gather on the main display. What is hidden takes no room.
   struct Docks {

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/widgets/widget.h"
+#include "scenes/kit/said.h"
 
 namespace vigil {
 namespace {
@@ -18,6 +19,24 @@ constexpr float kFadeEachTick = 0.2f;
 
 }  // namespace
 
+// Of two bubbles, one that gives way waits for one that does not; otherwise the later waits for the earlier. A
+// message on the screen is waited for by all.
+bool StaysInView::inTheWay() const {
+  const Rect place = body_.canvasRect();
+  bool before = true;  // the other was shown before this one
+  for (Said* said : Said::shown()) {
+    const StaysInView* bubble = said->object().get<StaysInView>();
+    if (bubble == this) {
+      before = false;
+      continue;
+    }
+    if (&said->scene() != &scene()) continue;
+    if (bubble && (bubble->body_.opacity <= 0 || (bubble->givesWay == givesWay ? !before : !givesWay))) continue;
+    if ((bubble ? bubble->body_ : *said->object().get<Widget>()).canvasRect().overlaps(place)) return true;
+  }
+  return false;
+}
+
 void StaysInView::afterFrame() {
   const float halfWidth = body_.laidOutSize().x / kPixelsPerUnit / 2;
   const float freePlay = std::max(kHalfView - halfWidth, 0.f), tailReach = std::max(halfWidth - kCorner, 0.f);
@@ -28,7 +47,7 @@ void StaysInView::afterFrame() {
   tail_.setLocalPosition({-shift, 0});
 
   const Rect place = body_.canvasRect();
-  const bool readable = place.y > kStatusBottom && place.x > 0 && place.right() < kCanvasWidth;
+  const bool readable = place.y > kStatusBottom && place.x > 0 && place.right() < kCanvasWidth && !inTheWay();
   body_.opacity = std::clamp(body_.opacity + (readable ? kFadeEachTick : -kFadeEachTick), 0.f, 1.f);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/texts/text_receive.h"
+#include "scenes/kit/said.h"
 #include "scenes/meta/meta_screens.h"
 
 namespace vigil {
@@ -47,6 +48,7 @@ class HintPlacer : public Component {
 void buildHintPanel(Kit& kit, TutorialManager& tutorial) {
   const Box panel = kit.layers.messages.plate().named("MissonInfoScreen").padding(24, 22).hidden();
   panel.object()->add<HintPlacer>();
+  panel.object()->add<Said>();
   tutorial.tutoImg = &panel.icon("pictures/hint_0").size(240, 186).object();
   tutorial.tutoImg01 = &panel.icon("pictures/hint_1").size(240, 186).object();
   tutorial.missonInfoText = &panel.paragraph({}, 34);

@@ -37,6 +37,7 @@ Label* addClock(Box status) {
 
 void addLoadingCover(Kit& kit, StageManager& travel) {
   const Box cover = kit.cover("LoadingScreen");
+  cover.object()->setParent(kit.layers.loading.object());
   Image& picture = cover.icon({});
   picture.covers = true;
   picture.fill();

@@ -4,8 +4,10 @@
 #include "game/collection/synthesis/mix_box.h"
 #include "game/core/saturating.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/core/wallet/cost_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/texts/translation_manager.h"
+#include "playtest/saves.h"
 
 namespace vigil {
 namespace {
@@ -120,6 +122,33 @@ TEST_F(BagTest, NewcomersAreSavedAtOnceLockedByKindAndRefusedWhenFull) {
   EXPECT_TRUE(bag().cells()[0]->itemLock);
   EXPECT_EQ(saved("Inventory0"), kSlime);
   EXPECT_EQ(gems().curslotAmount, Bag::kDefaultSlots);
+}
+
+// How often the info line came up with the text in a fight of so many seconds.
+int timesTold(Playtest& game, std::string_view text, double seconds) {
+  const CostManager& wallet = *CostManager::instance;
+  int told = 0;
+  bool shown = false;
+  for (int64_t tick = ticksIn(seconds); tick > 0; --tick) {
+    game.tick();
+    const bool now = wallet.infoScreen->activeInHierarchy() && wallet.infoScreenText->text() == text;
+    told += now && !shown;
+    shown = now;
+  }
+  return told;
+}
+
+TEST_F(BagTest, AFullBagSaysSoOnceEachTimeItFillsWhileTheDropsOfAFightKeepComing) {
+  // Field stages on repeat, where every kill leaves a grave that may hold a gem.
+  play(saveScript("late") +
+       "set timeAttTicket 999\nboot\nwait 10\ntap AutoButton\ntap TimeAttOpen\ntap SaveEnterCurStage(1)\n"
+       "tap CheckAutoStage\ntap EnterCurStage");
+  ASSERT_TRUE(gems().full());
+  EXPECT_EQ(timesTold(playtest(), "Gems bag slots are full.", 180), 1);
+
+  gems().remove(*gems().cells().front());
+  EXPECT_EQ(timesTold(playtest(), "Gems bag slots are full.", 180), 1);
+  EXPECT_TRUE(gems().full());
 }
 
 TEST_F(BagTest, ABulkSaleTakesAndPaysOnlyWhatItListedAndIsStillUnlocked) {

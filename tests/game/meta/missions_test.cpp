@@ -16,6 +16,7 @@
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/stage_manager.h"
 #include "support/game_test.h"
+#include "tour/inspection.h"
 
 namespace vigil {
 namespace {
@@ -168,6 +169,19 @@ TEST_F(MissionsTest, TheIntroEndsOnceHoweverOftenTheNightDoes) {
   EXPECT_TRUE(tutorial().chainPanel.miniMissonOn);
   EXPECT_FALSE(tutorial().introing);
   EXPECT_FALSE(DefenceManager::instance->dfOnOff);
+}
+
+// Through the first night and morning, hints, messages and bubbles come and go by the clock.
+TEST_F(MissionsTest, NothingSaidInTheIntroLiesOnAnythingElseSaidOrUnderTheWayHome) {
+  play("boot");
+  for (int screen = 0; screen < 8; ++screen) play("tap IntroOpen");
+  std::set<std::string> faults;
+  for (int64_t tick = ticksIn(130); tick > 0; --tick) {
+    playtest().tick();
+    std::ranges::move(inspectSaying(scene()), std::inserter(faults, faults.end()));
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_FALSE(tutorial().introing);
 }
 
 TEST_F(MissionsTest, TheBackKeyAsksAboveTheStory) {

@@ -6,11 +6,13 @@
 #include "game/combat/fighters/tags.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/growth/hero/dra_ui_receive.h"
+#include "game/meta/tutorial/speech.h"
 #include "game/stages/field/npc_manager.h"
 #include "game/texts/text_ids.h"
 #include "game/texts/text_receive.h"
 #include "game/texts/translation_manager.h"
 #include "support/game_test.h"
+#include "tour/inspection.h"
 
 namespace vigil {
 namespace {
@@ -132,6 +134,26 @@ TEST_F(TalkTest, RiaAnswersEveryTapForFiveSeconds) {
       }
     }
   }
+}
+
+// The lines of Korean are longer, and the companion's two beside the hero reach up to Ria's bubble.
+TEST_F(TalkTest, TheCompanionsSmallTalkWaitsOutOfSightWhileRiaAnswersATap) {
+  constexpr int kLongLine = 16;
+  options.language = "ko";
+  bootPastStory("set MainLevel0 8");
+  const DraUIReceive& companion = *UnitManager::instance->draLadyObj->get<DraUIReceive>();
+  say(Speaker::Companion, texts().tutoText[kLongLine]);
+  play("wait 0.5\ntap MissonScreenOpen");
+  std::set<std::string> faults;
+  bool waited = false;
+  for (int64_t tick = ticksIn(2); tick > 0; --tick) {
+    playtest().tick();
+    std::ranges::move(inspectSaying(scene()), std::inserter(faults, faults.end()));
+    waited |= companion.draCanvas->activeInHierarchy() && companion.draDialogue->parentWidget()->opacity == 0;
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_TRUE(waited);
+  play("see \"20레벨이 되면\"");
 }
 
 }  // namespace

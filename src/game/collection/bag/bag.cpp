@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/widgets/label.h"
 #include "game/collection/bag/bag_cell.h"
 #include "game/collection/bag/inventory.h"
@@ -56,10 +58,15 @@ void Bag::recycle(BagCell& cell) {
   spareCells_.push_back(&cell);
 }
 
-int Bag::slotForNewcomer(int fullMessage) const {
+// Drops and tamed monsters keep coming in a fight while the bag is full, and a word for each would keep the message
+// over the field. A newcomer that finds room again starts the next filling.
+int Bag::slotForNewcomer(int fullMessage) {
   const auto free = std::ranges::find(slots, nullptr, &Slot::cell);
-  if (free != slots.end()) return (*free)->id;
-  tellInfo(fullMessage);
+  if (free != slots.end()) {
+    fullnessTold_ = false;
+    return (*free)->id;
+  }
+  if (!std::exchange(fullnessTold_, true)) tellInfo(fullMessage);
   return -1;
 }
 

@@ -107,8 +107,8 @@ class Bag : public Component {
 
   // Makes the slots and fills them from the save.
   void LoadInventory();
-  // The lowest free slot; -1, and the message with that index, when the bag is full.
-  int slotForNewcomer(int fullMessage) const;
+  // The lowest free slot; -1 when the bag is full, with the message of that index the first time since it filled.
+  int slotForNewcomer(int fullMessage);
   // Puts a filled cell into a free slot. All but those being loaded are saved.
   void file(BagCell& cell, int slot, bool loading);
   // Sells every unlocked cell of a tier without asking.
@@ -130,6 +130,7 @@ class Bag : public Component {
   BagCell* curItemData = nullptr;  // offered for a single sale
   std::vector<BagCell*> curslots;  // offered for a bulk sale
   std::array<bool, kFilters> checks_{};
+  bool fullnessTold_ = false;
 };
 
 }  // namespace vigil

@@ -8,6 +8,8 @@
 #include "game/core/boot/login.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/info_line.h"
+#include "game/stages/modes/map_ids.h"
+#include "game/stages/modes/stage_manager.h"
 #include "game/texts/text_ids.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -35,6 +37,12 @@ bool RealtimeDatabase::userOrSignIn() {
   return Login::user.has_value();
 }
 
+// A player who has gone straight on to a fight hears about the start only when back, and not under the loading cover.
+bool RealtimeDatabase::inTown() {
+  const StageManager& travel = *StageManager::instance;
+  return travel.curStageId == kHomeMap && !travel.blackScreen->activeSelf();
+}
+
 void RealtimeDatabase::failCheck(int element) {
   serverTimeCheck = true;
   messages_.push_back(element);
@@ -55,6 +63,9 @@ Routine RealtimeDatabase::QuitGame() {
   for (;;) {
     co_await seconds(1);
     for (const int element : std::exchange(messages_, {})) tellInfo(element);
+    if (inTown()) {
+      for (const int element : std::exchange(townMessages_, {})) tellInfo(element);
+    }
     for (const auto& action : std::exchange(actions_, {})) action();
     if (std::exchange(lateAwakeLoad, false)) applyCopy();
     if (std::exchange(totalPlayCheckLoad, false)) UIManager::instance->severDataLoadBlackScreen->setActive(true);

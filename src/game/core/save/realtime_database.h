@@ -96,6 +96,7 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   static std::string userFolder();
   static std::string userPath(const std::string& field);
   static bool userOrSignIn();
+  static bool inTown();
   // Records a failed check, which closes what needs a trusted clock.
   void failCheck(int element);
   // A handler for which a failed request is a failed check.
@@ -151,6 +152,8 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
 
   // The records that the poll acts on.
   std::vector<int> messages_;
+  // What the start-up's comparison found is told in the town, where it was asked.
+  std::vector<int> townMessages_;
   std::vector<std::function<void()>> actions_;
   std::string json;
   bool lateAwakeLoad = false;

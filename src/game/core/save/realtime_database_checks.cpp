@@ -82,7 +82,7 @@ void RealtimeDatabase::TotalPlayTimeCheckRead() {
                  cloudCopy_ = ahead ? CloudCopy::Offered : CloudCopy::Overwritable;
                  if (ahead) totalPlayCheckLoad = true;
                  if (ahead || !firstStart) return;
-                 messages_.push_back(cloudPlayTime == 0 ? info::kNoServerSave : info::kCannotLoadOlderData);
+                 townMessages_.push_back(cloudPlayTime == 0 ? info::kNoServerSave : info::kCannotLoadOlderData);
                }));
 }
 

@@ -16,6 +16,7 @@
 #include "game/stages/field/npc_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/monster_manager.h"
+#include "game/stages/modes/stage_manager.h"
 #include "game/texts/text_receive.h"
 #include "game/texts/translation_manager.h"
 
@@ -146,6 +147,8 @@ Routine TutorialManager::IntroTutoTex01() {
   DefenceManager::instance->DfHome();
   hideHint();
   co_await seconds(1.5f);
+  // The way home is covered for longer; the morning's first line is for the town in sight.
+  while (StageManager::instance->blackScreen->activeSelf()) co_await nextTick();
   const std::vector<std::pair<char, int>> morning = talk(kMorningTalk, kMorningSpeakers);
   for (const auto& [speaker, line] : morning) {
     speak(speaker, line);

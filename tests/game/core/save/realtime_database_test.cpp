@@ -5,6 +5,7 @@
 #include "game/core/save/write_json.h"
 #include "game/meta/daily/ranking_manager.h"
 #include "game/meta/shop/cash_shop_manager.h"
+#include "playtest/saves.h"
 #include "support/cloud_game_test.h"
 
 namespace vigil {
@@ -112,6 +113,16 @@ TEST_F(CloudSync, EveryStartComparesPlayTimes) {
     cloud().write(mine("TotalPlayTime"), cloudPlayTime, {});
     play("until " + shown + " 3\nquit\nboot\nwait 3\n" + (again ? "see " : "nosee ") + shown);
   }
+}
+
+// A player who goes straight on to a fight is not told about the start over it, but once back in the town.
+TEST_F(CloudSync, WhatTheStartFoundWaitsForThePlayersReturnToTheTown) {
+  play(saveScript("late") + "set bossArenaTicket 9\nset firstStartServer 0");
+  boot();
+  play("tap BossLevelOpen\ntap WayPoint");
+  for (int check = 0; check < 10; ++check) play("wait 2\nnosee \"No save data on server.\"");
+  // The hero of this save falls to the boss and is carried home.
+  play("until DFButtonSet 120\nuntil \"No save data on server.\" 5");
 }
 
 TEST_F(CloudSync, AnOlderAppIsAskedToUpdate) {
