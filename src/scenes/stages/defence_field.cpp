@@ -13,7 +13,9 @@
 #include "game/stages/modes/night_rules.h"
 #include "scenes/combat/camera_mount.h"
 #include "scenes/combat/fighter_templates.h"
+#include "scenes/kit/open_ground.h"
 #include "scenes/maps/map_painter.h"
+#include "scenes/stages/crystal_view.h"
 #include "scenes/stages/field_setting.h"
 #include "scenes/stages/stages_screens.h"
 
@@ -155,9 +157,9 @@ void buildDefenceField(Kit& kit, const PaintedMap& home) {
   addCrystal(kit, defence);
   addDungeon(kit, home, defence);
   CameraMount& mount = *kit.scene().camera().object().parent()->get<CameraMount>();
-  mount.aim = [onMap = std::move(mount.aim), &defence, framed = static_cast<const Object*>(nullptr),
-               up = false](Vec2 hero) mutable {
-    return frameDungeon(defence, up, framePortals(defence, framed, onMap(hero), hero));
+  mount.aim = [onMap = std::move(mount.aim), &defence, framed = static_cast<const Object*>(nullptr), up = false,
+               crystal = CrystalView(*defence.cur_crystal, OpenGround::of(kit.scene()))](Vec2 hero) mutable {
+    return frameDungeon(defence, up, crystal.frame(framePortals(defence, framed, onMap(hero), hero), hero));
   };
   defence.holdSign = signTemplate(kit, "field/hold_sign");
   defence.guideSign = signTemplate(kit, "field/guide_sign");

@@ -9,7 +9,9 @@
 #include "engine/graphics/camera.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/core/wallet/cost_manager.h"
 #include "platform/data.h"
+#include "playtest/saves.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -83,18 +85,29 @@ Rect rectOf(const Data& item) {
   return {r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
 }
 
-// Partly in sight and partly under the display; wholly under it, or past the edge, is out of sight.
-bool halfCovered(const Rect& item, const std::vector<Rect>& display) {
-  constexpr int kSteps = 8;
+struct Sighting {
   bool seen = false, covered = false;
+};
+
+// Whether any of the item is in sight, and whether any of it is under the display.
+Sighting sightOf(const Rect& item, const std::vector<Rect>& display) {
+  constexpr int kSteps = 8;
+  Sighting sighting;
   for (int i = 0; i < kSteps; ++i) {
     for (int j = 0; j < kSteps; ++j) {
       const float x = item.x + item.w * (i + 0.5f) / kSteps, y = item.y + item.h * (j + 0.5f) / kSteps;
       if (!kCanvas.contains(x, y)) continue;
-      (std::ranges::any_of(display, [&](const Rect& part) { return part.contains(x, y); }) ? covered : seen) = true;
+      const bool under = std::ranges::any_of(display, [&](const Rect& part) { return part.contains(x, y); });
+      (under ? sighting.covered : sighting.seen) = true;
     }
   }
-  return seen && covered;
+  return sighting;
+}
+
+// Partly in sight and partly under the display; wholly under it, or past the edge, is out of sight.
+bool halfCovered(const Rect& item, const std::vector<Rect>& display) {
+  const Sighting sighting = sightOf(item, display);
+  return sighting.seen && sighting.covered;
 }
 
 // The hero strolls to each corner of the square, north, to either side, and down the road and back; at every step
@@ -138,6 +151,61 @@ TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsHalfUnderT
     play("tap ItemShopScreenOpen\nwait 0.5");
     if (HasFailure()) return;
   }
+}
+
+// Night 1148 with ten skills in two rows, AUTO on and the night repeating, then the gold dungeon. At every step each
+// heart and coin that can be tapped is wholly clear of the display or out of sight, and so is the defended crystal.
+TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
+  const std::set<std::string> marks{"TamingThisMonster", "TouchGold"}, onTheField{"PotionOpen"};
+  boot(saveScript("late") +
+       "set DfLevel 1148\nset BestDfLevel 1148\nset RebirthCount 1500\nset MainLevel0 5000\nset MainLevel9 5000\n"
+       "set MainLevel10 5000\nset offenseSec 0\nset skillSlotPlus 6\n"
+       "set SkillManager4 0\nset SkillManager5 2\nset SkillManager6 3\nset SkillManager7 6\n"
+       "set SkillManager8 8\nset SkillManager9 13\n"
+       "set SkillAmount4 1\nset SkillAmount5 1\nset SkillAmount6 1\nset SkillAmount7 1\nset SkillAmount8 1\n"
+       "set SkillAmount9 1\nset Skill_Level0 9\nset Skill_Level2 9\nset Skill_Level3 9\nset Skill_Level6 9\n"
+       "set Skill_Level8 9\nset Skill_Level13 9");
+  play("tap AutoButton");
+  startDefence();
+  play("tap DfRepeatScreenOpen\ntap DfRepeat");
+  ASSERT_TRUE(defence().repeatDF);
+  std::set<std::string> kindsSeen;
+  const auto check = [&](const std::string& when) {
+    const Transform toCanvas = scene().camera().worldToCanvas();
+    const Data shown = Data::parse(dump(), "dump");
+    std::vector<Rect> display{kTopBarArea, kTabBarArea};
+    for (const Data& item : shown["controls"].items())
+      if (!marks.contains(item["name"].asString()) && !onTheField.contains(item["name"].asString()))
+        display.push_back(rectOf(item));
+    for (const Data& item : shown["labels"].items())
+      if (item["text"].asString().starts_with("Repeat")) display.push_back(rectOf(item));
+    std::vector<std::pair<std::string, Rect>> watched;
+    for (const Data& item : shown["controls"].items())
+      if (marks.contains(item["name"].asString())) watched.emplace_back(item["name"].asString(), rectOf(item));
+    // The gold dungeon's coins are found by their collider, which is as wide as the coin.
+    for (const Handle<Object>& coin : CostManager::instance->goldCoins) {
+      const Vec2 at = toCanvas(coin->position());
+      watched.emplace_back("a coin of the gold dungeon", Rect{at.x - 60, at.y - 60, 120, 120});
+    }
+    const Vec2 foot = toCanvas(defence().cur_crystal->position());
+    const Sighting crystal = sightOf({foot.x - 110, foot.y - 292, 220, 319}, display);
+    EXPECT_FALSE(crystal.seen && crystal.covered) << "the crystal at " << foot.x << "," << foot.y << ", " << when;
+    for (const auto& [name, at] : watched) {
+      const Sighting mark = sightOf(at, display);
+      if (mark.seen) kindsSeen.insert(name);
+      EXPECT_FALSE(mark.covered) << name << " at " << at.x << "," << at.y << ", " << when;
+    }
+  };
+  for (int step = 0; step < 900 && !HasFailure(); ++step) {
+    play("wait 0.1");
+    check("in the night, at step " + std::to_string(step));
+  }
+  play("tap GoOffensePortal\ntap GoOffense\nwait 2");
+  for (int step = 0; step < 300 && !HasFailure(); ++step) {
+    play("wait 0.1");
+    check("in the gold dungeon, at step " + std::to_string(step));
+  }
+  EXPECT_EQ(kindsSeen.size(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// While the crystal is defended, the view keeps it either wholly on the open ground or wholly out of sight: anywhere
+// between, it would stand behind the skill buttons, the side columns or the night's plate.
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace vigil {
+
+class OpenGround;
+
+// In field units, from the middle of the view, for a view that looks at the origin: where the open ground and the
+// part of the field in sight begin and end. `top` is up.
+struct Sight {
+  struct Bounds {
+    float left, right, bottom, top;
+  };
+  Bounds open, seen;
+
+  static Sight measure(const Scene& scene, OpenGround& ground);
+};
+
+class CrystalView {
+ public:
+  CrystalView(const Object& crystal, OpenGround& ground) : crystal_(crystal), ground_(ground) {}
+
+  // Where to look, given where the view would look and where the hero is. The view looks at the crystal, clear of the
+  // display, for as long as the hero stays on the open ground there; farther off it looks past the crystal, which is
+  // then beyond the nearest edge. As it takes the crystal in or lets it go, the view moves farther than a cut.
+  Vec2 frame(Vec2 aim, Vec2 hero);
+
+ private:
+  enum class Side { Clear, Left, Right, Below, Above };
+
+  const Object& crystal_;
+  OpenGround& ground_;
+  Side side_ = Side::Clear;
+};
+
+}  // namespace vigil
