@@ -50,18 +50,23 @@ void OpenGround::measure() {
 
 // It is placed at once as well, since its first after-frame step comes only in the next tick.
 void StaysOnOpenGround::onEnable() {
-  rest_ = object().localPosition();
+  shift_ = {};
   if (!ground_) ground_ = &OpenGround::of(scene());
   afterFrame();
 }
 
-void StaysOnOpenGround::onDisable() { object().setLocalPosition(rest_); }
+void StaysOnOpenGround::onDisable() {
+  object().setLocalPosition(object().localPosition() - shift_);
+  shift_ = {};
+}
 
+// Only its own shift of the last tick is taken back, so that whoever else moves it is followed.
 void StaysOnOpenGround::afterFrame() {
-  object().setLocalPosition(rest_);
+  const Vec2 rest = object().localPosition() - shift_;
+  object().setLocalPosition(rest);
+  shift_ = {};
   const Camera& camera = scene().camera();
-  const Transform toCanvas = camera.worldToCanvas();
-  const Vec2 at = toCanvas(position() + middle_);
+  const Vec2 at = camera.worldToCanvas()(position() + middle_);
   if (!Rect{at.x - size_.x / 2, at.y - size_.y / 2, size_.x, size_.y}.overlaps(ground_->inSight())) return;
   const Rect room = ground_->rect().grown(-size_.x / 2, -size_.y / 2);
   const auto keep = [](float value, float low, float high) {
@@ -70,6 +75,7 @@ void StaysOnOpenGround::afterFrame() {
   const Vec2 kept{keep(at.x, room.x, room.right()), keep(at.y, room.y, room.bottom())};
   if (kept == at) return;
   setPosition(position() + camera.canvasToWorld(kept) - camera.canvasToWorld(at));
+  shift_ = object().localPosition() - rest;
 }
 
 }  // namespace vigil

@@ -43,7 +43,7 @@ class StaysOnOpenGround : public Component {
 
  private:
   Vec2 size_, middle_;
-  Vec2 rest_;
+  Vec2 shift_;  // from where it belongs, in its parent's units
   OpenGround* ground_ = nullptr;
 };
 

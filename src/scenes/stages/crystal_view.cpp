@@ -15,8 +15,8 @@ namespace {
 
 // How far the crystal reaches from its spot, with its health bar, in field units.
 constexpr float kHalf = 1.1f, kTop = 2.92f, kFoot = 0.27f;
-// The room that the hero needs on the open ground, about his feet; they may dip a little below its foot.
-constexpr float kHeroHalf = 0.6f, kHeroHeight = 2, kHeroDip = 1;
+// The room that the hero needs on the open ground, about his feet, with a little more below them for the fight.
+constexpr float kHeroHalf = 0.6f, kHeroHeight = 2, kHeroFoot = 0.5f;
 // Back from out of sight, the view takes the crystal in again only with the hero this far inside his room, so that it
 // does not flick to and fro at the room's edge.
 constexpr float kMargin = 0.3f;
@@ -53,7 +53,7 @@ Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
   const auto mountFor = [&](Vec2 apart) { return spot - apart - lift; };
   const auto heroFits = [&](Vec2 mount, float slack) {
     const Vec2 feet = hero - mount - lift;
-    return within(feet, {open.left + kHeroHalf - slack, open.bottom - kHeroDip - slack},
+    return within(feet, {open.left + kHeroHalf - slack, open.bottom + kHeroFoot - slack},
                   {open.right - kHeroHalf + slack, open.top - kHeroHeight + slack});
   };
 
@@ -82,8 +82,9 @@ Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
     return aim;
   }
 
-  // Half in sight: the crystal is taken in while the hero fits beside it, else let go past the nearest edge. In the
-  // gold dungeon the view keeps near the middle, so there it is let go only past the top or the bottom.
+  // Half in sight: the crystal is taken in while the hero fits beside it, else let go past the nearest edge where he
+  // fits. Where he fits in neither, the view keeps to the side that it is on. In the gold dungeon the view keeps near
+  // the middle, so there the crystal is let go only past the top or the bottom.
   std::vector<std::pair<Side, Vec2>> choices;
   if (clearLow.x <= clearHigh.x && clearLow.y <= clearHigh.y)
     choices.emplace_back(
@@ -95,7 +96,7 @@ Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
     const auto& [side, at] = choice;
     const bool clear = side == Side::Clear && heroFits(mountFor(at), side_ == Side::Clear ? 0 : -kMargin);
     const bool kept = side == side_ && heroFits(mountFor(at), 0);
-    return std::tuple{!clear, !kept, !heroFits(mountFor(at), 0), distance(at, apart)};
+    return std::tuple{!clear, !kept, !heroFits(mountFor(at), 0), side != side_, distance(at, apart)};
   };
   const auto best = std::ranges::min_element(choices, {}, rank);
   side_ = best->first;
