@@ -25,19 +25,21 @@ bool within(Vec2 point, Vec2 low, Vec2 high) {
   return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
 }
 
-}  // namespace
+// In field units from the middle of the view: where a part of the canvas begins and ends. `top` is up.
+struct Bounds {
+  float left, right, bottom, top;
+};
 
-Sight Sight::measure(const Scene& scene, OpenGround& ground) {
+Bounds onField(const Scene& scene, const Rect& area) {
   const Vec2 middle = scene.engine().canvasSize() / 2;
   const float zoom = kCanvasHeight / 2 / scene.camera().orthographicSize;
-  const auto bounds = [&](const Rect& area) {
-    return Bounds{.left = (area.x - middle.x) / zoom,
-                  .right = (area.right() - middle.x) / zoom,
-                  .bottom = (middle.y - area.bottom()) / zoom,
-                  .top = (middle.y - area.y) / zoom};
-  };
-  return {.open = bounds(ground.rect()), .seen = bounds(ground.inSight())};
+  return {.left = (area.x - middle.x) / zoom,
+          .right = (area.right() - middle.x) / zoom,
+          .bottom = (middle.y - area.bottom()) / zoom,
+          .top = (middle.y - area.y) / zoom};
 }
+
+}  // namespace
 
 Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
   const DefenceManager& defence = *DefenceManager::instance;
@@ -45,10 +47,10 @@ Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
     side_ = Side::Clear;
     return aim;
   }
-  const Sight sight = Sight::measure(crystal_.scene(), ground_);
-  const Sight::Bounds &open = sight.open, &seen = sight.seen;
+  const Scene& scene = crystal_.scene();
+  const Bounds open = onField(scene, ground_.rect()), seen = onField(scene, ground_.inSight());
   // The view's middle lies this far from where it is aimed, while a tab screen is open.
-  const Vec2 lift = crystal_.scene().camera().object().localPosition();
+  const Vec2 lift = scene.camera().object().localPosition();
   const Vec2 spot = crystal_.position();
   const auto mountFor = [&](Vec2 apart) { return spot - apart - lift; };
   const auto heroFits = [&](Vec2 mount, float slack) {

@@ -8,17 +8,6 @@ namespace vigil {
 
 class OpenGround;
 
-// In field units, from the middle of the view, for a view that looks at the origin: where the open ground and the
-// part of the field in sight begin and end. `top` is up.
-struct Sight {
-  struct Bounds {
-    float left, right, bottom, top;
-  };
-  Bounds open, seen;
-
-  static Sight measure(const Scene& scene, OpenGround& ground);
-};
-
 class CrystalView {
  public:
   CrystalView(const Object& crystal, OpenGround& ground) : crystal_(crystal), ground_(ground) {}

@@ -45,21 +45,22 @@ constexpr float kColumns = 4.08f, kTopBar = 8.36f, kTabBar = 7.98f, kAutoLeft = 
 constexpr float kHalfWidth = 5.4f, kHalfHeight = 9.6f;
 constexpr float kCrystalTop = 2.92f, kCrystalFoot = 0.27f, kCrystalHalf = 1.1f;
 
-TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpAndBack) {
+TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpAndBackAndSouth) {
   boot("set DfLevel 40");
   startDefence();
   play("tap GoOffensePortal\ntap GoOffense\nwait 2");
   const Object& home = *defence().cur_crystal;
   const std::array nests{defence().cur_red_crystal, defence().cur_red_crystal01};
   PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
-  for (const float goal : {nests[0]->position().y - 1, home.position().y + 1}) {
+  for (const float goal : {nests[0]->position().y - 1, home.position().y + 1, home.position().y - 7}) {
     for (int step = 0; step < 400; ++step) {
       hero.MoveTo({step % 100 < 50 ? -2.f : 2.f, goal});
       const Vec2 view = scene().camera().object().position();
       const Vec2 down = home.position() - view;
-      const bool homeClear = std::abs(down.x) + kCrystalHalf <= kAutoLeft && -down.y + kCrystalFoot <= kTabBar;
-      ASSERT_TRUE(homeClear || -down.y - kCrystalTop >= kHalfHeight)
-          << "at step " << step << ", " << down.x << "," << down.y;
+      const bool homeClear = std::abs(down.x) + kCrystalHalf <= kAutoLeft && -down.y + kCrystalFoot <= kTabBar &&
+                             down.y + kCrystalTop <= kTopBar;
+      const bool homeGone = -down.y - kCrystalTop >= kHalfHeight || down.y - kCrystalFoot >= kHalfHeight;
+      ASSERT_TRUE(homeClear || homeGone) << "at step " << step << ", " << down.x << "," << down.y;
       for (const Object* nest : nests) {
         const Vec2 up = nest->position() - view;
         const bool clear = std::abs(up.x) + kCrystalHalf <= kColumns && up.y + kCrystalTop <= kTopBar;
