@@ -1,6 +1,7 @@
 #include "scenes/stages/crystal_view.h"
 
 #include <array>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -41,9 +42,34 @@ Bounds onField(const Scene& scene, const Rect& area) {
 
 }  // namespace
 
+// Where the crystal may stand from the view's middle, for the open ground and the sight of the moment.
+struct CrystalView::Places {
+  Vec2 clearLow, clearHigh;                   // wholly on the open ground
+  std::array<std::pair<Side, Vec2>, 4> gone;  // the nearest to `apart` beyond each edge
+  Vec2 apart;                                 // where it stands from the view as aimed
+
+  Places(const Bounds& open, const Bounds& seen, Vec2 crystalApart)
+      : clearLow{open.left + kHalf, open.bottom + kFoot},
+        clearHigh{open.right - kHalf, open.top - kTop},
+        gone{{{Side::Left, {seen.left - kHalf, crystalApart.y}},
+              {Side::Right, {seen.right + kHalf, crystalApart.y}},
+              {Side::Below, {crystalApart.x, seen.bottom - kTop}},
+              {Side::Above, {crystalApart.x, seen.top + kFoot}}}},
+        apart(crystalApart) {}
+
+  bool clear() const { return within(apart, clearLow, clearHigh); }
+  bool beyond(Side side, Vec2 edge) const {
+    switch (side) {
+      case Side::Left: return apart.x <= edge.x;
+      case Side::Right: return apart.x >= edge.x;
+      case Side::Below: return apart.y <= edge.y;
+      default: return apart.y >= edge.y;
+    }
+  }
+};
+
 Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
-  const DefenceManager& defence = *DefenceManager::instance;
-  if (!defence.dfOnOff || !crystal_.activeInHierarchy()) {
+  if (!DefenceManager::instance->dfOnOff || !crystal_.activeInHierarchy()) {
     side_ = Side::Clear;
     return aim;
   }
@@ -52,57 +78,45 @@ Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
   // The view's middle lies this far from where it is aimed, while a tab screen is open.
   const Vec2 lift = scene.camera().object().localPosition();
   const Vec2 spot = crystal_.position();
-  const auto mountFor = [&](Vec2 apart) { return spot - apart - lift; };
-  const auto heroFits = [&](Vec2 mount, float slack) {
-    const Vec2 feet = hero - mount - lift;
-    return within(feet, {open.left + kHeroHalf - slack, open.bottom + kHeroFoot - slack},
-                  {open.right - kHeroHalf + slack, open.top - kHeroHeight + slack});
-  };
-
-  // The crystal from the view's middle: where it is wholly on the open ground, and where it is wholly out of sight.
-  const Vec2 apart = spot - aim - lift;
-  const Vec2 clearLow{open.left + kHalf, open.bottom + kFoot}, clearHigh{open.right - kHalf, open.top - kTop};
-  const std::array<std::pair<Side, Vec2>, 4> gone{{{Side::Left, {seen.left - kHalf, apart.y}},
-                                                   {Side::Right, {seen.right + kHalf, apart.y}},
-                                                   {Side::Below, {apart.x, seen.bottom - kTop}},
-                                                   {Side::Above, {apart.x, seen.top + kFoot}}}};
-  if (within(apart, clearLow, clearHigh)) {
+  const Places places(open, seen, spot - aim - lift);
+  if (places.clear()) {
     side_ = Side::Clear;
     return aim;
   }
-  const auto beyond = [&apart](Side side, Vec2 edge) {
-    switch (side) {
-      case Side::Left: return apart.x <= edge.x;
-      case Side::Right: return apart.x >= edge.x;
-      case Side::Below: return apart.y <= edge.y;
-      default: return apart.y >= edge.y;
-    }
-  };
-  for (const auto& [side, edge] : gone) {
-    if (!beyond(side, edge)) continue;
+  for (const auto& [side, edge] : places.gone) {
+    if (!places.beyond(side, edge)) continue;
     side_ = side;
     return aim;
   }
+  const auto heroFits = [&](Vec2 apart, float slack) {
+    const Vec2 feet = hero - (spot - apart);
+    return within(feet, {open.left + kHeroHalf - slack, open.bottom + kHeroFoot - slack},
+                  {open.right - kHeroHalf + slack, open.top - kHeroHeight + slack});
+  };
+  return spot - choose(places, heroFits) - lift;
+}
 
-  // Half in sight: the crystal is taken in while the hero fits beside it, else let go past the nearest edge where he
-  // fits. Where he fits in neither, the view keeps to the side that it is on. In the gold dungeon the view keeps near
-  // the middle, so there the crystal is let go only past the top or the bottom.
+// Half in sight: the crystal is taken in while the hero fits beside it, else let go past the nearest edge where he
+// fits. Where he fits in neither, the view keeps to the side that it is on. In the gold dungeon the view keeps near the
+// middle, so there the crystal is let go only past the top or the bottom.
+Vec2 CrystalView::choose(const Places& places, const std::function<bool(Vec2, float)>& heroFits) {
   std::vector<std::pair<Side, Vec2>> choices;
-  if (clearLow.x <= clearHigh.x && clearLow.y <= clearHigh.y)
-    choices.emplace_back(
-        Side::Clear, Vec2{std::clamp(apart.x, clearLow.x, clearHigh.x), std::clamp(apart.y, clearLow.y, clearHigh.y)});
-  for (const auto& [side, at] : gone) {
-    if (!defence.offenseOn || side == Side::Below || side == Side::Above) choices.emplace_back(side, at);
+  if (places.clearLow.x <= places.clearHigh.x && places.clearLow.y <= places.clearHigh.y)
+    choices.emplace_back(Side::Clear, Vec2{std::clamp(places.apart.x, places.clearLow.x, places.clearHigh.x),
+                                           std::clamp(places.apart.y, places.clearLow.y, places.clearHigh.y)});
+  for (const auto& [side, at] : places.gone) {
+    if (!DefenceManager::instance->offenseOn || side == Side::Below || side == Side::Above)
+      choices.emplace_back(side, at);
   }
   const auto rank = [&](const std::pair<Side, Vec2>& choice) {
     const auto& [side, at] = choice;
-    const bool clear = side == Side::Clear && heroFits(mountFor(at), side_ == Side::Clear ? 0 : -kMargin);
-    const bool kept = side == side_ && heroFits(mountFor(at), 0);
-    return std::tuple{!clear, !kept, !heroFits(mountFor(at), 0), side != side_, distance(at, apart)};
+    const bool clear = side == Side::Clear && heroFits(at, side_ == Side::Clear ? 0 : -kMargin);
+    const bool kept = side == side_ && heroFits(at, 0);
+    return std::tuple{!clear, !kept, !heroFits(at, 0), side != side_, distance(at, places.apart)};
   };
   const auto best = std::ranges::min_element(choices, {}, rank);
   side_ = best->first;
-  return mountFor(best->second);
+  return best->second;
 }
 
 }  // namespace vigil

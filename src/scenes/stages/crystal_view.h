@@ -2,6 +2,8 @@
 // between, it would stand behind the skill buttons, the side columns or the night's plate.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/object.h"
 
 namespace vigil {
@@ -19,6 +21,10 @@ class CrystalView {
 
  private:
   enum class Side { Clear, Left, Right, Below, Above };
+  struct Places;
+
+  // Where the crystal is to stand from the view's middle.
+  Vec2 choose(const Places& places, const std::function<bool(Vec2, float)>& heroFits);
 
   const Object& crystal_;
   OpenGround& ground_;
