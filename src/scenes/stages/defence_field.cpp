@@ -90,9 +90,10 @@ Template signTemplate(Kit& kit, const char* drawing) {
   };
 }
 
-// While the hero fights near an enemy portal at the side, the view takes it in whole between the columns of buttons,
-// and lets it go as he walks away. Taken in or let go, the portal would lie beyond the screen's edge, so the view cuts
-// across at once rather than sweep it under the buttons. `framed` is the portal taken in, kept from frame to frame.
+// While the hero is near an enemy portal at the side, across, the view takes it in whole between the columns of
+// buttons, and lets it go as he walks away. Taken in or let go, the portal would lie beyond the screen's edge, so the
+// view cuts across at once rather than sweep it under the buttons. `framed` is the portal taken in, kept from frame to
+// frame.
 Vec2 framePortals(const DefenceManager& defence, const Object*& framed, Vec2 aim, Vec2 hero) {
   // From the middle of the view, in units: how far a portal's middle and the hero may lie to be seen whole beside the
   // buttons.
@@ -101,11 +102,10 @@ Vec2 framePortals(const DefenceManager& defence, const Object*& framed, Vec2 aim
   // show the portal's edge; farther than the second, the hero would pass under the buttons himself.
   constexpr float kTakeIn = 6.3f, kLetGo = kPortalRoom + kHeroRoom;
   static_assert(kTakeIn - kPortalRoom > CameraMount::kJump, "taking a portal in must cut, not sweep");
-  // How far below and above the hero a portal stands level with him, between the display's lower and upper buttons.
-  constexpr float kBelow = 4, kAbove = 5.5f;
+  // Only across: at any height in sight a portal stands by a side column or by the buttons at the foot, and the view
+  // may stand some units above or below the hero to keep the crystal clear.
   const auto beside = [hero](const Object* portal, float reach) {
-    const Vec2 apart = portal->position() - hero;
-    return portal->activeInHierarchy() && apart.y >= -kBelow && apart.y <= kAbove && std::abs(apart.x) <= reach;
+    return portal->activeInHierarchy() && std::abs(portal->position().x - hero.x) <= reach;
   };
   if (framed && !beside(framed, kLetGo)) framed = nullptr;
   for (const Object* portal : defence.dfEnemyPortals) {

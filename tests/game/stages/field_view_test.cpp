@@ -22,18 +22,25 @@ using FieldView = StagesTest;
 // Across, from the middle of the view in units: within the first a portal stands clear of the side buttons, beyond the
 // second it lies past the screen's edge.
 constexpr float kClearOfButtons = 3.9f, kPastTheEdge = 6.2f;
+// Down and up: how far below and above the middle of the view a portal's spot lies as it goes out of sight.
+constexpr float kSightDown = 9.6f + 2.2f, kSightUp = 9.6f + 0.2f;
 
+// The hero walks to the portal and back, then past it above and below, where it stands by a column or the foot's
+// buttons.
 TEST_F(FieldView, ASidePortalIsNeverHalfUnderTheButtonsAsTheHeroWalksToItAndBack) {
   boot("set DfLevel 101");
   startDefence();
-  const Object& portal = *defence().dfEnemyPortals[1];
-  ASSERT_GT(portal.position().x, 10);
+  const Vec2 portal = defence().dfEnemyPortals[1]->position();
+  ASSERT_GT(portal.x, 10);
   PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
-  for (const float goal : {portal.position().x - 1.5f, 0.f}) {
-    for (int step = 0; step < 200; ++step) {
-      hero.MoveTo({goal, portal.position().y});
-      const float offset = portal.position().x - scene().camera().object().position().x;
-      ASSERT_TRUE(offset <= kClearOfButtons || offset >= kPastTheEdge) << "at step " << step << ", " << offset;
+  for (const Vec2 goal :
+       {portal - Vec2{1.5f, 0}, Vec2{0, portal.y}, portal + Vec2{-3, 7}, portal + Vec2{-3, -7}, Vec2{0, portal.y}}) {
+    for (int step = 0; step < 250; ++step) {
+      hero.MoveTo(goal);
+      const Vec2 apart = portal - scene().camera().object().position();
+      const bool inSight = apart.y > -kSightDown && apart.y < kSightUp;
+      ASSERT_TRUE(!inSight || apart.x <= kClearOfButtons || apart.x >= kPastTheEdge)
+          << "going to " << goal.x << "," << goal.y << ", at step " << step << ", " << apart.x << "," << apart.y;
       play("wait 0.02");
     }
   }
@@ -191,6 +198,13 @@ TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
     const Vec2 foot = toCanvas(defence().cur_crystal->position());
     const Sighting crystal = sightOf({foot.x - 110, foot.y - 292, 220, 319}, display);
     EXPECT_FALSE(crystal.seen && crystal.covered) << "the crystal at " << foot.x << "," << foot.y << ", " << when;
+    for (const Object* portal : defence().dfEnemyPortals) {
+      const Vec2 apart = portal->position() - scene().camera().object().position();
+      const bool level = std::abs(apart.y) < kHalfHeight + 1;
+      const float across = std::abs(apart.x);
+      EXPECT_TRUE(!portal->activeInHierarchy() || !level || across <= kClearOfButtons || across >= kPastTheEdge)
+          << "a portal at " << apart.x << "," << apart.y << " from the view, " << when;
+    }
     for (const auto& [name, at] : watched) {
       const Sighting mark = sightOf(at, display);
       if (mark.seen) kindsSeen.insert(name);
