@@ -29,12 +29,18 @@ Rect OpenGround::inSight() {
   return inSight_;
 }
 
+// Measuring lays the display out, which a fight would otherwise do only once a frame; the docks change seldom, so they
+// are measured every few ticks, and at once as a tab screen opens or closes.
 void OpenGround::measure() {
-  if (std::exchange(measuredAt_, scene().ticks()) == scene().ticks()) return;
+  constexpr int64_t kTicksApart = 5;
+  const bool tabOpen = UIManager::instance->screenOpen;
+  if (scene().ticks() < measuredAt_ + kTicksApart && tabOpen == tabOpen_) return;
+  measuredAt_ = scene().ticks();
+  tabOpen_ = tabOpen;
   const Vec2 canvas = kit_.hud().widget().laidOutSize();
   float left = 0, right = canvas.x, top = theme::topBarHeight, bottom = canvas.y - theme::tabBarHeight;
   inSight_ = {0, 0, canvas.x, canvas.y};
-  if (UIManager::instance->screenOpen) {
+  if (tabOpen) {
     bottom = canvas.y - theme::tabBarHeight - theme::tabHeight - theme::purseHeight;
     inSight_.h = bottom;
   }

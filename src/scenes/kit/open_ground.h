@@ -1,7 +1,9 @@
 // The open ground: the part of the canvas that the main display leaves to the field. It lies between the columns of
 // side buttons, below the top bar and the night's plate, and above the controls at the foot, or above an open tab
-// screen. It is measured from the docks as they are laid out, once a tick.
+// screen. It is measured from the docks as they are laid out.
 #pragma once
+
+#include <limits>
 
 #include "engine/core/component.h"
 
@@ -25,7 +27,8 @@ class OpenGround : public Component {
   void measure();
 
   Kit& kit_;
-  int64_t measuredAt_ = -1;
+  int64_t measuredAt_ = std::numeric_limits<int64_t>::min() / 2;
+  bool tabOpen_ = false;
   Rect rect_, inSight_;
 };
 
