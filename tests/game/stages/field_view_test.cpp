@@ -162,7 +162,8 @@ TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsHalfUnderT
 }
 
 // Night 1148 with ten skills in two rows, AUTO on and the night repeating, then the gold dungeon. At every step each
-// heart and coin that can be tapped is wholly clear of the display or out of sight, and so is the defended crystal.
+// heart and coin that can be tapped is wholly clear of the display or out of sight, and so is the defended crystal;
+// a side portal is clear of the buttons or past the edge.
 TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
   const std::set<std::string> marks{"TamingThisMonster", "TouchGold"}, onTheField{"PotionOpen"};
   boot(saveScript("late") +
@@ -200,9 +201,9 @@ TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
     EXPECT_FALSE(crystal.seen && crystal.covered) << "the crystal at " << foot.x << "," << foot.y << ", " << when;
     for (const Object* portal : defence().dfEnemyPortals) {
       const Vec2 apart = portal->position() - scene().camera().object().position();
-      const bool level = std::abs(apart.y) < kHalfHeight + 1;
+      const bool inSight = apart.y > -kSightDown && apart.y < kSightUp;
       const float across = std::abs(apart.x);
-      EXPECT_TRUE(!portal->activeInHierarchy() || !level || across <= kClearOfButtons || across >= kPastTheEdge)
+      EXPECT_TRUE(!portal->activeInHierarchy() || !inSight || across <= kClearOfButtons || across >= kPastTheEdge)
           << "a portal at " << apart.x << "," << apart.y << " from the view, " << when;
     }
     for (const auto& [name, at] : watched) {
