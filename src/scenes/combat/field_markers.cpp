@@ -13,6 +13,7 @@
 #include "platform/assets.h"
 #include "scenes/combat/combat_screens.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/open_ground.h"
 
 namespace vigil {
 namespace {
@@ -61,6 +62,7 @@ Template heartTemplate(Kit& kit, std::string drawing) {
     worldBox(heart, "Touch", kHeartRise).size(kHeartTouch, kHeartTouch).touchArea("TamingThisMonster", [&relay] {
       relay.TamingThisMonster();
     });
+    heart.add<StaysOnOpenGround>(Vec2{kHeartTouch, kHeartTouch}, kHeartRise);
     return heart;
   };
 }

@@ -8,6 +8,7 @@
 #include "game/core/ui/small_widgets.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/texts/translation_manager.h"
+#include "scenes/kit/open_ground.h"
 
 namespace vigil {
 namespace {
@@ -77,7 +78,9 @@ Kit& Kit::addTo(Scene& scene) {
                       layer("Popups"), layer("Loading"), layer("Messages"),    layer("Covers")};
   Object& holder = scene.add("Kit");
   holder.tag = kTag;
-  return holder.add<Kit>(layers, makeDocks(layers.hud));
+  Kit& kit = holder.add<Kit>(layers, makeDocks(layers.hud));
+  holder.add<OpenGround>(kit);
+  return kit;
 }
 
 const std::string& Kit::text(std::string_view name) const { return TranslationManager::instance->label(name); }

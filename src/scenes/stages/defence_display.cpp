@@ -98,16 +98,19 @@ void addBanners(Kit& kit, DefenceManager& defence) {
   ui.dfNightScreen->add<HideAfter>(kFailureBannerTime);
 }
 
+// It lies over the field for as long as the nights repeat, which may be hours, so it is kept slim: small words and a
+// low button, whose touch still reaches the usual size.
 void addRepeatPanel(Kit& kit, DefenceManager& defence) {
-  const Box panel = kit.docks.status.pill().hidden();
-  panel.icon("icons/repeat", 52);
+  constexpr float kWords = 26;
+  const Box panel = kit.docks.status.pill().padding(18, 4).hidden();
+  panel.icon("icons/repeat", 40);
   // It stands for a night, and the label of the field stages' repeat would call it a stage.
-  panel.label(texts().textInfo[info::kRepeatNight], theme::smallText);
-  defence.repeatCountText = &panel.label({}, theme::smallText).colored(theme::heading);
+  panel.label(texts().textInfo[info::kRepeatNight], kWords);
+  defence.repeatCountText = &panel.label({}, kWords).colored(theme::heading);
   const Control leave =
       panel.button(plain("RepeatDFOff", kit.text("nextDayText"), [&defence] { defence.RepeatDFOff(); }));
-  leave.button->size(230, 80);
-  leave.label->fontSize(theme::smallText);
+  leave.button->size(210, 60);
+  leave.label->fontSize(kWords);
   defence.RepeatEff = &Box(*leave.button).badge();
   UIManager::instance->dfStageRepeatScreen = panel.object();
 }

@@ -13,7 +13,9 @@
 #include "game/stages/modes/night_rules.h"
 #include "scenes/combat/camera_mount.h"
 #include "scenes/combat/fighter_templates.h"
+#include "scenes/kit/open_ground.h"
 #include "scenes/maps/map_painter.h"
+#include "scenes/stages/crystal_view.h"
 #include "scenes/stages/field_setting.h"
 #include "scenes/stages/stages_screens.h"
 
@@ -88,9 +90,10 @@ Template signTemplate(Kit& kit, const char* drawing) {
   };
 }
 
-// While the hero fights near an enemy portal at the side, the view takes it in whole between the columns of buttons,
-// and lets it go as he walks away. Taken in or let go, the portal would lie beyond the screen's edge, so the view cuts
-// across at once rather than sweep it under the buttons. `framed` is the portal taken in, kept from frame to frame.
+// While the hero is near an enemy portal at the side, across, the view takes it in whole between the columns of
+// buttons, and lets it go as he walks away. Taken in or let go, the portal would lie beyond the screen's edge, so the
+// view cuts across at once rather than sweep it under the buttons. `framed` is the portal taken in, kept from frame to
+// frame.
 Vec2 framePortals(const DefenceManager& defence, const Object*& framed, Vec2 aim, Vec2 hero) {
   // From the middle of the view, in units: how far a portal's middle and the hero may lie to be seen whole beside the
   // buttons.
@@ -99,11 +102,10 @@ Vec2 framePortals(const DefenceManager& defence, const Object*& framed, Vec2 aim
   // show the portal's edge; farther than the second, the hero would pass under the buttons himself.
   constexpr float kTakeIn = 6.3f, kLetGo = kPortalRoom + kHeroRoom;
   static_assert(kTakeIn - kPortalRoom > CameraMount::kJump, "taking a portal in must cut, not sweep");
-  // How far below and above the hero a portal stands level with him, between the display's lower and upper buttons.
-  constexpr float kBelow = 4, kAbove = 5.5f;
+  // Only across: at any height in sight a portal stands by a side column or by the buttons at the foot, and the view
+  // may stand some units above or below the hero to keep the crystal clear.
   const auto beside = [hero](const Object* portal, float reach) {
-    const Vec2 apart = portal->position() - hero;
-    return portal->activeInHierarchy() && apart.y >= -kBelow && apart.y <= kAbove && std::abs(apart.x) <= reach;
+    return portal->activeInHierarchy() && std::abs(portal->position().x - hero.x) <= reach;
   };
   if (framed && !beside(framed, kLetGo)) framed = nullptr;
   for (const Object* portal : defence.dfEnemyPortals) {
@@ -155,9 +157,9 @@ void buildDefenceField(Kit& kit, const PaintedMap& home) {
   addCrystal(kit, defence);
   addDungeon(kit, home, defence);
   CameraMount& mount = *kit.scene().camera().object().parent()->get<CameraMount>();
-  mount.aim = [onMap = std::move(mount.aim), &defence, framed = static_cast<const Object*>(nullptr),
-               up = false](Vec2 hero) mutable {
-    return frameDungeon(defence, up, framePortals(defence, framed, onMap(hero), hero));
+  mount.aim = [onMap = std::move(mount.aim), &defence, framed = static_cast<const Object*>(nullptr), up = false,
+               crystal = CrystalView(*defence.cur_crystal, OpenGround::of(kit.scene()))](Vec2 hero) mutable {
+    return frameDungeon(defence, up, crystal.frame(framePortals(defence, framed, onMap(hero), hero), hero));
   };
   defence.holdSign = signTemplate(kit, "field/hold_sign");
   defence.guideSign = signTemplate(kit, "field/guide_sign");

@@ -16,6 +16,7 @@
 #include "game/stages/modes/monster_manager.h"
 #include "game/stages/modes/stage_manager.h"
 #include "scenes/combat/fighter_templates.h"
+#include "scenes/kit/open_ground.h"
 #include "scenes/maps/map_painter.h"
 #include "scenes/stages/field_setting.h"
 #include "scenes/stages/stages_screens.h"
@@ -24,6 +25,7 @@ namespace vigil {
 namespace {
 
 constexpr int kPotionStrengths = 5;
+constexpr float kFieldCoinRadius = 0.6f, kGuardianCoinTouch = 60, kGuardianCoinGrowth = 1.8f;
 
 Object& hiddenFigure(Kit& kit, const char* drawing, std::string_view tag = {}) {
   Object& figure = kit.scene().add(drawing);
@@ -77,16 +79,19 @@ Object& makeGrave(Kit& kit) {
 Object& makeFieldCoin(Kit& kit) {
   Object& coin = hiddenFigure(kit, "field/coin", tag::kCoin);
   addShadow(coin, 0.6f);
-  makeTouchable(coin, 0.6f, 0);
+  makeTouchable(coin, kFieldCoinRadius, 0);
   coin.add<GoldTouch>();
+  coin.add<StaysOnOpenGround>(Vec2{2, 2} * kFieldCoinRadius * kPixelsPerUnit);
   return coin;
 }
 
 Object& makeGuardianCoin(Kit& kit) {
   Object& coin = hiddenFigure(kit, "field/coin");
-  worldBox(coin, "Touch").size(60, 60).touchArea("TouchGold", [&gold = coin.add<GoldUnitTouch>()] {
-    gold.TouchGold();
-  });
+  // Kept clear as large as it grows, before it collects itself.
+  coin.add<StaysOnOpenGround>(Vec2{kGuardianCoinTouch, kGuardianCoinTouch} * kGuardianCoinGrowth);
+  worldBox(coin, "Touch")
+      .size(kGuardianCoinTouch, kGuardianCoinTouch)
+      .touchArea("TouchGold", [&gold = coin.add<GoldUnitTouch>()] { gold.TouchGold(); });
   return coin;
 }
 

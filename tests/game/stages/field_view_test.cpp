@@ -9,7 +9,9 @@
 #include "engine/graphics/camera.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/core/wallet/cost_manager.h"
 #include "platform/data.h"
+#include "playtest/saves.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -20,18 +22,25 @@ using FieldView = StagesTest;
 // Across, from the middle of the view in units: within the first a portal stands clear of the side buttons, beyond the
 // second it lies past the screen's edge.
 constexpr float kClearOfButtons = 3.9f, kPastTheEdge = 6.2f;
+// Down and up: how far below and above the middle of the view a portal's spot lies as it goes out of sight.
+constexpr float kSightDown = 9.6f + 2.2f, kSightUp = 9.6f + 0.2f;
 
+// The hero walks to the portal and back, then past it above and below, where it stands by a column or the foot's
+// buttons.
 TEST_F(FieldView, ASidePortalIsNeverHalfUnderTheButtonsAsTheHeroWalksToItAndBack) {
   boot("set DfLevel 101");
   startDefence();
-  const Object& portal = *defence().dfEnemyPortals[1];
-  ASSERT_GT(portal.position().x, 10);
+  const Vec2 portal = defence().dfEnemyPortals[1]->position();
+  ASSERT_GT(portal.x, 10);
   PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
-  for (const float goal : {portal.position().x - 1.5f, 0.f}) {
-    for (int step = 0; step < 200; ++step) {
-      hero.MoveTo({goal, portal.position().y});
-      const float offset = portal.position().x - scene().camera().object().position().x;
-      ASSERT_TRUE(offset <= kClearOfButtons || offset >= kPastTheEdge) << "at step " << step << ", " << offset;
+  for (const Vec2 goal :
+       {portal - Vec2{1.5f, 0}, Vec2{0, portal.y}, portal + Vec2{-3, 7}, portal + Vec2{-3, -7}, Vec2{0, portal.y}}) {
+    for (int step = 0; step < 250; ++step) {
+      hero.MoveTo(goal);
+      const Vec2 apart = portal - scene().camera().object().position();
+      const bool inSight = apart.y > -kSightDown && apart.y < kSightUp;
+      ASSERT_TRUE(!inSight || apart.x <= kClearOfButtons || apart.x >= kPastTheEdge)
+          << "going to " << goal.x << "," << goal.y << ", at step " << step << ", " << apart.x << "," << apart.y;
       play("wait 0.02");
     }
   }
@@ -43,21 +52,22 @@ constexpr float kColumns = 4.08f, kTopBar = 8.36f, kTabBar = 7.98f, kAutoLeft = 
 constexpr float kHalfWidth = 5.4f, kHalfHeight = 9.6f;
 constexpr float kCrystalTop = 2.92f, kCrystalFoot = 0.27f, kCrystalHalf = 1.1f;
 
-TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpAndBack) {
+TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpAndBackAndSouth) {
   boot("set DfLevel 40");
   startDefence();
   play("tap GoOffensePortal\ntap GoOffense\nwait 2");
   const Object& home = *defence().cur_crystal;
   const std::array nests{defence().cur_red_crystal, defence().cur_red_crystal01};
   PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
-  for (const float goal : {nests[0]->position().y - 1, home.position().y + 1}) {
+  for (const float goal : {nests[0]->position().y - 1, home.position().y + 1, home.position().y - 7}) {
     for (int step = 0; step < 400; ++step) {
       hero.MoveTo({step % 100 < 50 ? -2.f : 2.f, goal});
       const Vec2 view = scene().camera().object().position();
       const Vec2 down = home.position() - view;
-      const bool homeClear = std::abs(down.x) + kCrystalHalf <= kAutoLeft && -down.y + kCrystalFoot <= kTabBar;
-      ASSERT_TRUE(homeClear || -down.y - kCrystalTop >= kHalfHeight)
-          << "at step " << step << ", " << down.x << "," << down.y;
+      const bool homeClear = std::abs(down.x) + kCrystalHalf <= kAutoLeft && -down.y + kCrystalFoot <= kTabBar &&
+                             down.y + kCrystalTop <= kTopBar;
+      const bool homeGone = -down.y - kCrystalTop >= kHalfHeight || down.y - kCrystalFoot >= kHalfHeight;
+      ASSERT_TRUE(homeClear || homeGone) << "at step " << step << ", " << down.x << "," << down.y;
       for (const Object* nest : nests) {
         const Vec2 up = nest->position() - view;
         const bool clear = std::abs(up.x) + kCrystalHalf <= kColumns && up.y + kCrystalTop <= kTopBar;
@@ -83,18 +93,29 @@ Rect rectOf(const Data& item) {
   return {r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
 }
 
-// Partly in sight and partly under the display; wholly under it, or past the edge, is out of sight.
-bool halfCovered(const Rect& item, const std::vector<Rect>& display) {
-  constexpr int kSteps = 8;
+struct Sighting {
   bool seen = false, covered = false;
+};
+
+// Whether any of the item is in sight, and whether any of it is under the display.
+Sighting sightOf(const Rect& item, const std::vector<Rect>& display) {
+  constexpr int kSteps = 8;
+  Sighting sighting;
   for (int i = 0; i < kSteps; ++i) {
     for (int j = 0; j < kSteps; ++j) {
       const float x = item.x + item.w * (i + 0.5f) / kSteps, y = item.y + item.h * (j + 0.5f) / kSteps;
       if (!kCanvas.contains(x, y)) continue;
-      (std::ranges::any_of(display, [&](const Rect& part) { return part.contains(x, y); }) ? covered : seen) = true;
+      const bool under = std::ranges::any_of(display, [&](const Rect& part) { return part.contains(x, y); });
+      (under ? sighting.covered : sighting.seen) = true;
     }
   }
-  return seen && covered;
+  return sighting;
+}
+
+// Partly in sight and partly under the display; wholly under it, or past the edge, is out of sight.
+bool halfCovered(const Rect& item, const std::vector<Rect>& display) {
+  const Sighting sighting = sightOf(item, display);
+  return sighting.seen && sighting.covered;
 }
 
 // The hero strolls to each corner of the square, north, to either side, and down the road and back; at every step
@@ -138,6 +159,69 @@ TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsHalfUnderT
     play("tap ItemShopScreenOpen\nwait 0.5");
     if (HasFailure()) return;
   }
+}
+
+// Night 1148 with ten skills in two rows, AUTO on and the night repeating, then the gold dungeon. At every step each
+// heart and coin that can be tapped is wholly clear of the display or out of sight, and so is the defended crystal;
+// a side portal is clear of the buttons or past the edge.
+TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
+  const std::set<std::string> marks{"TamingThisMonster", "TouchGold"}, onTheField{"PotionOpen"};
+  boot(saveScript("late") +
+       "set DfLevel 1148\nset BestDfLevel 1148\nset RebirthCount 1500\nset MainLevel0 5000\nset MainLevel9 5000\n"
+       "set MainLevel10 5000\nset offenseSec 0\nset skillSlotPlus 6\n"
+       "set SkillManager4 0\nset SkillManager5 2\nset SkillManager6 3\nset SkillManager7 6\n"
+       "set SkillManager8 8\nset SkillManager9 13\n"
+       "set SkillAmount4 1\nset SkillAmount5 1\nset SkillAmount6 1\nset SkillAmount7 1\nset SkillAmount8 1\n"
+       "set SkillAmount9 1\nset Skill_Level0 9\nset Skill_Level2 9\nset Skill_Level3 9\nset Skill_Level6 9\n"
+       "set Skill_Level8 9\nset Skill_Level13 9");
+  play("tap AutoButton");
+  startDefence();
+  play("tap DfRepeatScreenOpen\ntap DfRepeat");
+  ASSERT_TRUE(defence().repeatDF);
+  std::set<std::string> kindsSeen;
+  const auto check = [&](const std::string& when) {
+    const Transform toCanvas = scene().camera().worldToCanvas();
+    const Data shown = Data::parse(dump(), "dump");
+    std::vector<Rect> display{kTopBarArea, kTabBarArea};
+    for (const Data& item : shown["controls"].items())
+      if (!marks.contains(item["name"].asString()) && !onTheField.contains(item["name"].asString()))
+        display.push_back(rectOf(item));
+    for (const Data& item : shown["labels"].items())
+      if (item["text"].asString().starts_with("Repeat")) display.push_back(rectOf(item));
+    std::vector<std::pair<std::string, Rect>> watched;
+    for (const Data& item : shown["controls"].items())
+      if (marks.contains(item["name"].asString())) watched.emplace_back(item["name"].asString(), rectOf(item));
+    // The gold dungeon's coins are found by their collider, which is as wide as the coin.
+    for (const Handle<Object>& coin : CostManager::instance->goldCoins) {
+      const Vec2 at = toCanvas(coin->position());
+      watched.emplace_back("a coin of the gold dungeon", Rect{at.x - 60, at.y - 60, 120, 120});
+    }
+    const Vec2 foot = toCanvas(defence().cur_crystal->position());
+    const Sighting crystal = sightOf({foot.x - 110, foot.y - 292, 220, 319}, display);
+    EXPECT_FALSE(crystal.seen && crystal.covered) << "the crystal at " << foot.x << "," << foot.y << ", " << when;
+    for (const Object* portal : defence().dfEnemyPortals) {
+      const Vec2 apart = portal->position() - scene().camera().object().position();
+      const bool inSight = apart.y > -kSightDown && apart.y < kSightUp;
+      const float across = std::abs(apart.x);
+      EXPECT_TRUE(!portal->activeInHierarchy() || !inSight || across <= kClearOfButtons || across >= kPastTheEdge)
+          << "a portal at " << apart.x << "," << apart.y << " from the view, " << when;
+    }
+    for (const auto& [name, at] : watched) {
+      const Sighting mark = sightOf(at, display);
+      if (mark.seen) kindsSeen.insert(name);
+      EXPECT_FALSE(mark.covered) << name << " at " << at.x << "," << at.y << ", " << when;
+    }
+  };
+  for (int step = 0; step < 900 && !HasFailure(); ++step) {
+    play("wait 0.1");
+    check("in the night, at step " + std::to_string(step));
+  }
+  play("tap GoOffensePortal\ntap GoOffense\nwait 2");
+  for (int step = 0; step < 300 && !HasFailure(); ++step) {
+    play("wait 0.1");
+    check("in the gold dungeon, at step " + std::to_string(step));
+  }
+  EXPECT_EQ(kindsSeen.size(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "scenes/stages/crystal_view.h"
+
+#include <array>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "game/stages/modes/defence_manager.h"
+#include "scenes/kit/open_ground.h"
+
+namespace vigil {
+namespace {
+
+// How far the crystal reaches from its spot, with its health bar, in field units.
+constexpr float kHalf = 1.1f, kTop = 2.92f, kFoot = 0.27f;
+// The room that the hero needs on the open ground, about his feet, with a little more below them for the fight.
+constexpr float kHeroHalf = 0.6f, kHeroHeight = 2, kHeroFoot = 0.5f;
+// Back from out of sight, the view takes the crystal in again only with the hero this far inside his room, so that it
+// does not flick to and fro at the room's edge.
+constexpr float kMargin = 0.3f;
+
+bool within(Vec2 point, Vec2 low, Vec2 high) {
+  return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
+}
+
+// In field units from the middle of the view: where a part of the canvas begins and ends. `top` is up.
+struct Bounds {
+  float left, right, bottom, top;
+};
+
+Bounds onField(const Scene& scene, const Rect& area) {
+  const Vec2 middle = scene.engine().canvasSize() / 2;
+  const float zoom = kCanvasHeight / 2 / scene.camera().orthographicSize;
+  return {.left = (area.x - middle.x) / zoom,
+          .right = (area.right() - middle.x) / zoom,
+          .bottom = (middle.y - area.bottom()) / zoom,
+          .top = (middle.y - area.y) / zoom};
+}
+
+}  // namespace
+
+// Where the crystal may stand from the view's middle, for the open ground and the sight of the moment.
+struct CrystalView::Places {
+  Vec2 clearLow, clearHigh;                   // wholly on the open ground
+  std::array<std::pair<Side, Vec2>, 4> gone;  // the nearest to `apart` beyond each edge
+  Vec2 apart;                                 // where it stands from the view as aimed
+
+  Places(const Bounds& open, const Bounds& seen, Vec2 crystalApart)
+      : clearLow{open.left + kHalf, open.bottom + kFoot},
+        clearHigh{open.right - kHalf, open.top - kTop},
+        gone{{{Side::Left, {seen.left - kHalf, crystalApart.y}},
+              {Side::Right, {seen.right + kHalf, crystalApart.y}},
+              {Side::Below, {crystalApart.x, seen.bottom - kTop}},
+              {Side::Above, {crystalApart.x, seen.top + kFoot}}}},
+        apart(crystalApart) {}
+
+  bool clear() const { return within(apart, clearLow, clearHigh); }
+  bool beyond(Side side, Vec2 edge) const {
+    switch (side) {
+      case Side::Left: return apart.x <= edge.x;
+      case Side::Right: return apart.x >= edge.x;
+      case Side::Below: return apart.y <= edge.y;
+      default: return apart.y >= edge.y;
+    }
+  }
+};
+
+Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
+  if (!DefenceManager::instance->dfOnOff || !crystal_.activeInHierarchy()) {
+    side_ = Side::Clear;
+    return aim;
+  }
+  const Scene& scene = crystal_.scene();
+  const Bounds open = onField(scene, ground_.rect()), seen = onField(scene, ground_.inSight());
+  // The view's middle lies this far from where it is aimed, while a tab screen is open.
+  const Vec2 lift = scene.camera().object().localPosition();
+  const Vec2 spot = crystal_.position();
+  const Places places(open, seen, spot - aim - lift);
+  if (places.clear()) {
+    side_ = Side::Clear;
+    return aim;
+  }
+  for (const auto& [side, edge] : places.gone) {
+    if (!places.beyond(side, edge)) continue;
+    side_ = side;
+    return aim;
+  }
+  const auto heroFits = [&](Vec2 apart, float slack) {
+    const Vec2 feet = hero - (spot - apart);
+    return within(feet, {open.left + kHeroHalf - slack, open.bottom + kHeroFoot - slack},
+                  {open.right - kHeroHalf + slack, open.top - kHeroHeight + slack});
+  };
+  return spot - choose(places, heroFits) - lift;
+}
+
+// Half in sight: the crystal is taken in while the hero fits beside it, else let go past the nearest edge where he
+// fits. Where he fits in neither, the view keeps to the side that it is on. In the gold dungeon the view keeps near the
+// middle, so there the crystal is let go only past the top or the bottom.
+Vec2 CrystalView::choose(const Places& places, const std::function<bool(Vec2, float)>& heroFits) {
+  std::vector<std::pair<Side, Vec2>> choices;
+  if (places.clearLow.x <= places.clearHigh.x && places.clearLow.y <= places.clearHigh.y)
+    choices.emplace_back(Side::Clear, Vec2{std::clamp(places.apart.x, places.clearLow.x, places.clearHigh.x),
+                                           std::clamp(places.apart.y, places.clearLow.y, places.clearHigh.y)});
+  for (const auto& [side, at] : places.gone) {
+    if (!DefenceManager::instance->offenseOn || side == Side::Below || side == Side::Above)
+      choices.emplace_back(side, at);
+  }
+  const auto rank = [&](const std::pair<Side, Vec2>& choice) {
+    const auto& [side, at] = choice;
+    const bool clear = side == Side::Clear && heroFits(at, side_ == Side::Clear ? 0 : -kMargin);
+    const bool kept = side == side_ && heroFits(at, 0);
+    return std::tuple{!clear, !kept, !heroFits(at, 0), side != side_, distance(at, places.apart)};
+  };
+  const auto best = std::ranges::min_element(choices, {}, rank);
+  side_ = best->first;
+  return best->second;
+}
+
+}  // namespace vigil

@@ -1,0 +1,34 @@
+// While the crystal is defended, the view keeps it either wholly on the open ground or wholly out of sight: anywhere
+// between, it would stand behind the skill buttons, the side columns or the night's plate.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/object.h"
+
+namespace vigil {
+
+class OpenGround;
+
+class CrystalView {
+ public:
+  CrystalView(const Object& crystal, OpenGround& ground) : crystal_(crystal), ground_(ground) {}
+
+  // Where to look, given where the view would look and where the hero is. The view looks at the crystal, clear of the
+  // display, for as long as the hero stays on the open ground there; farther off it looks past the crystal, which is
+  // then beyond the nearest edge. As it takes the crystal in or lets it go, the view moves farther than a cut.
+  Vec2 frame(Vec2 aim, Vec2 hero);
+
+ private:
+  enum class Side { Clear, Left, Right, Below, Above };
+  struct Places;
+
+  // Where the crystal is to stand from the view's middle.
+  Vec2 choose(const Places& places, const std::function<bool(Vec2, float)>& heroFits);
+
+  const Object& crystal_;
+  OpenGround& ground_;
+  Side side_ = Side::Clear;
+};
+
+}  // namespace vigil
