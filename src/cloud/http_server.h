@@ -1,9 +1,12 @@
 // Serves the service on a TCP port. Each connection carries one request and has a thread of its
-// own. When there are too many, one that has kept the server waiting, for a request or for its
-// answer to be read, is dropped, so that idle peers and those that do not read cannot keep others
-// out; one that is being served never is.
+// own. One whose request has arrived whole is answered; it may be dropped only while its answer
+// waits for its peer to read it. Past its share of the connections, a peer's own oldest connection
+// that may be dropped goes, so that one peer cannot take every place. Past the cap, the oldest of
+// all whose request has not arrived whole goes, or else one whose answer has waited a while, so
+// that idle and slow peers and those that do not read cannot keep others out.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <list>
 #include <memory>
@@ -25,6 +28,8 @@ struct ListenOptions {
   std::string certificateFile{};
   std::string keyFile{};
   size_t maxConnections = 512;
+  // The most that one peer may hold: an eighth of them, at least one.
+  size_t peerShare() const { return std::max<size_t>(1, maxConnections / 8); }
 };
 
 class HttpServer {
@@ -37,17 +42,15 @@ class HttpServer {
   std::string url() const;
 
  private:
-  struct Open {
-    ConnectionState state;
-    bool dropped = false;
-  };
-  using Connections = std::list<Open>;
+  // In the order that they opened.
+  using Connections = std::list<ConnectionState>;
 
   void acceptConnections();
   void admit(int socket, std::string peer);
-  // The idle or stalled one that has waited longest on its peer, to be dropped for room; none while
-  // all are being served.
-  Open* longestWaiting();
+  // Drops the oldest of `peer`'s connections (of all when it is null) whose request has not arrived
+  // whole or whose answer has stalled; false if there is none.
+  bool dropOldest(const std::string* peer);
+  size_t heldBy(const std::string& peer) const;
   void serve(Connections::iterator connection);
 
   ListenOptions options_;
