@@ -145,9 +145,11 @@ void HttpServer::admit(int socket, std::string peer) {
   entry->socket = socket;
   entry->peer = std::move(peer);
   entry->opened = ConnectionState::Clock::now();
+  lock.unlock();  // Its thread starts, and others end, meanwhile.
   try {
     std::thread([this, entry] { serve(entry); }).detach();
   } catch (const std::system_error&) {
+    lock.lock();
     ::close(socket);
     open_.erase(entry);
   }

@@ -1,6 +1,4 @@
 // vigil-cloud: the game's account and database service over HTTP, for several devices and players.
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <csignal>
@@ -15,9 +13,6 @@ namespace {
 using namespace vigil::cloud;
 
 constexpr int kBadUsage = 2;
-// Blocks as large as an answer that a peer may leave unread come from the system and go back to it
-// once freed; left to itself, the allocator would keep them after the first few.
-constexpr int kLargeBlockBytes = 128 * 1024;
 
 void readAddress(const std::string& address, ListenOptions& options) {
   const size_t colon = address.rfind(':');
@@ -54,7 +49,6 @@ int fail(const std::exception& error, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   std::string directory;
   std::string address = "127.0.0.1:8470";
   std::string version;
