@@ -110,6 +110,9 @@ ssize_t Connection::write(const char* bytes, size_t count) {
 
 void Connection::finish() {
   if (abandoned_) return reset();
+  if (!state_.move(ConnectionState::kAnswering, ConnectionState::kAnswered)) {
+    state_.move(ConnectionState::kReceiving, ConnectionState::kAnswered);  // A refusal of what it sent.
+  }
   if (tls_) SSL_shutdown(tls_.get());
   tls_.reset();
   ::shutdown(state_.socket, SHUT_WR);

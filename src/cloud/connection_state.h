@@ -17,6 +17,7 @@ struct ConnectionState {
     kReceiving,      // Its request has not arrived whole.
     kAnswering,      // Its request is being answered.
     kWaitingOnPeer,  // Its request is being answered, and the answer waits for the peer to read it.
+    kAnswered,       // All of the answer has been sent, and it waits only for the peer to close.
     kDropped,        // The server gave it up, and its thread will not answer.
   };
 
@@ -25,11 +26,13 @@ struct ConnectionState {
   // request was given up before it began to be answered.
   bool move(Phase from, Phase to) { return phase.compare_exchange_strong(from, to); }
 
-  // Gives it up if it has not begun to be answered, or if its answer has waited on the peer since
-  // `waitedSince` or longer, and then cuts it off, which wakes its thread. Whether it did so.
-  bool drop(Clock::time_point waitedSince) {
+  // Gives it up if it has been answered, or if it has kept the server waiting since `since` or
+  // longer: for its request, since it opened, or for its peer to read the answer. Then cuts it off,
+  // which wakes its thread. Whether it did so.
+  bool drop(Clock::time_point since) {
     Phase seen = phase.load();
-    const bool idle = seen == kReceiving || (seen == kWaitingOnPeer && waitingSince.load() <= waitedSince);
+    const bool idle = seen == kAnswered || (seen == kReceiving && opened <= since) ||
+                      (seen == kWaitingOnPeer && waitingSince.load() <= since);
     if (!idle || !phase.compare_exchange_strong(seen, kDropped)) return false;
     ::shutdown(socket, SHUT_RDWR);
     return true;

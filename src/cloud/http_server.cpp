@@ -21,9 +21,10 @@ constexpr std::chrono::milliseconds kRetryPause(10);
 // it, and keep it after the connection is closed. With less, such an answer stalls in its thread,
 // which gives up on it.
 constexpr int kSendBufferBytes = 128 * 1024;
-// An answer that has waited this long on its peer has stalled. One that a slow but steady peer reads
-// waits for less. Until then it is left alone, which also keeps a peer that asks and never reads
-// from having answers made faster than they stall.
+// One that has kept the server waiting this long, for its request since it opened or for its answer
+// to be read, may be dropped for room. A request on its way, or an answer that a slow but steady
+// peer reads, keeps it waiting for less. Until then it is left alone, which also keeps a peer that
+// asks and never reads from having answers made faster than they stall.
 constexpr std::chrono::milliseconds kIdleTime(500);
 
 void set(int socket, int level, int option, int value) { ::setsockopt(socket, level, option, &value, sizeof value); }
@@ -156,9 +157,9 @@ void HttpServer::admit(int socket, std::string peer) {
 }
 
 bool HttpServer::dropOldest(const std::string* peer) {
-  const auto waitedSince = ConnectionState::Clock::now() - kIdleTime;
+  const auto since = ConnectionState::Clock::now() - kIdleTime;
   for (ConnectionState& connection : open_) {
-    if ((!peer || connection.peer == *peer) && connection.drop(waitedSince)) {
+    if ((!peer || connection.peer == *peer) && connection.drop(since)) {
       ++dropping_;
       return true;
     }

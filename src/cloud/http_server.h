@@ -1,9 +1,10 @@
 // Serves the service on a TCP port. Each connection carries one request and has a thread of its
-// own. One whose request has arrived whole is answered; it may be dropped only while its answer
-// waits for its peer to read it. Past its share of the connections, a peer's own oldest connection
-// that may be dropped goes, so that one peer cannot take every place. Past the cap, the oldest of
-// all whose request has not arrived whole goes, or else one whose answer has waited a while, so
-// that idle and slow peers and those that do not read cannot keep others out.
+// own. One that has kept the server waiting a while, for its request since it opened or for its
+// answer to be read, may be dropped for room; one whose request has arrived whole is answered, and
+// may be dropped only while its answer waits on its peer. Past its share of the connections, a peer
+// makes room among its own, so that one peer cannot take every place. Past the cap, the oldest that
+// may be dropped goes, so that idle and slow peers and those that do not read cannot keep others
+// out.
 #pragma once
 
 #include <algorithm>
@@ -47,8 +48,8 @@ class HttpServer {
 
   void acceptConnections();
   void admit(int socket, std::string peer);
-  // Drops the oldest of `peer`'s connections (of all when it is null) whose request has not arrived
-  // whole or whose answer has stalled; false if there is none.
+  // Drops the oldest of `peer`'s connections (of all when it is null) that has kept the server
+  // waiting long enough; false if there is none.
   bool dropOldest(const std::string* peer);
   size_t heldBy(const std::string& peer) const;
   void serve(Connections::iterator connection);

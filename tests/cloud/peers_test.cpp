@@ -3,6 +3,7 @@
 
 #include <list>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/cloud_process.h"
 #include "support/raw_peer.h"
@@ -175,7 +176,13 @@ TEST(CloudPeers, APeerPastItsShareLosesItsOwnOldestConnection) {
   RawPeer other(server.port(), begun, 3);
   std::list<RawPeer> own;
   for (int i = 0; i < 512 / 8; ++i) own.emplace_back(server.port(), begun, 4);
-  EXPECT_EQ(RawPeer(server.port(), begun + "\r\n", 4).answer().substr(0, 12), "HTTP/1.1 200");
+  // Turned away until the oldest has kept the server waiting for a while.
+  std::string answer;
+  for (int attempt = 0; attempt < 40 && answer.empty(); ++attempt) {
+    answer = RawPeer(server.port(), begun + "\r\n", 4).answer();
+    if (answer.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200");
 
   const auto finish = [](RawPeer& peer) {
     peer.send("\r\n");
