@@ -138,9 +138,11 @@ void HttpServer::admit(int socket, std::string peer) {
     ::close(socket);
     return;
   }
-  // While all are being answered, newcomers wait in the listener's queue.
+  // The one dropped is given time to end, so that connections on their way out do not pile up. While
+  // none may be dropped, newcomers wait in the listener's queue.
   while (open_.size() - dropping_ >= options_.maxConnections) {
-    if (!dropOldest(nullptr)) closed_.wait_for(lock, kRetryPause);
+    dropOldest(nullptr);
+    closed_.wait_for(lock, kRetryPause);
   }
   const auto entry = open_.emplace(open_.end());
   entry->socket = socket;
