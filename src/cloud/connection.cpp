@@ -7,15 +7,27 @@
 namespace vigil::cloud {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// A request arrives whole soon after its connection opens, so that one sent a byte at a time holds
+// its place only briefly: its headers within a few seconds, and its body at a least rate.
+constexpr std::chrono::seconds kHeaderTime(5);
+constexpr size_t kLeastBodyRate = 8 * 1024;  // Bytes a second, once the first few seconds are over.
+// For a request and its answer.
 constexpr std::chrono::seconds kRequestTime(20);
 // The game gives up on an answer after 5 s of silence, so one that has not moved for as long has nobody waiting.
 constexpr std::chrono::seconds kStallTime(5);
 constexpr std::chrono::seconds kFinishTime(1);
 constexpr size_t kMaxRequestBytes = kMaxBodyBytes + 64 * 1024;
 
+// The time that `bytes` of a body earn at the least rate.
+Clock::duration bodyTime(size_t bytes) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) * bytes / kLeastBodyRate;
+}
+
 }  // namespace
 
-Connection::Connection(ConnectionState& state, SSL_CTX* tls) : state_(state), deadline_(Clock::now() + kRequestTime) {
+Connection::Connection(ConnectionState& state, SSL_CTX* tls) : state_(state), deadline_(state.opened + kHeaderTime) {
   if (!tls) return;
   tls_.reset(SSL_new(tls));
   if (!tls_ || SSL_set_fd(tls_.get(), state.socket) != 1) throw std::runtime_error("cannot start TLS");
@@ -25,6 +37,17 @@ Connection::Connection(ConnectionState& state, SSL_CTX* tls) : state_(state), de
 void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
   ip = state_.peer;
   port = 0;
+}
+
+void Connection::headersRead() {
+  readingBody_ = true;
+  deadline_ = std::min(state_.opened + kRequestTime, Clock::now() + kHeaderTime);
+}
+
+bool Connection::requestRead() {
+  readingBody_ = false;
+  deadline_ = state_.opened + kRequestTime;
+  return state_.move(ConnectionState::kReceiving, ConnectionState::kAnswering);
 }
 
 bool Connection::waitToRetry(ssize_t result, short event, Clock::time_point limit) {
@@ -38,11 +61,15 @@ bool Connection::waitToRetry(ssize_t result, short event, Clock::time_point limi
   const Clock::time_point now = Clock::now();
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - now).count();
   if (left <= 0) return false;
+  // While it answers, the server may give it up for waiting on its peer, but only while it waits.
+  const bool answering = state_.phase == ConnectionState::kAnswering;
+  if (answering) {
+    state_.waitingSince = now;
+    if (!state_.move(ConnectionState::kAnswering, ConnectionState::kWaitingOnPeer)) return false;
+  }
   pollfd watched{state_.socket, event, 0};
-  state_.waitingSince = std::max<int64_t>(1, now.time_since_epoch().count());
   const bool ready = ::poll(&watched, 1, static_cast<int>(left)) > 0;
-  state_.waitingSince = 0;
-  return ready;
+  return (!answering || state_.move(ConnectionState::kWaitingOnPeer, ConnectionState::kAnswering)) && ready;
 }
 
 ssize_t Connection::receive() {
@@ -60,6 +87,7 @@ ssize_t Connection::read(char* bytes, size_t count) {
     if (received < 0) return -1;
     unread_ = {buffer_.data(), static_cast<size_t>(received)};
     receivedBytes_ += unread_.size();
+    if (readingBody_) deadline_ = std::min(state_.opened + kRequestTime, deadline_ + bodyTime(unread_.size()));
   }
   const size_t copied = unread_.copy(bytes, count);
   unread_.remove_prefix(copied);
@@ -82,6 +110,9 @@ ssize_t Connection::write(const char* bytes, size_t count) {
 
 void Connection::finish() {
   if (abandoned_) return reset();
+  if (!state_.move(ConnectionState::kAnswering, ConnectionState::kAnswered)) {
+    state_.move(ConnectionState::kReceiving, ConnectionState::kAnswered);  // A refusal of what it sent.
+  }
   if (tls_) SSL_shutdown(tls_.get());
   tls_.reset();
   ::shutdown(state_.socket, SHUT_WR);

@@ -1,6 +1,6 @@
 // One accepted socket, plain or with TLS, as a stream with a budget: however slowly or endlessly the
 // peer sends, it gets only so many seconds and so many bytes, and an answer that it stops reading
-// is given up.
+// is given up. It keeps the phase that the server sees up to date.
 #pragma once
 
 #include <httplib.h>
@@ -9,10 +9,11 @@
 #include <chrono>
 
 #include "cloud/connection_state.h"
+#include "cloud/http_gateway.h"
 
 namespace vigil::cloud {
 
-class Connection final : public httplib::Stream {
+class Connection final : public httplib::Stream, public RequestProgress {
  public:
   // The socket must be non-blocking and stays the caller's to close. `tls` is null for plain HTTP.
   Connection(ConnectionState& state, SSL_CTX* tls);
@@ -29,6 +30,9 @@ class Connection final : public httplib::Stream {
   void get_local_ip_and_port(std::string&, int& port) const override { port = 0; }
   socket_t socket() const override { return state_.socket; }
 
+  void headersRead() override;
+  bool requestRead() override;
+
  private:
   using Clock = std::chrono::steady_clock;
 
@@ -42,6 +46,7 @@ class Connection final : public httplib::Stream {
   std::unique_ptr<SSL, decltype(&SSL_free)> tls_{nullptr, SSL_free};
   Clock::time_point deadline_;
   bool abandoned_ = false;
+  bool readingBody_ = false;
   size_t receivedBytes_ = 0;
   std::array<char, 16 * 1024> buffer_;
   std::string_view unread_;

@@ -31,6 +31,10 @@ void dropPreferences(httplib::Request& in) {
   in.headers.erase("Accept-Encoding");
 }
 
+// The library's handlers are shared by every connection, and each request is served on one thread
+// from start to end, so the thread tells them whose request it is.
+thread_local RequestProgress* progress = nullptr;
+
 }  // namespace
 
 class HttpGateway::Routes : private httplib::Server {
@@ -49,9 +53,11 @@ class HttpGateway::Routes : private httplib::Server {
     });
   }
 
-  void serve(httplib::Stream& stream) {
+  void serve(httplib::Stream& stream, RequestProgress& owner) {
+    progress = &owner;
     bool closed = false;
     process_request(stream, /*close_connection=*/true, closed, dropPreferences);
+    progress = nullptr;
   }
 
  private:
@@ -64,6 +70,7 @@ class HttpGateway::Routes : private httplib::Server {
     } else if (!carriesBody(in)) {
       send(answer(in, ""), out);
     } else {
+      progress->headersRead();
       return false;
     }
     return true;
@@ -79,6 +86,8 @@ class HttpGateway::Routes : private httplib::Server {
   }
 
   Response answer(const httplib::Request& in, std::string body) {
+    // One that is given up is not answered, so it must change nothing.
+    if (!progress->requestRead()) return {kNoAnswer};
     const std::string authorization = in.get_header_value("Authorization");
     const std::string token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "";
     // The peer is the socket's, never a header's: anyone could send one.
@@ -95,6 +104,11 @@ HttpGateway::HttpGateway(Service& service) : routes_(std::make_unique<Routes>(se
 
 HttpGateway::~HttpGateway() = default;
 
-void HttpGateway::serve(httplib::Stream& stream) { routes_->serve(stream); }
+void HttpGateway::serve(httplib::Stream& stream, RequestProgress& progress) { routes_->serve(stream, progress); }
+
+void HttpGateway::serve(httplib::Stream& stream) {
+  RequestProgress progress;
+  serve(stream, progress);
+}
 
 }  // namespace vigil::cloud

@@ -13,14 +13,18 @@
 namespace vigil::cloud {
 namespace {
 
-constexpr int kBacklog = 1024;
+// Room for a burst from one peer, so that another's connection is not turned away, to be tried again
+// only a second later.
+constexpr int kBacklog = 4096;
 constexpr std::chrono::milliseconds kRetryPause(10);
 // Left to itself, the kernel would take a whole answer of a megabyte from a peer that never reads
 // it, and keep it after the connection is closed. With less, such an answer stalls in its thread,
 // which gives up on it.
 constexpr int kSendBufferBytes = 128 * 1024;
-// One that has waited this long on its peer is idle or stalled. A peer that is slow but steady, or
-// that has a request on its way, keeps the server waiting for less.
+// One that has kept the server waiting this long, for its request since it opened or for its answer
+// to be read, may be dropped for room. A request on its way, or an answer that a slow but steady
+// peer reads, keeps it waiting for less. Until then it is left alone, which also keeps a peer that
+// asks and never reads from having answers made faster than they stall.
 constexpr std::chrono::milliseconds kIdleTime(500);
 
 void set(int socket, int level, int option, int value) { ::setsockopt(socket, level, option, &value, sizeof value); }
@@ -93,7 +97,7 @@ HttpServer::~HttpServer() {
 
   // Requests that have arrived whole are still answered.
   std::unique_lock lock(mutex_);
-  for (const Open& connection : open_) ::shutdown(connection.state.socket, SHUT_RD);
+  for (const ConnectionState& connection : open_) ::shutdown(connection.socket, SHUT_RD);
   closed_.wait(lock, [&] { return open_.empty(); });
 }
 
@@ -129,51 +133,60 @@ void HttpServer::admit(int socket, std::string peer) {
   set(socket, IPPROTO_TCP, TCP_NODELAY, 1);
   set(socket, SOL_SOCKET, SO_SNDBUF, kSendBufferBytes);
   std::unique_lock lock(mutex_);
-  // One that is being served is never dropped: while all are, newcomers wait in the listener's queue.
+  // A peer that holds its share makes room among its own, at once, or goes without.
+  if (heldBy(peer) >= options_.peerShare() && !dropOldest(&peer)) {
+    ::close(socket);
+    return;
+  }
+  // The one dropped is given time to end, so that connections on their way out do not pile up. While
+  // none may be dropped, newcomers wait in the listener's queue.
   while (open_.size() - dropping_ >= options_.maxConnections) {
-    if (Open* idle = longestWaiting()) {
-      idle->dropped = true;
-      ++dropping_;
-      ::shutdown(idle->state.socket, SHUT_RDWR);
-    }
+    dropOldest(nullptr);
     closed_.wait_for(lock, kRetryPause);
   }
   const auto entry = open_.emplace(open_.end());
-  entry->state.socket = socket;
-  entry->state.peer = std::move(peer);
+  entry->socket = socket;
+  entry->peer = std::move(peer);
+  entry->opened = ConnectionState::Clock::now();
+  lock.unlock();  // Its thread starts, and others end, meanwhile.
   try {
     std::thread([this, entry] { serve(entry); }).detach();
   } catch (const std::system_error&) {
+    lock.lock();
     ::close(socket);
     open_.erase(entry);
   }
 }
 
-HttpServer::Open* HttpServer::longestWaiting() {
-  Open* found = nullptr;
-  int64_t oldest = (std::chrono::steady_clock::now() - kIdleTime).time_since_epoch().count();
-  for (Open& connection : open_) {
-    const int64_t since = connection.state.waitingSince;
-    if (!connection.dropped && since != 0 && since <= oldest) {
-      found = &connection;
-      oldest = since;
+bool HttpServer::dropOldest(const std::string* peer) {
+  const auto since = ConnectionState::Clock::now() - kIdleTime;
+  for (ConnectionState& connection : open_) {
+    if ((!peer || connection.peer == *peer) && connection.drop(since)) {
+      ++dropping_;
+      return true;
     }
   }
-  return found;
+  return false;
+}
+
+size_t HttpServer::heldBy(const std::string& peer) const {
+  return std::ranges::count_if(open_, [&](const ConnectionState& connection) {
+    return connection.peer == peer && connection.phase != ConnectionState::kDropped;
+  });
 }
 
 void HttpServer::serve(Connections::iterator connection) {
   try {
-    Connection stream(connection->state, tls_.get());
-    gateway_.serve(stream);
+    Connection stream(*connection, tls_.get());
+    gateway_.serve(stream, stream);
     stream.finish();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "dropped a connection: %s\n", error.what());
   }
   OPENSSL_thread_stop();  // Now, since nothing waits for the thread's own end.
   const std::lock_guard lock(mutex_);
-  ::close(connection->state.socket);
-  dropping_ -= connection->dropped;
+  ::close(connection->socket);
+  dropping_ -= connection->phase == ConnectionState::kDropped;
   open_.erase(connection);
   closed_.notify_all();
 }

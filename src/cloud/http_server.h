@@ -1,9 +1,13 @@
 // Serves the service on a TCP port. Each connection carries one request and has a thread of its
-// own. When there are too many, one that has kept the server waiting, for a request or for its
-// answer to be read, is dropped, so that idle peers and those that do not read cannot keep others
-// out; one that is being served never is.
+// own. One that has kept the server waiting a while, for its request since it opened or for its
+// answer to be read, may be dropped for room; one whose request has arrived whole is answered, and
+// may be dropped only while its answer waits on its peer. Past its share of the connections, a peer
+// makes room among its own, so that one peer cannot take every place. Past the cap, the oldest that
+// may be dropped goes, so that idle and slow peers and those that do not read cannot keep others
+// out.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <list>
 #include <memory>
@@ -25,6 +29,8 @@ struct ListenOptions {
   std::string certificateFile{};
   std::string keyFile{};
   size_t maxConnections = 512;
+  // The most that one peer may hold: an eighth of them, at least one.
+  size_t peerShare() const { return std::max<size_t>(1, maxConnections / 8); }
 };
 
 class HttpServer {
@@ -37,17 +43,15 @@ class HttpServer {
   std::string url() const;
 
  private:
-  struct Open {
-    ConnectionState state;
-    bool dropped = false;
-  };
-  using Connections = std::list<Open>;
+  // In the order that they opened.
+  using Connections = std::list<ConnectionState>;
 
   void acceptConnections();
   void admit(int socket, std::string peer);
-  // The idle or stalled one that has waited longest on its peer, to be dropped for room; none while
-  // all are being served.
-  Open* longestWaiting();
+  // Drops the oldest of `peer`'s connections (of all when it is null) that has kept the server
+  // waiting long enough; false if there is none.
+  bool dropOldest(const std::string* peer);
+  size_t heldBy(const std::string& peer) const;
   void serve(Connections::iterator connection);
 
   ListenOptions options_;

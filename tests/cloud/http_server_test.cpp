@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <thread>
 
 #include "cloud/service.h"
 #include "cloud/temp_directory.h"
@@ -48,11 +49,45 @@ TEST_F(CloudHttp, MalformedRequestsGetAReason) {
   EXPECT_THAT(ask("GET /db/Version HTTP/1.1\r\nRange: bytes=9999-\r\n\r\n"), EndsWith("\r\nnull"));
 }
 
-TEST_F(CloudHttp, IdleAndSlowPeersDoNotKeepOthersOut) {
-  std::list<RawPeer> idlers;
-  for (int i = 0; i < 40; ++i) idlers.emplace_back(server.port(), i % 2 ? "" : "GET /db/Ver");
+TEST_F(CloudHttp, AtTheCapTheOldestNotYetAnsweredGoesWhateverItSends) {
+  // Each from a peer of its own, and each sends a byte of its headers now and then.
+  std::list<RawPeer> tricklers;
+  for (int host = 3; host < 3 + 8; ++host)
+    tricklers.emplace_back(server.port(), "GET /db/Version HTTP/1.1\r\nX: ", host);
+  std::atomic<bool> answered = false;
+  std::atomic<bool> trickleEnded = false;
+  std::thread trickle([&] {
+    for (int round = 0; round < 40 && !answered; ++round) {
+      for (RawPeer& trickler : tricklers) trickler.send("x");
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    trickleEnded = true;
+  });
   EXPECT_THAT(ask("GET /db/Version HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 200"));
-  EXPECT_EQ(idlers.front().answer(), "") << "the oldest was dropped to make room";
+  EXPECT_FALSE(trickleEnded) << "it had to wait for the trickle to end";
+  answered = true;
+  trickle.join();
+
+  const auto finish = [](RawPeer& trickler) {
+    trickler.send("\r\n\r\n");
+    return trickler.answer();
+  };
+  EXPECT_EQ(finish(tricklers.front()), "") << "the oldest made room";
+  EXPECT_THAT(finish(tricklers.back()), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(CloudHttp, ARequestThatTricklesInIsCutOff) {
+  RawPeer headers(server.port(), "GET /db/Version HTTP/1.1\r\n", 3);
+  RawPeer body(server.port(), "PUT /db/Version HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", 4);
+  // A byte at a time for far longer than the few seconds that a request may take to arrive, and
+  // still less than the time that it has for its answer.
+  for (int round = 0; round < 120 && !(headers.ended() && body.ended()); ++round) {
+    headers.send("x");
+    body.send("1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(headers.ended());
+  EXPECT_TRUE(body.ended());
 }
 
 // Stores a folder of 880 KB for player1; the request that reads it.

@@ -1,7 +1,9 @@
 // A real vigil-cloud on loopback, where other loopback addresses stand for other peers.
 #include <httplib.h>
 
+#include <list>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/cloud_process.h"
 #include "support/raw_peer.h"
@@ -152,10 +154,43 @@ TEST(CloudPeers, AnAnswerThatIsNotReadIsAbandoned) {
   Peer player(server, 3);
   ASSERT_EQ(player.signIn("key", keyBody('a')), 200);
   for (const char* member : {"a", "b"}) ASSERT_EQ(player.put(member, valueOfSize(440'000)), 200);
-  const int port = std::stoi(server.url().substr(server.url().rfind(':') + 1));
-  const RawPeer reader(port, player.getRequest(""), RawPeer::kStalled);
+  const RawPeer reader(server.port(), player.getRequest(""), RawPeer::kStalled);
   EXPECT_TRUE(reader.resetWithin(std::chrono::seconds(30)));
   EXPECT_EQ(player.get("a"), valueOfSize(440'000));
+}
+
+TEST(CloudPeers, ReadersThatDoNotReadPinLittleMemory) {
+  CloudProcess server;
+  Peer player(server, 3);
+  ASSERT_EQ(player.signIn("key", keyBody('a')), 200);
+  for (const char* member : {"a", "b"}) ASSERT_EQ(player.put(member, valueOfSize(440'000)), 200);
+  std::list<RawPeer> readers;
+  for (int i = 0; i < 1000; ++i) readers.emplace_back(server.port(), player.getRequest(""), RawPeer::kStalled);
+  EXPECT_EQ(player.get("a"), valueOfSize(440'000));
+  EXPECT_LT(server.peakResidentBytes(), size_t{256} << 20);
+}
+
+TEST(CloudPeers, APeerPastItsShareLosesItsOwnOldestConnection) {
+  CloudProcess server;
+  const std::string begun = "GET /db/Version HTTP/1.1\r\n";
+  RawPeer other(server.port(), begun, 3);
+  std::list<RawPeer> own;
+  for (int i = 0; i < 512 / 8; ++i) own.emplace_back(server.port(), begun, 4);
+  // Turned away until the oldest has kept the server waiting for a while.
+  std::string answer;
+  for (int attempt = 0; attempt < 40 && answer.empty(); ++attempt) {
+    answer = RawPeer(server.port(), begun + "\r\n", 4).answer();
+    if (answer.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200");
+
+  const auto finish = [](RawPeer& peer) {
+    peer.send("\r\n");
+    return peer.answer().substr(0, 12);
+  };
+  EXPECT_EQ(finish(own.front()), "") << "its oldest made room";
+  EXPECT_EQ(finish(*std::next(own.begin())), "HTTP/1.1 200");
+  EXPECT_EQ(finish(other), "HTTP/1.1 200") << "another peer's older connection stays";
 }
 
 TEST(CloudPeers, APasswordsLengthIsCountedInCharacters) {

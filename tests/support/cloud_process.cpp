@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace vigil {
 
@@ -37,6 +38,20 @@ void CloudProcess::start(const std::string& address) {
   ::close(output[0]);
   if (!line.starts_with("listening on ")) throw std::runtime_error("vigil-cloud did not come up");
   url_ = line.substr(line.rfind(' ') + 1);
+}
+
+int CloudProcess::port() const { return std::stoi(url_.substr(url_.rfind(':') + 1)); }
+
+size_t CloudProcess::peakResidentBytes() const {
+  std::ifstream status("/proc/" + std::to_string(process_) + "/status");
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:") {
+      size_t kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes * 1024;
+    }
+  }
+  return 0;
 }
 
 void CloudProcess::freeze() {

@@ -16,6 +16,9 @@ class CloudProcess {
   ~CloudProcess() { kill(); }
 
   const std::string& url() const { return url_; }
+  int port() const;
+  // The most memory that it has held resident so far.
+  size_t peakResidentBytes() const;
 
   // Keeps it from answering; connections are still accepted and requests pile up.
   void freeze();

@@ -23,8 +23,10 @@ RawPeer::RawPeer(int port, const std::string& bytes, int host) : socket_(::socke
   const sockaddr_in server = loopback(1, port);
   ::bind(socket_, reinterpret_cast<const sockaddr*>(&self), sizeof self);
   EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-  ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  send(bytes);
 }
+
+void RawPeer::send(const std::string& bytes) { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
 RawPeer::~RawPeer() { ::close(socket_); }
 
@@ -34,6 +36,13 @@ std::string RawPeer::answer() {
   char buffer[4096];
   for (ssize_t count; (count = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;) text.append(buffer, count);
   return text;
+}
+
+bool RawPeer::ended() {
+  char buffer[4096];
+  ssize_t count = 0;
+  while ((count = ::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT)) > 0) continue;
+  return count == 0 || errno != EAGAIN;
 }
 
 bool RawPeer::resetWithin(std::chrono::seconds wait) const {

@@ -16,8 +16,11 @@ class RawPeer {
   // A peer from 127.0.0.2 has as small a buffer as the kernel allows, and never reads.
   static constexpr int kStalled = 2;
 
+  void send(const std::string& bytes);
   // All that the server sends, once this peer has finished sending.
   std::string answer();
+  // Whether the server has ended the connection, without waiting for it.
+  bool ended();
   // Whether the server resets the connection within `wait`.
   bool resetWithin(std::chrono::seconds wait) const;
 

@@ -1,6 +1,7 @@
 // vigil-cloud-bench: 64 players at once against a server of its own on loopback, each request on a
 // new connection and every write durable. The second run adds peers that connect and then idle, the
-// third peers that ask for a large value and never read it.
+// third peers that ask for a large value and never read it, each from an address of its own, so that
+// together they hold every place that the server has.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -20,7 +21,8 @@ constexpr int kRequestsPerPlayer = 400;
 constexpr int kIdlePeers = 600;
 constexpr int kStalledPeers = 1500;
 constexpr int kSavedKeys = 1500;
-constexpr size_t kLargeValueBytes = 440'000;  // Two of them for the stalled peers.
+constexpr int kPeersFirstHost = 256 * 256 + 1;  // 127.1.0.1, and one address for each idle or stalled peer.
+constexpr size_t kLargeValueBytes = 440'000;    // Two of them for the stalled peers.
 constexpr const char* kJson = "application/json";
 
 std::string saveDocument(int round) {
@@ -67,12 +69,10 @@ int play(int port, int player) {
   return errors;
 }
 
-// A stalled peer comes from 127.0.0.2, with as small a receive buffer as can be.
+// A stalled peer has as small a receive buffer as can be.
 void makeStalled(int peer) {
   const int small = 1;
   ::setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-  const sockaddr_in self = loopback(2, 0);
-  ::bind(peer, reinterpret_cast<const sockaddr*>(&self), sizeof self);
 }
 
 // A request for the large value that stalled peers ask for.
@@ -100,6 +100,8 @@ int startPeers(int port, int64_t count, const std::string& stalledRequest) {
     for (int64_t i = 0; i < count; ++i) {
       const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
       if (!stalledRequest.empty()) makeStalled(peer);
+      const sockaddr_in self = loopback(kPeersFirstHost + static_cast<int>(i), 0);
+      ::bind(peer, reinterpret_cast<const sockaddr*>(&self), sizeof self);
       if (::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) break;
       const std::string sent = stalledRequest.empty() ? std::string(i % 2 ? "GET /db/" : "") : stalledRequest;
       ::send(peer, sent.data(), sent.size(), MSG_NOSIGNAL);

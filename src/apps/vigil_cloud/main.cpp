@@ -1,4 +1,6 @@
 // vigil-cloud: the game's account and database service over HTTP, for several devices and players.
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <csignal>
@@ -13,6 +15,10 @@ namespace {
 using namespace vigil::cloud;
 
 constexpr int kBadUsage = 2;
+// Each connection has a thread, and the allocator would give many of them a pool of their own, each
+// keeping what it once held. A few pools, which the next answers reuse, keep half as much resident
+// beside peers that ask for large values and never read them.
+constexpr int kMemoryPools = 4;
 
 void readAddress(const std::string& address, ListenOptions& options) {
   const size_t colon = address.rfind(':');
@@ -49,6 +55,7 @@ int fail(const std::exception& error, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ::mallopt(M_ARENA_MAX, kMemoryPools);
   std::string directory;
   std::string address = "127.0.0.1:8470";
   std::string version;
