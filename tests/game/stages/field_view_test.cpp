@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "platform/data.h"
+#include "scenes/kit/display_covers.h"
+#include "scenes/kit/kit.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -69,29 +72,21 @@ TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpA
   }
 }
 
-// On the canvas: what the display covers besides its buttons, the top bar and the tab bar, and with a tab screen open
-// the screen with its purse.
-struct Rect {
-  float x, y, w, h;
-  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-constexpr Rect kTopBarArea{0, 0, 1080, 124}, kTabBarArea{0, 1758, 1080, 162}, kTabScreenArea{0, 830, 1080, 928};
-constexpr Rect kCanvas{0, 0, 1080, 1920};
-
 Rect rectOf(const Data& item) {
   const Data& r = item["rect"];
   return {r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
 }
 
-// Partly in sight and partly under the display; wholly under it, or past the edge, is out of sight.
-bool halfCovered(const Rect& item, const std::vector<Rect>& display) {
+// Partly in sight and partly under the display or past the edge; wholly so is out of sight.
+bool halfCovered(const Rect& item, const Rect& canvas, const std::vector<Rect>& display) {
   constexpr int kSteps = 8;
   bool seen = false, covered = false;
   for (int i = 0; i < kSteps; ++i) {
     for (int j = 0; j < kSteps; ++j) {
-      const float x = item.x + item.w * (i + 0.5f) / kSteps, y = item.y + item.h * (j + 0.5f) / kSteps;
-      if (!kCanvas.contains(x, y)) continue;
-      (std::ranges::any_of(display, [&](const Rect& part) { return part.contains(x, y); }) ? covered : seen) = true;
+      const Vec2 at{item.x + item.w * (i + 0.5f) / kSteps, item.y + item.h * (j + 0.5f) / kSteps};
+      const bool hidden =
+          !canvas.contains(at) || std::ranges::any_of(display, [&](const Rect& part) { return part.contains(at); });
+      (hidden ? covered : seen) = true;
     }
   }
   return seen && covered;
@@ -109,17 +104,19 @@ TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsHalfUnderT
                                         {-3, 7},  {0, 8},   {9, 5.7f}, {9, 0},  {4, 0},  {2, -5},
                                         {-3, -5}, {-9, -3}, {-4, 0},   {0, -8}, {6, -9}, {-2, -12},
                                         {2, -16}, {0, -20}, {0, -6},   {0, -2}, {0, 1},  {0, -1}}};
-  const auto check = [&](const std::string& where, bool tabOpen) {
+  const auto check = [&](const std::string& where) {
     const Data shown = Data::parse(dump(), "dump");
-    std::vector<Rect> display{kTopBarArea, kTabBarArea};
-    if (tabOpen) display.push_back(kTabScreenArea);
+    const DisplayCovers covers = displayCovers(*scene().findWithTag(Kit::kTag)->get<Kit>());
+    const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
+    std::vector<Rect> display = covers.above;
+    display.push_back(covers.foot);
     for (const Data& control : shown["controls"].items())
       if (!portalsAndFolk.contains(control["name"].asString())) display.push_back(rectOf(control));
     for (const auto& [list, key, names] :
          {std::tuple{"controls", "name", &portalsAndFolk}, std::tuple{"labels", "text", &theirNames}}) {
       for (const Data& item : shown[list].items()) {
         const Rect at = rectOf(item);
-        EXPECT_FALSE(names->contains(item[key].asString()) && halfCovered(at, display))
+        EXPECT_FALSE(names->contains(item[key].asString()) && halfCovered(at, canvas, display))
             << item[key].asString() << " at " << at.x << "," << at.y << ", " << where;
       }
     }
@@ -131,10 +128,10 @@ TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsHalfUnderT
     for (int step = 0; step < 120 && !HasFailure(); ++step) {
       hero.MoveTo(goal);
       play("wait 0.05");
-      check(where + ", step " + std::to_string(step), false);
+      check(where + ", step " + std::to_string(step));
     }
     play("tap ItemShopScreenOpen\nwait 1");
-    check(where + ", with the shop open", true);
+    check(where + ", with the shop open");
     play("tap ItemShopScreenOpen\nwait 0.5");
     if (HasFailure()) return;
   }

@@ -15,7 +15,7 @@
 namespace vigil::battlefield {
 namespace {
 
-constexpr Vec2 kCompanionOffset{1.2f, -0.3f};
+constexpr Vec2 kCompanionOffset{2.7f, -0.2f};
 
 Scene& scene() { return UnitManager::instance->scene(); }
 

@@ -7,8 +7,9 @@
 
 namespace vigil::battlefield {
 
-// In front of the crystal.
-inline constexpr Vec2 kHeroHomeSpot{0, -0.96f};
+// Before the crystal, beside the road, so that the speech bubbles of the hero and of the companion, who comes to his
+// other side, leave it in sight.
+inline constexpr Vec2 kHeroHomeSpot{-1.1f, -2};
 inline constexpr float kGatherReach = 2.5f;
 
 Object& hero();

@@ -1,0 +1,39 @@
+#include "scenes/kit/display_covers.h"
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+#include "engine/engine.h"
+#include "game/core/ui/ui_manager.h"
+#include "scenes/kit/kit.h"
+
+namespace vigil {
+
+bool DisplayCovers::clears(const Rect& item) const {
+  return !item.overlaps(foot) && std::ranges::none_of(above, [&](const Rect& part) { return item.overlaps(part); });
+}
+
+DisplayCovers displayCovers(const Kit& kit) {
+  DisplayCovers covers;
+  covers.topBar = kit.layers.bars.object()->find("TopBar")->get<Widget>()->canvasRect();
+  covers.above.push_back(covers.topBar);
+  for (const Box dock : {kit.docks.status, kit.docks.left, kit.docks.right}) {
+    for (Object* item : dock.object()->children()) {
+      if (item->activeInHierarchy()) covers.above.push_back(item->get<Widget>()->canvasRect());
+    }
+    if (covers.middle == 0) covers.middle = covers.above.size();
+  }
+  float top = kit.docks.notices.widget().canvasRect().y;
+  const UIManager& ui = *UIManager::instance;
+  for (size_t tab = 0; tab < ui.Screen.size(); ++tab) {
+    if (ui.Screenis[tab]) top = std::min(top, ui.Screen[tab]->get<Widget>()->canvasRect().y);
+  }
+  // The purse rides on an open tab screen's upper edge.
+  if (ui.screenOpen && ui.mithrilIcon->activeInHierarchy())
+    top = std::min(top, ui.mithrilIcon->get<Widget>()->canvasRect().y);
+  const Vec2 canvas = kit.scene().engine().canvasSize();
+  covers.foot = {0, top, canvas.x, canvas.y - top};
+  return covers;
+}
+
+}  // namespace vigil
