@@ -1,17 +1,11 @@
 #include "scenes/kit/display_covers.h"
 
-#include <algorithm>
-
 #include "engine/core/scene.h"
 #include "engine/engine.h"
 #include "game/core/ui/ui_manager.h"
 #include "scenes/kit/kit.h"
 
 namespace vigil {
-
-bool DisplayCovers::clears(const Rect& item) const {
-  return !item.overlaps(foot) && std::ranges::none_of(above, [&](const Rect& part) { return item.overlaps(part); });
-}
 
 DisplayCovers displayCovers(const Kit& kit) {
   DisplayCovers covers;
@@ -23,16 +17,18 @@ DisplayCovers displayCovers(const Kit& kit) {
     }
     if (covers.middle == 0) covers.middle = covers.above.size();
   }
-  float top = kit.docks.notices.widget().canvasRect().y;
+  float across = kit.layers.bars.object()->find("TabBar")->get<Widget>()->canvasRect().y;
   const UIManager& ui = *UIManager::instance;
   for (size_t tab = 0; tab < ui.Screen.size(); ++tab) {
-    if (ui.Screenis[tab]) top = std::min(top, ui.Screen[tab]->get<Widget>()->canvasRect().y);
+    if (ui.Screenis[tab]) across = std::min(across, ui.Screen[tab]->get<Widget>()->canvasRect().y);
   }
   // The purse rides on an open tab screen's upper edge.
   if (ui.screenOpen && ui.mithrilIcon->activeInHierarchy())
-    top = std::min(top, ui.mithrilIcon->get<Widget>()->canvasRect().y);
+    across = std::min(across, ui.mithrilIcon->get<Widget>()->canvasRect().y);
+  const float top = std::min(across, kit.docks.notices.widget().canvasRect().y);
   const Vec2 canvas = kit.scene().engine().canvasSize();
   covers.foot = {0, top, canvas.x, canvas.y - top};
+  covers.bottom = {0, across, canvas.x, canvas.y - across};
   return covers;
 }
 

@@ -17,9 +17,8 @@ struct DisplayCovers {
   size_t middle = 0;
   // Across the whole canvas, from the top of the field's controls, or of an open tab screen, to the bottom edge.
   Rect foot;
-
-  // Wholly clear of all of it.
-  bool clears(const Rect& item) const;
+  // Of that, what covers all of it across: the tab bar, or the open tab screen with it.
+  Rect bottom;
 };
 
 DisplayCovers displayCovers(const Kit& kit);

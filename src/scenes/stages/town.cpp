@@ -188,25 +188,41 @@ class KeepsPartyOff {
     if (!town_.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return spot;
     if (zones_.empty()) measure();
     for (const Rect& zone : zones_) {
-      if (zone.contains(spot)) spot = nearestOutside(zone, spot);
+      if (zone.contains(spot)) return nearestOutside(zone, spot);
     }
     return spot;
   }
 
  private:
-  // In units: half an ally's width and its height.
-  static constexpr float kHalfWidth = 0.5f, kHeight = 1.2f, kMargin = 0.05f;
+  // In units: half an ally's width and its height; and how far out of the room it is sent, farther than it stops short.
+  static constexpr float kHalfWidth = 0.5f, kHeight = 1.2f, kMargin = 0.3f;
 
-  // On the field, with y upwards: from the foot of the room to its top.
+  // On the field, with y upwards: from the foot of the room to its top. Rooms that overlap make one, so that a spot
+  // moved out of one is out of all.
   void measure() {
     const Camera& camera = town_.scene().camera();
     for (Widget* item : square_) {
       const Rect at = item->canvasRect();
-      const Vec2 topLeft = camera.canvasToWorld(at.corner()),
-                 bottomRight = camera.canvasToWorld(at.corner() + at.size());
-      zones_.push_back({topLeft.x - kHalfWidth, bottomRight.y - kHeight, bottomRight.x - topLeft.x + 2 * kHalfWidth,
-                        topLeft.y - bottomRight.y + kHeight});
+      const Vec2 topLeft = camera.canvasToWorld(at.corner());
+      const Vec2 bottomRight = camera.canvasToWorld(at.corner() + at.size());
+      Rect zone{topLeft.x - kHalfWidth, bottomRight.y - kHeight, bottomRight.x - topLeft.x + 2 * kHalfWidth,
+                topLeft.y - bottomRight.y + kHeight};
+      for (auto other = zones_.begin(); other != zones_.end();) {
+        if (!other->overlaps(zone)) {
+          ++other;
+          continue;
+        }
+        zone = bounds(zone, *other);
+        zones_.erase(other);
+        other = zones_.begin();
+      }
+      zones_.push_back(zone);
     }
+  }
+
+  static Rect bounds(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x), foot = std::min(a.y, b.y);
+    return {left, foot, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - foot};
   }
 
   static Vec2 nearestOutside(const Rect& zone, Vec2 spot) {

@@ -24,9 +24,11 @@ namespace {
 
 constexpr float kNowhere = std::numeric_limits<float>::infinity();
 // On the canvas: the room kept, where the square leaves it, above the field's controls for a message of two lines.
-constexpr float kMessageRoom = 160;
+constexpr float kMessageRoom = 172;
 // On the canvas: by how much a view nearer the square must have the hero in sight to take over.
 constexpr float kMargin = 60;
+// In units: how far past a side edge a view that stands aside puts the thing that it leaves out.
+constexpr float kBeyondEdge = 0.05f;
 // On the canvas, half the width of the hero or the companion.
 constexpr float kFigureHalfWidth = 50;
 // In units past the square's side: where the hero leaves it to the west or the east, and where he is back on it.
@@ -52,10 +54,14 @@ struct TownView::Frame {
   std::vector<std::vector<Rect>> rows;  // on the canvas, from north to south; a row's things overlap in height
   std::vector<Rect> party;              // the hero and the companion, from their feet to their bars
 
-  // Clear of the display, or of its top bar and status plates only, and above `footTop`, with the view over the middle
-  // of the square.
-  void keepClear(Shifts& shifts, Rect item, float footTop, bool besideColumns = false) const {
-    item.x += mount.x * zoom;
+  // On the canvas with the view across at `viewX`.
+  Rect seenFrom(Rect item, float viewX) const {
+    item.x += (mount.x - viewX) * zoom;
+    return item;
+  }
+
+  // Clear of the display, or of its top bar and status plates only, and above `footTop`. `item` is as seen.
+  void keepClear(Shifts& shifts, const Rect& item, float footTop, bool besideColumns = false) const {
     const size_t parts = besideColumns ? covers.middle : covers.above.size();
     for (size_t i = 0; i < parts; ++i) {
       const Rect& part = covers.above[i];
@@ -64,16 +70,21 @@ struct TownView::Frame {
     shifts.hi = std::min(shifts.hi, footTop - item.bottom());
   }
 
-  // Rows [first, last] clear of the display and above `footTop`, those north of them wholly past the top bar, those
-  // south of them wholly under the foot.
-  Shifts band(int first, int last, float footTop) const {
+  // With the view across at `viewX`: rows [first, last] clear of the display and above `footTop`, those north of them
+  // wholly past the top bar, those south of them wholly under the tab bar or an open tab screen. What lies wholly past
+  // a side edge is out of sight; a thing of the band that a side edge cuts leaves no room at all.
+  Shifts band(int first, int last, float footTop, float viewX = 0) const {
     Shifts shifts;
+    const float width = 2 * halfView.x * zoom;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-      for (const Rect& item : rows[row]) {
+      for (const Rect& seen : rows[row]) {
+        const Rect item = seenFrom(seen, viewX);
+        if (item.right() <= 0 || item.x >= width) continue;
+        if (row >= first && row <= last && (item.x < 0 || item.right() > width)) return {kNowhere, -kNowhere};
         if (row < first) {
           shifts.hi = std::min(shifts.hi, covers.topBar.bottom() - item.bottom());
         } else if (row > last) {
-          shifts.lo = std::max(shifts.lo, covers.foot.y - item.y);
+          shifts.lo = std::max(shifts.lo, covers.bottom.y - item.y);
         } else {
           keepClear(shifts, item, footTop);
         }
@@ -85,14 +96,18 @@ struct TownView::Frame {
   // The view's height for a band, as near as it allows to one that has the hero in the middle of the open ground, and
   // whether the hero is in sight in it, with `margin` to spare. Where the band leaves room, the companion is clear of
   // the display too, and above that room is kept for a message over the foot.
-  std::optional<std::pair<float, bool>> heightFor(int first, int last, float margin) const {
+  std::optional<std::pair<float, bool>> heightFor(int first, int last, float margin, float viewX = 0) const {
     const float foot = covers.foot.y;
     constexpr std::array<std::pair<int, bool>, 6> kWishes{
         {{2, true}, {2, false}, {1, true}, {1, false}, {0, true}, {0, false}}};
     for (const auto& [figures, room] : kWishes) {
-      Shifts shifts = band(first, last, room ? foot - kMessageRoom : foot);
+      Shifts shifts = band(first, last, room ? foot - kMessageRoom : foot, viewX);
       // The square's edges lie beside the side buttons: there the hero and the companion may stand behind them.
-      for (int figure = 0; figure < figures; ++figure) keepClear(shifts, party[figure].grown(0, margin), foot, true);
+      for (int figure = 0; figure < figures; ++figure) {
+        const Rect seen = seenFrom(party[figure].grown(0, margin), viewX);
+        if (seen.x < 0 || seen.right() > 2 * halfView.x * zoom) shifts.lo = kNowhere;
+        keepClear(shifts, seen, foot, true);
+      }
       if (shifts.lo > shifts.hi) continue;
       const float wanted = (covers.topBar.bottom() + foot) / 2 - heroY;
       return std::pair{mount.y + std::clamp(wanted, shifts.lo, shifts.hi) / zoom, figures > 0};
@@ -175,7 +190,7 @@ TownView::View TownView::viewOf(const Frame& frame, Vec2 hero, int row, float ma
   // To either side the square is wholly past the side edge.
   if (side_ != 0 && row != kSquare - 2 && row != kSquare + 2)
     return {{side_ * std::max(side_ * hero.x, frame.halfWidth + frame.halfView.x), hero.y}, {row, side_}, true};
-  // Far north all of it is under the foot; far south all of it is past the top.
+  // Far north all of it is under the tab bar; far south all of it is past the top.
   const float foot = frame.covers.foot.y;
   const View farNorth{{hero.x, std::max(hero.y, frame.mount.y + frame.band(0, -1, foot).lo / frame.zoom)}, {0}, true};
   const View farSouth{
@@ -196,9 +211,25 @@ TownView::View TownView::viewOf(const Frame& frame, Vec2 hero, int row, float ma
   };
   switch (row) {
     case kSquare - 2: return farNorth;
-    case kSquare - 1:
-      // Just north of the square its top row, with the rest under the foot.
-      return band(0, 0, false).value_or(farNorth);
+    case kSquare - 1: {
+      // Just north of the square its top row, with the rest under the tab bar or past a side edge: the view stands as
+      // near the hero as it can with one of the square's things at an edge, or at none.
+      std::vector<float> across{hero.x};
+      for (const auto& row : frame.rows) {
+        for (const Rect& item : row) {
+          const float left = frame.mount.x + (item.x - frame.halfView.x * frame.zoom) / frame.zoom;
+          across.push_back(left - frame.halfView.x - kBeyondEdge);
+          across.push_back(left + item.w / frame.zoom + frame.halfView.x + kBeyondEdge);
+        }
+      }
+      std::ranges::stable_sort(across, {}, [&](float x) { return std::abs(x - hero.x); });
+      for (const float x : across) {
+        // Following the hero it eases; it cuts to and from a view that stands aside.
+        if (const auto height = frame.heightFor(0, 0, margin, x); height && height->second)
+          return {{x, height->first}, {row, x == hero.x ? 0 : static_cast<int>(std::lround(x * 100))}, true};
+      }
+      return farNorth;
+    }
     case kSquare: {
       // While a tab screen covers the lower half, the half of the square that the hero stands in.
       if (auto whole = band(0, rows - 1, false); whole && !UIManager::instance->screenOpen) return *whole;
