@@ -25,7 +25,7 @@ namespace {
 
 // The fairies outfly everyone else.
 constexpr int kFirstFairy = 80, kLastFairy = 91;
-constexpr Vec2 kHeroStart = battlefield::kHeroHomeSpot, kCompanionStart{1.6f, -2.2f};
+constexpr Vec2 kHeroStart = battlefield::kHeroHomeSpot, kCompanionStart = kHeroStart + battlefield::kCompanionOffset;
 
 void buildFighterPools(Scene& scene) {
   for (int id = 1; id <= kUnitKinds; ++id) {

@@ -15,8 +15,6 @@
 namespace vigil::battlefield {
 namespace {
 
-constexpr Vec2 kCompanionOffset{2.7f, -0.2f};
-
 Scene& scene() { return UnitManager::instance->scene(); }
 
 }  // namespace

@@ -7,9 +7,10 @@
 
 namespace vigil::battlefield {
 
-// Before the crystal, beside the road, so that the speech bubbles of the hero and of the companion, who comes to his
-// other side, leave it in sight.
-inline constexpr Vec2 kHeroHomeSpot{-1.1f, -2};
+// Before the crystal, east of the road, so that the speech bubbles of the hero and of the companion, who comes beside
+// him, leave it in sight, and Bongba's bubble leaves him in sight.
+inline constexpr Vec2 kHeroHomeSpot{1.1f, -2};
+inline constexpr Vec2 kCompanionOffset{1.5f, -0.2f};
 inline constexpr float kGatherReach = 2.5f;
 
 Object& hero();
