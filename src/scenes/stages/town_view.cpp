@@ -94,12 +94,12 @@ struct TownView::Frame {
   }
 
   // The view's height for a band, as near as it allows to one that has the hero in the middle of the open ground, and
-  // whether the hero is in sight in it, with `margin` to spare. Where the band leaves room, the companion is clear of
-  // the display too, and above that room is kept for a message over the foot.
+  // whether the hero is in sight in it, with `margin` to spare. Where the band leaves room, room is kept above the
+  // foot for a message too, and then the companion is clear of the display as well.
   std::optional<std::pair<float, bool>> heightFor(int first, int last, float margin, float viewX = 0) const {
     const float foot = covers.foot.y;
     constexpr std::array<std::pair<int, bool>, 6> kWishes{
-        {{2, true}, {2, false}, {1, true}, {1, false}, {0, true}, {0, false}}};
+        {{2, true}, {1, true}, {2, false}, {1, false}, {0, true}, {0, false}}};
     for (const auto& [figures, room] : kWishes) {
       Shifts shifts = band(first, last, room ? foot - kMessageRoom : foot, viewX);
       // The square's edges lie beside the side buttons: there the hero and the companion may stand behind them.
