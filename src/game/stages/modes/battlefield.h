@@ -9,8 +9,8 @@ namespace vigil::battlefield {
 
 // Before the crystal, east of the road, so that the speech bubbles of the hero and of the companion, who comes beside
 // him, leave it in sight, and Bongba's bubble leaves him in sight.
-inline constexpr Vec2 kHeroHomeSpot{1.1f, -2};
-inline constexpr Vec2 kCompanionOffset{1.5f, -0.2f};
+inline constexpr Vec2 kHeroHomeSpot{1.1f, -1.8f};
+inline constexpr Vec2 kCompanionOffset{1.2f, 0.3f};
 inline constexpr float kGatherReach = 2.5f;
 
 Object& hero();
