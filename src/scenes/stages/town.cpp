@@ -194,19 +194,21 @@ class KeepsPartyOff {
   }
 
  private:
-  // In units: half an ally's width and its height; and how far out of the room it is sent, farther than it stops short.
-  static constexpr float kHalfWidth = 0.5f, kHeight = 1.2f, kMargin = 0.3f;
+  // In units: half an ally's width and its height; the room's margin, wider than an ally stops short of its spot; and
+  // how far past it a spot is sent.
+  static constexpr float kHalfWidth = 0.5f, kHeight = 1.2f, kMargin = 0.3f, kPast = 0.01f;
 
-  // On the field, with y upwards: from the foot of the room to its top. Rooms that overlap make one, so that a spot
-  // moved out of one is out of all.
+  // On the field, with y upwards: from the foot of the room, with its margin, to its top. Rooms that overlap make one,
+  // so that a spot moved out of one is out of all.
   void measure() {
     const Camera& camera = town_.scene().camera();
     for (Widget* item : square_) {
       const Rect at = item->canvasRect();
       const Vec2 topLeft = camera.canvasToWorld(at.corner());
       const Vec2 bottomRight = camera.canvasToWorld(at.corner() + at.size());
-      Rect zone{topLeft.x - kHalfWidth, bottomRight.y - kHeight, bottomRight.x - topLeft.x + 2 * kHalfWidth,
-                topLeft.y - bottomRight.y + kHeight};
+      Rect zone = Rect{topLeft.x - kHalfWidth, bottomRight.y - kHeight, bottomRight.x - topLeft.x + 2 * kHalfWidth,
+                       topLeft.y - bottomRight.y + kHeight}
+                      .grown(kMargin, kMargin);
       for (auto other = zones_.begin(); other != zones_.end();) {
         if (!other->overlaps(zone)) {
           ++other;
@@ -229,10 +231,10 @@ class KeepsPartyOff {
     const float left = spot.x - zone.x, right = zone.right() - spot.x;
     const float below = spot.y - zone.y, above = zone.bottom() - spot.y;
     const float least = std::min({left, right, below, above});
-    if (least == left) return {zone.x - kMargin, spot.y};
-    if (least == right) return {zone.right() + kMargin, spot.y};
-    if (least == below) return {spot.x, zone.y - kMargin};
-    return {spot.x, zone.bottom() + kMargin};
+    if (least == left) return {zone.x - kPast, spot.y};
+    if (least == right) return {zone.right() + kPast, spot.y};
+    if (least == below) return {spot.x, zone.y - kPast};
+    return {spot.x, zone.bottom() + kPast};
   }
 
   const Object& town_;

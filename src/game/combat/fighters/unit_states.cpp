@@ -9,7 +9,7 @@
 namespace vigil {
 namespace {
 
-constexpr float kArrived = 1, kAtSpot = 0.2f;
+constexpr float kArrived = 1, kAtSpot = 0.02f;
 // How much farther than its party distance an ally may fall behind before it jumps to the hero.
 constexpr float kLeash = 3;
 
