@@ -130,15 +130,23 @@ TownView::Frame TownView::measure(Vec2 hero) const {
     const Vec2 bars = camera.worldToCanvas()(figure->get<PlayerParams>()->HpTurnoff->position());
     frame.party.push_back({feet.x - kFigureHalfWidth, bars.y, 2 * kFigureHalfWidth, feet.y - bars.y});
   }
+  // Where each thing stands on the field is measured once: they do not move.
+  if (placed_.empty()) {
+    for (Widget* item : square_) {
+      const Rect at = item->canvasRect();
+      placed_.emplace_back(camera.canvasToWorld(at.corner()), camera.canvasToWorld(at.corner() + at.size()));
+    }
+  }
   std::vector<std::pair<float, Rect>> items;  // by their height on the field
   // The square's edges are where all of it stands, shown yet or not; the rows are of what is shown.
-  for (Widget* item : square_) {
-    const Rect at = item->canvasRect();
-    const Vec2 topLeft = camera.canvasToWorld(at.corner()), bottomRight = camera.canvasToWorld(at.corner() + at.size());
+  for (size_t i = 0; i < square_.size(); ++i) {
+    const auto [topLeft, bottomRight] = placed_[i];
     frame.top = std::max(frame.top, topLeft.y);
     frame.bottom = std::min(frame.bottom, bottomRight.y);
     frame.halfWidth = std::max({frame.halfWidth, std::abs(topLeft.x), std::abs(bottomRight.x)});
-    if (item->object().activeInHierarchy()) items.emplace_back(topLeft.y, at);
+    if (!square_[i]->object().activeInHierarchy()) continue;
+    const Vec2 corner = camera.worldToCanvas()(topLeft), far = camera.worldToCanvas()(bottomRight);
+    items.emplace_back(topLeft.y, Rect{corner.x, corner.y, far.x - corner.x, far.y - corner.y});
   }
   std::ranges::sort(items, [](const auto& a, const auto& b) { return a.second.y < b.second.y; });
   float rowBottom = -kNowhere;

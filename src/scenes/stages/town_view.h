@@ -41,6 +41,7 @@ class TownView {
   const Object& town_;
   CameraMount& mount_;
   std::vector<Widget*> square_;
+  mutable std::vector<std::pair<Vec2, Vec2>> placed_;  // their top left and bottom right corners on the field
   int row_ = kSquare;
   int side_ = 0;            // -1 or 1 once the hero has left the square to the west or the east
   std::vector<int> shown_;  // the view last taken, to cut whenever another is taken
