@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/object.h"
 
@@ -13,11 +14,14 @@ class CameraMount : public Component {
 
   // Where to look, given where the followed one is. A map may bend it.
   std::function<Vec2(Vec2)> aim = [](Vec2 followed) { return followed; };
+  // Set by the aim to cut to its goal this once, where easing towards it would pass through views that it shuns.
+  bool cut = false;
 
   void afterFrame() override {
     const Vec2 goal = aim(followed_.position());
     const float gap = distance(position(), goal);
-    setPosition(gap > kJump || gap < kRest ? goal : lerp(position(), goal, kShareEachTick));
+    setPosition(std::exchange(cut, false) || gap > kJump || gap < kRest ? goal
+                                                                        : lerp(position(), goal, kShareEachTick));
   }
 
   // Farther than this he has travelled, not walked, and the view cuts.

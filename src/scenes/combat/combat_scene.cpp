@@ -11,6 +11,7 @@
 #include "game/combat/party/summon_manager.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/pools/object_pooler.h"
+#include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/monster_manager.h"
 #include "platform/assets.h"
 #include "scenes/combat/camera_mount.h"
@@ -24,7 +25,7 @@ namespace {
 
 // The fairies outfly everyone else.
 constexpr int kFirstFairy = 80, kLastFairy = 91;
-constexpr Vec2 kHeroStart{0, -2}, kCompanionStart{1.6f, -2.2f};
+constexpr Vec2 kHeroStart = battlefield::kHeroHomeSpot, kCompanionStart = kHeroStart + battlefield::kCompanionOffset;
 
 void buildFighterPools(Scene& scene) {
   for (int id = 1; id <= kUnitKinds; ++id) {

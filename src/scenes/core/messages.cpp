@@ -1,3 +1,8 @@
+#include "engine/core/scene.h"
+#include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "game/combat/fighters/player_fsm.h"
+#include "game/combat/party/unit_manager.h"
 #include "game/core/pools/destroyself.h"
 #include "game/core/pools/object_pooler.h"
 #include "game/core/pools/one_direction.h"
@@ -120,6 +125,28 @@ class StaysClearOfControls : public Component {
   Widget& messages_;
 };
 
+// Amounts rise from the hero's bars, which they cover for a moment, into the room above his head, where neither the
+// square's names nor what is tapped stand, in town as in a fight; never under the top bar nor over the tab bar.
+class RisesOverHero : public Component {
+ public:
+  explicit RisesOverHero(Box amounts) : amounts_(amounts) {}
+
+  void afterFrame() override {
+    const PlayerParams& hero = *UnitManager::instance->hero->playerParams;
+    const float canvas = scene().engine().canvasSize().y;
+    const float bars = scene().camera().worldToCanvas()(hero.HpTurnoff->position()).y;
+    const float line = amounts_.widget().laidOutSize().y;
+    const float y = std::clamp(bars, theme::topBarHeight + kRise, canvas - theme::tabBarHeight - line);
+    amounts_.align(at::top, {0, y});
+  }
+
+ private:
+  // How far an amount rises over its time, on the canvas.
+  static constexpr float kRise = kAmountSeconds / kTick * kAmountDrift * kPixelsPerUnit;
+
+  Box amounts_;
+};
+
 struct MessagePanel {
   Object* panel;
   Label* text;
@@ -144,7 +171,8 @@ Object& makeRisingAmount(Box parent) {
 
 void buildMessages(Kit& kit) {
   CostManager& wallet = *CostManager::instance;
-  const Box amounts = kit.layers.messages.stack().named("diaUpPos").size(kFill, 60).align(at::centre, {0, -300});
+  const Box amounts = kit.layers.messages.stack().named("diaUpPos").size(kFill, 60);
+  amounts.object()->add<RisesOverHero>(amounts);
   wallet.diaUpPos = amounts.object();
   wallet.diaUpScreenObj = &addPool(kit.scene(), [amounts]() -> Object& { return makeRisingAmount(amounts); });
 

@@ -5,6 +5,7 @@
 #include "game/combat/party/unit_manager.h"
 #include "game/growth/hero/dra_ui_receive.h"
 #include "game/growth/hero/main_manager.h"
+#include "game/stages/modes/defence_manager.h"
 #include "scenes/growth/growth_screens.h"
 #include "scenes/kit/stays_in_view.h"
 
@@ -13,12 +14,29 @@ namespace {
 
 // Above the feet: just clear of the hero's bars, and of the companion's mood.
 constexpr float kHeroBubbleHeight = 2, kCompanionBubbleHeight = 1.75f;
+// On the canvas: narrow enough to stand beside the crystal.
+constexpr float kBubbleWidth = 340;
+
+// The hero and the companion mostly stand before the defended crystal, so their bubbles lean away from it.
+class LeansFromCrystal : public Component {
+ public:
+  explicit LeansFromCrystal(StaysInView& bubble) : bubble_(bubble) {}
+
+  void afterFrame() override {
+    if (const Object* crystal = DefenceManager::instance->cur_crystal)
+      bubble_.lean = object().parent()->position().x < crystal->position().x ? -1 : 1;
+  }
+
+ private:
+  StaysInView& bubble_;
+};
 
 DraUIReceive& giveVoice(Object& speaker, float height) {
   DraUIReceive& voice = speaker.add<DraUIReceive>();
   const Box bubble = worldBox(speaker, "draCanvas", {0, height});
   voice.draDialogue = &bubble.bubble();
-  voice.draCanvas = bubble.hidden().object();
+  voice.draCanvas = bubble.hidden().width(kBubbleWidth).object();
+  voice.draCanvas->add<LeansFromCrystal>(*voice.draCanvas->get<StaysInView>());
   // The party's small talk waits for what the townsfolk and the guards have to say.
   voice.draCanvas->get<StaysInView>()->givesWay = true;
   return voice;

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/widgets/widget.h"
+#include "scenes/kit/kit.h"
 #include "scenes/kit/said.h"
 
 namespace vigil {
@@ -34,6 +35,10 @@ bool StaysInView::inTheWay() const {
     if (bubble && (bubble->body_.opacity <= 0 || (bubble->givesWay == givesWay ? !before : !givesWay))) continue;
     if ((bubble ? bubble->body_ : *said->object().get<Widget>()).canvasRect().overlaps(place)) return true;
   }
+  // Nor is anything said on the field while the loading screen hides it.
+  for (const Object* screen : kit_->layers.loading.object()->children()) {
+    if (screen->activeSelf() && screen->get<Widget>()->canvasRect().overlaps(place)) return true;
+  }
   return false;
 }
 
@@ -46,6 +51,7 @@ void StaysInView::afterFrame() {
   object().setLocalPosition({shift, object().localPosition().y});
   tail_.setLocalPosition({-shift, 0});
 
+  if (!kit_) kit_ = scene().findWithTag(Kit::kTag)->get<Kit>();
   const Rect place = body_.canvasRect();
   const bool readable = place.y > kStatusBottom && place.x > 0 && place.right() < kCanvasWidth && !inTheWay();
   body_.opacity = std::clamp(body_.opacity + (readable ? kFadeEachTick : -kFadeEachTick), 0.f, 1.f);

@@ -1,12 +1,13 @@
 // Slides a speech bubble sideways to keep it clear of the side buttons, while its tail stays over the speaker.
 // One that would still be cut off, by the edge or the top bar, fades away, and so does one that would lie under a
-// message or cover a bubble shown before it, until that one is gone.
+// message, the loading screen or a bubble shown before it, until that one is gone.
 #pragma once
 
 #include "engine/core/component.h"
 
 namespace vigil {
 
+class Kit;
 class Widget;
 
 // It sits on the bubble's object, a child of the speaker.
@@ -27,6 +28,7 @@ class StaysInView : public Component {
 
   Widget& body_;
   Object& tail_;
+  const Kit* kit_ = nullptr;
 };
 
 }  // namespace vigil

@@ -25,6 +25,7 @@ namespace {
 constexpr float kTargetRadius = 0.6f;
 constexpr float kPlinthRadius = 0.4f;
 constexpr float kBarWidth = 150;
+constexpr float kCrystalBarDrop = 0.8f;
 constexpr Color kEnemyPortalTint = Color::rgb(0xb078ff);
 
 // Something that stands still and can be hit.
@@ -40,6 +41,9 @@ Object& addTarget(Kit& kit, const char* drawing, Vec2 spot, Color barColor) {
 void addCrystal(Kit& kit, DefenceManager& defence) {
   Object& crystal = addTarget(kit, "field/crystal", defence.df_crystalSpot, theme::blue);
   crystal.tag = tag::kCrystal;
+  // Its bar lies on its upper half, below the weapons of the townsfolk who stand either side of it.
+  PlayerParams& health = *crystal.get<PlayerParams>();
+  health.HpTurnoff->setLocalPosition(health.HpTurnoff->localPosition() - Vec2{0, kCrystalBarDrop});
   crystal.get<PlayerParams>()->crystal = true;
   crystal.get<Collider>()->stopsRays = false;
   crystal.add<SortingOrder>();

@@ -1,8 +1,7 @@
 // The home map with its townsfolk, its portals and the Guardians' posts.
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "game/combat/fighters/hold_pos.h"
 #include "game/combat/fighters/tags.h"
+#include "game/combat/party/unit_manager.h"
 #include "game/core/presentation/night_set.h"
 #include "game/core/presentation/sorting_order.h"
 #include "game/core/ui/ui_manager.h"
@@ -26,6 +26,7 @@
 #include "scenes/maps/map_painter.h"
 #include "scenes/stages/field_setting.h"
 #include "scenes/stages/stages_screens.h"
+#include "scenes/stages/town_view.h"
 
 namespace vigil {
 namespace {
@@ -164,59 +165,82 @@ void addPosts(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& look
   }
 }
 
-// Which of the town's views is on, kept from frame to frame.
-struct TownView {
-  int row = 2;   // from north to south: far past the square, just past it, on it, down the road, farther down
-  int side = 0;  // -1 or 1 once the hero has left the square to the west or the east
-};
-
-// The square seen whole; or, while a tab screen covers the lower half, seen in the room above it: its northern half
-// with the rest under the screen, or its southern half with the rest past the top edge, whichever holds the hero.
-Vec2 squareView(Vec2 hero, bool tabOpen) {
-  if (!tabOpen) return {0, std::clamp(hero.y, -2.85f, -0.4f)};
-  constexpr float kHalves = 0.5f;
-  return {0, hero.y > kHalves ? std::clamp(hero.y + 2, 2.5f, 5.2f) : std::clamp(hero.y - 1, -5.f, -2.5f)};
-}
-
-// Between fights the view never strays sideways from the square, so that the townsfolk and the portals stay clear of
-// the side buttons, and it cuts from one view to the next, never eases: anywhere between two views a row of portals,
-// townsfolk or their names would stand half under the display. Southwards it looks at the square, then down the road
-// with the square's northern half past the top edge, then farther down with all of it past the edge. To either side
-// it looks at the square, then past it with all of it beyond the side edge. Just north of the square it looks over the
-// top row from the east, with the rest past the bottom and the western edges; far north all of it is past the bottom.
-// West of the road, just past the top row, no view keeps the hero and the square clear at once: the square's holds
-// until he has come far enough north for the far view to show him. Each view also holds with a tab screen open, which
-// widens the view and lowers it by the screen's own offset.
-Vec2 townAim(const Object& town, TownView& view, Vec2 hero) {
-  // Where the hero passes from each row to the next going south, and back going north.
-  constexpr std::array<std::pair<float, float>, 4> kCrossings{{{11, 11.5f}, {6, 6.4f}, {-5.5f, -4.5f}, {-12, -11.2f}}};
-  // Across: where he leaves the square and where he is back on it; and how far the view then stands from it.
-  constexpr float kLeave = 5, kBack = 4.5f, kAside = 9.5f;
-  // The view just north of the square: from where the hero can be shown in it, and how far east it looks at least.
-  constexpr float kStepWest = -2.2f, kStepEast = 3;
-  // West of the road the far view takes over from the square's where the hero passes this height.
-  constexpr float kCornerTop = 7.4f;
-  const DefenceManager& defence = *DefenceManager::instance;
-  if (!town.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return hero;
-  const bool tabOpen = UIManager::instance->screenOpen;
-  while (view.row < 4 && hero.y < kCrossings[view.row].first) ++view.row;
-  while (view.row > 0 && hero.y > kCrossings[view.row - 1].second) --view.row;
-  if (std::abs(hero.x) > kLeave) view.side = hero.x > 0 ? 1 : -1;
-  if (std::abs(hero.x) < kBack) view.side = 0;
-  const Vec2 aside{view.side * std::max(view.side * hero.x, kAside), hero.y};
-  const Vec2 square = squareView(hero, tabOpen);
-  const Vec2 farNorth{hero.x, std::max(hero.y, 15.2f)};
-  switch (view.row) {
-    case 0: return farNorth;
-    case 1:
-      if (view.side < 0) return aside;
-      if (hero.x >= kStepWest) return {std::max(hero.x, kStepEast), std::clamp(hero.y, tabOpen ? 8.2f : 7.2f, 10.4f)};
-      return hero.y > kCornerTop ? farNorth : square;
-    case 2: return view.side != 0 ? aside : square;
-    case 3: return view.side != 0 ? aside : Vec2{0, -7.2f};
-    default: return {hero.x, std::min(hero.y, -15.f)};
+// The tap areas and the names of all that the player taps on the square.
+std::vector<Widget*> squareOf(const Object& home) {
+  std::vector<Widget*> square;
+  for (Object* spot : home.children()) {
+    for (const char* part : {"Touch", "Name"}) {
+      if (Object* found = spot->find(part); found && found->parent() == spot) square.push_back(found->get<Widget>());
+    }
+    if (spot->name == "Lock") square.push_back(spot->get<Widget>());
   }
+  return square;
 }
+
+// Between fights the party stands about off the square's tap areas and names: an ally's feet stay out of the room
+// that its figure would cover them from, below and beside each.
+class KeepsPartyOff {
+ public:
+  KeepsPartyOff(const Object& town, std::vector<Widget*> square) : town_(town), square_(std::move(square)) {}
+
+  Vec2 operator()(Vec2 spot) {
+    const DefenceManager& defence = *DefenceManager::instance;
+    if (!town_.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return spot;
+    if (zones_.empty()) measure();
+    for (const Rect& zone : zones_) {
+      if (zone.contains(spot)) return nearestOutside(zone, spot);
+    }
+    return spot;
+  }
+
+ private:
+  // In units: half an ally's width and its height; the room's margin, wider than an ally stops short of its spot; and
+  // how far past it a spot is sent.
+  static constexpr float kHalfWidth = 0.5f, kHeight = 1.2f, kMargin = 0.3f, kPast = 0.01f;
+
+  // On the field, with y upwards: from the foot of the room, with its margin, to its top. Rooms that overlap make one,
+  // so that a spot moved out of one is out of all.
+  void measure() {
+    const Camera& camera = town_.scene().camera();
+    for (Widget* item : square_) {
+      const Rect at = item->canvasRect();
+      const Vec2 topLeft = camera.canvasToWorld(at.corner());
+      const Vec2 bottomRight = camera.canvasToWorld(at.corner() + at.size());
+      Rect zone = Rect{topLeft.x - kHalfWidth, bottomRight.y - kHeight, bottomRight.x - topLeft.x + 2 * kHalfWidth,
+                       topLeft.y - bottomRight.y + kHeight}
+                      .grown(kMargin, kMargin);
+      for (auto other = zones_.begin(); other != zones_.end();) {
+        if (!other->overlaps(zone)) {
+          ++other;
+          continue;
+        }
+        zone = bounds(zone, *other);
+        zones_.erase(other);
+        other = zones_.begin();
+      }
+      zones_.push_back(zone);
+    }
+  }
+
+  static Rect bounds(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x), foot = std::min(a.y, b.y);
+    return {left, foot, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - foot};
+  }
+
+  static Vec2 nearestOutside(const Rect& zone, Vec2 spot) {
+    const float left = spot.x - zone.x, right = zone.right() - spot.x;
+    const float below = spot.y - zone.y, above = zone.bottom() - spot.y;
+    const float least = std::min({left, right, below, above});
+    if (least == left) return {zone.x - kPast, spot.y};
+    if (least == right) return {zone.right() + kPast, spot.y};
+    if (least == below) return {spot.x, zone.y - kPast};
+    return {spot.x, zone.bottom() + kPast};
+  }
+
+  const Object& town_;
+  std::vector<Widget*> square_;
+  std::vector<Rect> zones_;
+};
 
 }  // namespace
 
@@ -230,8 +254,11 @@ PaintedMap& buildTown(Kit& kit) {
   addCauldron(kit, home, town);
   addPortals(kit, home, town, looks);
   addPosts(kit, home, town, looks);
-  kit.scene().camera().object().parent()->get<CameraMount>()->aim =
-      [&town = home.object(), view = TownView{}](Vec2 hero) mutable { return townAim(town, view, hero); };
+  CameraMount& mount = *kit.scene().camera().object().parent()->get<CameraMount>();
+  mount.aim = [view = TownView(kit, home.object(), mount, squareOf(home.object()))](Vec2 hero) mutable {
+    return view.aim(hero);
+  };
+  UnitManager::instance->restSpot = KeepsPartyOff(home.object(), squareOf(home.object()));
   home.setActive(true);
   return home;
 }

@@ -165,7 +165,7 @@ TEST_F(FieldObjects, AGuardianKeepsItsPostAcrossATripUntilReleased) {
   play("tap HoldONOff\ntap DFButtonSet\nsee \"You cannot begin\"");
   UnitFSM& guardian = *UnitManager::instance->units.at(0)->get<UnitFSM>();
   const Object& post = *defence().cur_dfMaps[0]->get<NPCManager>()->holdPos.back();
-  guardian.setPosition({-2.5f, -2.5f});
+  guardian.setPosition({1.2f, -2.8f});
   play("wait 0.1\ndrag " + pointOf(guardian.object(), 0.3f) + " " + pointOf(post, 0.3f) + "\nwait 0.5");
   ASSERT_TRUE(guardian.holdOn);
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -6,18 +8,106 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/wallet/cost_manager.h"
 #include "platform/data.h"
 #include "playtest/saves.h"
+#include "scenes/kit/display_covers.h"
+#include "scenes/kit/kit.h"
 #include "stages_fixture.h"
 
 namespace vigil {
 namespace {
 
-using FieldView = StagesTest;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+Rect rectOf(const Data& item) {
+  const Data& r = item["rect"];
+  return {r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
+}
+
+// Partly in sight and partly under the display or past the edge; wholly so is out of sight.
+bool halfCovered(const Rect& item, const Rect& canvas, const std::vector<Rect>& display) {
+  constexpr int kSteps = 8;
+  bool seen = false, covered = false;
+  for (int i = 0; i < kSteps; ++i) {
+    for (int j = 0; j < kSteps; ++j) {
+      const Vec2 at{item.x + item.w * (i + 0.5f) / kSteps, item.y + item.h * (j + 0.5f) / kSteps};
+      const bool hidden =
+          !canvas.contains(at) || std::ranges::any_of(display, [&](const Rect& part) { return part.contains(at); });
+      (hidden ? covered : seen) = true;
+    }
+  }
+  return seen && covered;
+}
+
+struct Sighting {
+  bool seen = false, covered = false;
+};
+
+// Whether any of the item is in sight, and whether any of it is under the display; past the canvas's edge is neither.
+Sighting sightOf(const Rect& item, const Rect& canvas, const std::vector<Rect>& display) {
+  constexpr int kSteps = 8;
+  Sighting sighting;
+  for (int i = 0; i < kSteps; ++i) {
+    for (int j = 0; j < kSteps; ++j) {
+      const Vec2 at{item.x + item.w * (i + 0.5f) / kSteps, item.y + item.h * (j + 0.5f) / kSteps};
+      if (!canvas.contains(at)) continue;
+      const bool under = std::ranges::any_of(display, [&](const Rect& part) { return part.contains(at); });
+      (under ? sighting.covered : sighting.seen) = true;
+    }
+  }
+  return sighting;
+}
+
+const std::set<std::string> kPortalsAndFolk{"TimeAttOpen",   "BossLevelOpen",    "MissonScreenOpen", "RedPortalOpen",
+                                            "MixScreenOpen", "GambleScreenOpen", "DFStart"};
+const std::set<std::string> kTheirNames{"Time Attack", "Boss Dungeon",   "Ria", "Roy", "Synthesis",
+                                        "Bongba",      "Crystal Defense"};
+
+class FieldView : public StagesTest {
+ protected:
+  // Each portal and townsman and each of their names that is shown and either half under the display or partly under
+  // one of `messages`, with where it is.
+  std::vector<std::string> covered(const std::vector<Rect>& messages = {}) {
+    const Data shown = Data::parse(dump(), "dump");
+    const DisplayCovers covers = displayCovers(*scene().findWithTag(Kit::kTag)->get<Kit>());
+    const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
+    std::vector<Rect> display = covers.above;
+    display.push_back(covers.bottom);
+    for (const Data& control : shown["controls"].items())
+      if (!kPortalsAndFolk.contains(control["name"].asString())) display.push_back(rectOf(control));
+    std::vector<std::string> found;
+    for (const auto& [list, key, names] :
+         {std::tuple{"controls", "name", &kPortalsAndFolk}, std::tuple{"labels", "text", &kTheirNames}}) {
+      for (const Data& item : shown[list].items()) {
+        const Rect at = rectOf(item);
+        const bool underMessage =
+            std::ranges::any_of(messages, [&](const Rect& message) { return at.overlaps(message); });
+        if (names->contains(item[key].asString()) && (underMessage || halfCovered(at, canvas, display)))
+          found.push_back(item[key].asString() + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+      }
+    }
+    return found;
+  }
+
+  // The message panels and the rising amounts that are shown.
+  static std::vector<Rect> messagesShown() {
+    const CostManager& wallet = *CostManager::instance;
+    std::vector<Rect> shown;
+    for (Object* panel : {wallet.infoScreen, wallet.infoScreen02, wallet.notEnoughGold}) {
+      if (panel->activeInHierarchy()) shown.push_back(panel->get<Widget>()->canvasRect());
+    }
+    for (Object* amount : wallet.diaUpPos->children()) {
+      if (amount->activeInHierarchy()) shown.push_back(amount->get<Widget>()->canvasRect());
+    }
+    return shown;
+  }
+};
 
 // Across, from the middle of the view in units: within the first a portal stands clear of the side buttons, beyond the
 // second it lies past the screen's edge.
@@ -79,84 +169,62 @@ TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpA
   }
 }
 
-// On the canvas: what the display covers besides its buttons, the top bar and the tab bar, and with a tab screen open
-// the screen with its purse.
-struct Rect {
-  float x, y, w, h;
-  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-constexpr Rect kTopBarArea{0, 0, 1080, 124}, kTabBarArea{0, 1758, 1080, 162}, kTabScreenArea{0, 830, 1080, 928};
-constexpr Rect kCanvas{0, 0, 1080, 1920};
-
-Rect rectOf(const Data& item) {
-  const Data& r = item["rect"];
-  return {r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
-}
-
-struct Sighting {
-  bool seen = false, covered = false;
-};
-
-// Whether any of the item is in sight, and whether any of it is under the display.
-Sighting sightOf(const Rect& item, const std::vector<Rect>& display) {
-  constexpr int kSteps = 8;
-  Sighting sighting;
-  for (int i = 0; i < kSteps; ++i) {
-    for (int j = 0; j < kSteps; ++j) {
-      const float x = item.x + item.w * (i + 0.5f) / kSteps, y = item.y + item.h * (j + 0.5f) / kSteps;
-      if (!kCanvas.contains(x, y)) continue;
-      const bool under = std::ranges::any_of(display, [&](const Rect& part) { return part.contains(x, y); });
-      (under ? sighting.covered : sighting.seen) = true;
-    }
-  }
-  return sighting;
-}
-
-// Partly in sight and partly under the display; wholly under it, or past the edge, is out of sight.
-bool halfCovered(const Rect& item, const std::vector<Rect>& display) {
-  const Sighting sighting = sightOf(item, display);
-  return sighting.seen && sighting.covered;
-}
-
 // The hero strolls to each corner of the square, north, to either side, and down the road and back; at every step
 // each portal and townsman and each of their names is either clear of the display or out of sight. Where he stops,
 // the same holds with a tab screen open.
 TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsHalfUnderTheDisplay) {
-  const std::set<std::string> portalsAndFolk{"TimeAttOpen",   "BossLevelOpen",    "MissonScreenOpen", "RedPortalOpen",
-                                             "MixScreenOpen", "GambleScreenOpen", "DFStart"};
-  const std::set<std::string> theirNames{"Time Attack", "Boss Dungeon",   "Ria", "Roy", "Synthesis",
-                                         "Bongba",      "Crystal Defense"};
   constexpr std::array<Vec2, 24> kWalk{{{0, 0},   {-2, 5},  {2, 5},    {0, 9},  {0, 14}, {-3, 9},
                                         {-3, 7},  {0, 8},   {9, 5.7f}, {9, 0},  {4, 0},  {2, -5},
                                         {-3, -5}, {-9, -3}, {-4, 0},   {0, -8}, {6, -9}, {-2, -12},
                                         {2, -16}, {0, -20}, {0, -6},   {0, -2}, {0, 1},  {0, -1}}};
-  const auto check = [&](const std::string& where, bool tabOpen) {
-    const Data shown = Data::parse(dump(), "dump");
-    std::vector<Rect> display{kTopBarArea, kTabBarArea};
-    if (tabOpen) display.push_back(kTabScreenArea);
-    for (const Data& control : shown["controls"].items())
-      if (!portalsAndFolk.contains(control["name"].asString())) display.push_back(rectOf(control));
-    for (const auto& [list, key, names] :
-         {std::tuple{"controls", "name", &portalsAndFolk}, std::tuple{"labels", "text", &theirNames}}) {
-      for (const Data& item : shown[list].items()) {
-        const Rect at = rectOf(item);
-        EXPECT_FALSE(names->contains(item[key].asString()) && halfCovered(at, display))
-            << item[key].asString() << " at " << at.x << "," << at.y << ", " << where;
-      }
-    }
-  };
   boot();
   PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
   for (const Vec2 goal : kWalk) {
     const std::string where = "going to " + std::to_string(goal.x) + "," + std::to_string(goal.y);
-    for (int step = 0; step < 120 && !HasFailure(); ++step) {
+    for (int step = 0; step < 120; ++step) {
       hero.MoveTo(goal);
       play("wait 0.05");
-      check(where + ", step " + std::to_string(step), false);
+      ASSERT_THAT(covered(), IsEmpty()) << where << ", step " << step;
     }
     play("tap ItemShopScreenOpen\nwait 1");
-    check(where + ", with the shop open", true);
+    ASSERT_THAT(covered(), IsEmpty()) << where << ", with the shop open";
     play("tap ItemShopScreenOpen\nwait 0.5");
+  }
+}
+
+// A new player's second morning: the mission bar, the Defend group and AUTO take the foot of the screen, and the first
+// mission's reward brings a message of two lines and an amount at once.
+TEST_F(FieldView, OnANewPlayersSecondMorningTheSquareIsClearOfTheDisplayAndOfTheMessages) {
+  play(
+      "boot\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\nwait 2\n"
+      "tap IntroOpen\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\nuntil MissonReward 180\nwait 1.5\ntap MissonReward");
+  ASSERT_THAT(messagesShown(), SizeIs(2));
+  for (int step = 0; step < 80; ++step) {
+    ASSERT_THAT(covered(messagesShown()), IsEmpty()) << "at step " << step;
+    play("wait 0.05");
+  }
+}
+
+// Between fights a full party stands about off the townsfolk, the portals and the cauldron, and off their names.
+TEST_F(FieldView, AFullPartyStandsAboutOffWhatIsTappedOnTheSquare) {
+  play(saveScript("late") + "boot");
+  for (int look = 0; look < 50; ++look) {
+    play("wait 0.5");
+    const Data shown = Data::parse(dump(), "dump");
+    for (const Data& fighter : shown["fighters"].items()) {
+      if (fighter["kind"].asString() != "Unit" || fighter["state"].asString() != "Idle") continue;
+      // Where its feet are, and a little less than its figure above them.
+      const Vec2 feet = scene().camera().worldToCanvas()({fighter["x"].asFloat(), fighter["y"].asFloat()});
+      const Rect figure{feet.x - 40, feet.y - 100, 80, 100};
+      for (const auto& [list, key, names] :
+           {std::tuple{"controls", "name", &kPortalsAndFolk}, std::tuple{"labels", "text", &kTheirNames}}) {
+        for (const Data& item : shown[list].items()) {
+          EXPECT_FALSE(names->contains(item[key].asString()) && rectOf(item).overlaps(figure))
+              << item[key].asString() << " under unit " << fighter["unit"].asInt() << " at " << fighter["x"].asFloat()
+              << "," << fighter["y"].asFloat() << ", look " << look;
+        }
+      }
+    }
     if (HasFailure()) return;
   }
 }
@@ -179,10 +247,12 @@ TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
   play("tap DfRepeatScreenOpen\ntap DfRepeat");
   ASSERT_TRUE(defence().repeatDF);
   std::set<std::string> kindsSeen;
+  const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
   const auto check = [&](const std::string& when) {
     const Transform toCanvas = scene().camera().worldToCanvas();
     const Data shown = Data::parse(dump(), "dump");
-    std::vector<Rect> display{kTopBarArea, kTabBarArea};
+    const DisplayCovers covers = displayCovers(*scene().findWithTag(Kit::kTag)->get<Kit>());
+    std::vector<Rect> display{covers.topBar, covers.bottom};
     for (const Data& item : shown["controls"].items())
       if (!marks.contains(item["name"].asString()) && !onTheField.contains(item["name"].asString()))
         display.push_back(rectOf(item));
@@ -197,7 +267,7 @@ TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
       watched.emplace_back("a coin of the gold dungeon", Rect{at.x - 60, at.y - 60, 120, 120});
     }
     const Vec2 foot = toCanvas(defence().cur_crystal->position());
-    const Sighting crystal = sightOf({foot.x - 110, foot.y - 292, 220, 319}, display);
+    const Sighting crystal = sightOf({foot.x - 110, foot.y - 292, 220, 319}, canvas, display);
     EXPECT_FALSE(crystal.seen && crystal.covered) << "the crystal at " << foot.x << "," << foot.y << ", " << when;
     for (const Object* portal : defence().dfEnemyPortals) {
       const Vec2 apart = portal->position() - scene().camera().object().position();
@@ -207,7 +277,7 @@ TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
           << "a portal at " << apart.x << "," << apart.y << " from the view, " << when;
     }
     for (const auto& [name, at] : watched) {
-      const Sighting mark = sightOf(at, display);
+      const Sighting mark = sightOf(at, canvas, display);
       if (mark.seen) kindsSeen.insert(name);
       EXPECT_FALSE(mark.covered) << name << " at " << at.x << "," << at.y << ", " << when;
     }

@@ -155,6 +155,8 @@ class UnitFSM : public FighterFSM {
   bool jumpBackIfLeftBehind();
   Vec2 followSpot() const;
   float GetDistanceFromPlayer() const;
+  // Where the map would rather it did not stand about.
+  bool standsInTheWay() const;
   void TurnTo();
   void TurnToPlayer();
   void TurnToDestination();

@@ -9,7 +9,7 @@
 namespace vigil {
 namespace {
 
-constexpr float kArrived = 1;
+constexpr float kArrived = 1, kAtSpot = 0.02f;
 // How much farther than its party distance an ally may fall behind before it jumps to the hero.
 constexpr float kLeash = 3;
 
@@ -59,7 +59,7 @@ void UnitFSM::IdleState() {
     return;
   }
   if (dragonLady && dragonLadyATTOff) TurnToPlayer();
-  if (!holdOn && GetDistanceFromPlayer() > partyDistance) {
+  if (!holdOn && (GetDistanceFromPlayer() > partyDistance || standsInTheWay())) {
     TurnToPlayer();
     enter(State::Move);
   }
@@ -69,7 +69,8 @@ void UnitFSM::MoveState() {
   attacking = false;
   if (enemy) return;
   if (holdOn || placingGuardians()) return enter(State::Idle);
-  if (GetDistanceFromPlayer() <= kArrived) return standDown();
+  const float gap = GetDistanceFromPlayer();
+  if (gap <= kArrived && (gap <= kAtSpot || !standsInTheWay())) return standDown();
   stepTowards(followSpot());
   TurnToPlayer();
   jumpBackIfLeftBehind();
@@ -112,7 +113,15 @@ bool UnitFSM::jumpBackIfLeftBehind() {
   return true;
 }
 
-Vec2 UnitFSM::followSpot() const { return UnitManager::instance->playerObj->position() + RandomPos; }
+Vec2 UnitFSM::followSpot() const {
+  const UnitManager& party = *UnitManager::instance;
+  return party.restSpot(party.playerObj->position() + RandomPos);
+}
+
+bool UnitFSM::standsInTheWay() const {
+  const Vec2 here = position();
+  return UnitManager::instance->restSpot(here) != here;
+}
 
 float UnitFSM::GetDistanceFromPlayer() const { return distance(position(), followSpot()); }
 

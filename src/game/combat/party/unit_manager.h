@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "game/combat/fighters/fighter_list.h"
@@ -36,6 +37,9 @@ class UnitManager : public Manager<UnitManager> {
   PlayerFSM* hero = nullptr;
   Object* draLadyObj = nullptr;
   UnitFSM* companion = nullptr;
+  // Where an ally that would stand about at a spot near the hero stands instead. A map may keep the party off what is
+  // tapped on it.
+  std::function<Vec2(Vec2)> restSpot = [](Vec2 spot) { return spot; };
 
   std::array<Avatar, kAvatarCount> avatars;
   int curPlayerNum = 1;

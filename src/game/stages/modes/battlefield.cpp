@@ -15,8 +15,6 @@
 namespace vigil::battlefield {
 namespace {
 
-constexpr Vec2 kCompanionOffset{1.2f, -0.3f};
-
 Scene& scene() { return UnitManager::instance->scene(); }
 
 }  // namespace

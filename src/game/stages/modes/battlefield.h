@@ -7,8 +7,10 @@
 
 namespace vigil::battlefield {
 
-// In front of the crystal.
-inline constexpr Vec2 kHeroHomeSpot{0, -0.96f};
+// Before the crystal, east of the road, so that the speech bubbles of the hero and of the companion, who comes beside
+// him, leave it in sight, and Bongba's bubble leaves him in sight.
+inline constexpr Vec2 kHeroHomeSpot{1.1f, -1.8f};
+inline constexpr Vec2 kCompanionOffset{1.2f, 0.3f};
 inline constexpr float kGatherReach = 2.5f;
 
 Object& hero();

@@ -152,7 +152,7 @@ void StageManager::arriveAt(const StageClass& row) {
 
 void StageManager::arriveHome() {
   DefenceManager& defence = *DefenceManager::instance;
-  battlefield::placeHero({0, 0});
+  battlefield::placeHero(battlefield::kHeroHomeSpot);
   battlefield::gatherGuardians(battlefield::Posts::Keep);
   battlefield::hideLeftovers();
   battlefield::dismissEnemies();

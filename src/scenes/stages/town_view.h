@@ -1,0 +1,50 @@
+// Where the view looks while the hero is in town between fights. Every view is worked out, frame by frame, from where
+// the square's portals, townsfolk and names stand and from what the display covers, so that none of them is ever half
+// under the display, whatever the map or the buttons.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace vigil {
+
+class CameraMount;
+class Kit;
+class Object;
+class Widget;
+
+class TownView {
+ public:
+  // `square`: the tap areas and the names of the square's portals, townsfolk and landmarks.
+  TownView(const Kit& kit, const Object& town, CameraMount& mount, std::vector<Widget*> square)
+      : kit_(kit), town_(town), mount_(mount), square_(std::move(square)) {}
+
+  Vec2 aim(Vec2 hero);
+
+ private:
+  struct Frame;
+  // Where to look, which view that is, and whether the hero is in sight in it.
+  struct View {
+    Vec2 at;
+    std::vector<int> shown;
+    bool heroSeen = true;
+  };
+  // The rows of views from north to south: far past the square, just past it, on it, down the road, farther down.
+  static constexpr int kSquare = 2;
+
+  Frame measure(Vec2 hero) const;
+  View viewOf(const Frame& frame, Vec2 hero, int row, float margin) const;
+
+  const Kit& kit_;
+  const Object& town_;
+  CameraMount& mount_;
+  std::vector<Widget*> square_;
+  mutable std::vector<std::pair<Vec2, Vec2>> placed_;  // their top left and bottom right corners on the field
+  int row_ = kSquare;
+  int side_ = 0;            // -1 or 1 once the hero has left the square to the west or the east
+  std::vector<int> shown_;  // the view last taken, to cut whenever another is taken
+};
+
+}  // namespace vigil
