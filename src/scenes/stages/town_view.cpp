@@ -119,15 +119,24 @@ struct TownView::Frame {
 TownView::Frame TownView::measure(Vec2 hero) const {
   const UnitManager& party = *UnitManager::instance;
   Frame frame;
-  frame.covers = displayCovers(kit_);
+  // The display changes seldom, so it is measured every few ticks, and at once as a tab screen opens or closes.
+  constexpr int64_t kTicksApart = 5;
+  const bool tabOpen = UIManager::instance->screenOpen;
+  if (kit_.scene().ticks() >= coveredAt_ + kTicksApart || tabOpen != tabOpen_) {
+    covers_ = displayCovers(kit_);
+    coveredAt_ = kit_.scene().ticks();
+    tabOpen_ = tabOpen;
+  }
+  frame.covers = covers_;
   const Camera& camera = kit_.scene().camera();
   frame.zoom = kCanvasHeight / 2 / camera.orthographicSize;
   frame.halfView = kit_.scene().engine().canvasSize() / 2 / frame.zoom;
   frame.mount = mount_.position();
-  frame.heroY = camera.worldToCanvas()(hero).y;
+  const auto toCanvas = camera.worldToCanvas();
+  frame.heroY = toCanvas(hero).y;
   for (const Object* figure : {party.playerObj, party.draLadyObj}) {
-    const Vec2 feet = camera.worldToCanvas()(figure->position());
-    const Vec2 bars = camera.worldToCanvas()(figure->get<PlayerParams>()->HpTurnoff->position());
+    const Vec2 feet = toCanvas(figure->position());
+    const Vec2 bars = toCanvas(figure->get<PlayerParams>()->HpTurnoff->position());
     frame.party.push_back({feet.x - kFigureHalfWidth, bars.y, 2 * kFigureHalfWidth, feet.y - bars.y});
   }
   // Where each thing stands on the field is measured once: they do not move.
@@ -145,7 +154,7 @@ TownView::Frame TownView::measure(Vec2 hero) const {
     frame.bottom = std::min(frame.bottom, bottomRight.y);
     frame.halfWidth = std::max({frame.halfWidth, std::abs(topLeft.x), std::abs(bottomRight.x)});
     if (!square_[i]->object().activeInHierarchy()) continue;
-    const Vec2 corner = camera.worldToCanvas()(topLeft), far = camera.worldToCanvas()(bottomRight);
+    const Vec2 corner = toCanvas(topLeft), far = toCanvas(bottomRight);
     items.emplace_back(topLeft.y, Rect{corner.x, corner.y, far.x - corner.x, far.y - corner.y});
   }
   std::ranges::sort(items, [](const auto& a, const auto& b) { return a.second.y < b.second.y; });
