@@ -7,12 +7,17 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/texts/placeholder.h"
+#include "game/texts/translation_manager.h"
 #include "platform/device.h"
 
 namespace vigil {
 namespace {
 
 constexpr float kAttendanceDelay = 1.5f;
+
+// A state of the sign-in in the player's language, with a name in its place.
+std::string said(std::string_view state, std::string_view name = {}) { return fillText(texts().label(state), name); }
 
 void logSignIn(const std::string& name, const std::string& id) {
   logInfo(fmt::format("User signed in successfully: {} ({})", name, id));
@@ -35,16 +40,16 @@ void Login::AuthStateChanged() {
     logInfo("Signed in " + user->id);
     loginOff = false;
     start(Wait());
-    showStatus(user->id + " 로그인 굿럭");
+    showStatus(said("accountSignedInAs", user->id));
   } else {
     logInfo("Signed out " + previous->id);
-    showStatus("Signed out");
+    showStatus(said("accountSignedOut"));
     ExitWait();
   }
 }
 
 void Login::ServicesSignIn() {
-  showStatus("Checking this device's account...");
+  showStatus(said("accountChecking"));
   auth->authenticatePlayer(guard_([this](const CloudResult& result) {
     if (result.ok()) return CoLogin(result.value.text);
     showStatus("error: " + result.error);
@@ -52,14 +57,14 @@ void Login::ServicesSignIn() {
 }
 
 void Login::CoLogin(const std::string& idToken) {
-  showStatus("Signing in...");
+  showStatus(said("accountSigningIn"));
   auth->signInWithIdToken(idToken, guard_([this](const CloudResult& result) {
                             if (!result.ok()) {
                               recordFailure(result, "error: " + result.error);
                               return ExitWait();
                             }
                             logSignIn(user->displayName, user->id);
-                            recordSuccess("성공" + user->displayName + "_ID_" + user->id + user->email);
+                            recordSuccess(said("accountSignedIn", user->displayName + "_ID_" + user->id + user->email));
                           }));
 }
 
@@ -69,11 +74,11 @@ void Login::JoinBtnOnClick() {
 }
 
 void Login::CreateUser() {
-  showStatus("회원가입 시도");
+  showStatus(said("accountCreating"));
   auth->createUser(email, password, guard_([this](const CloudResult& result) {
-                     if (!result.ok()) return recordFailure(result, "회원가입 실패");
+                     if (!result.ok()) return recordFailure(result, said("accountCreateFailed"));
                      logInfo(fmt::format("User created: {} ({})", user->displayName, user->id));
-                     recordSuccess("회원가입 굿럭");
+                     recordSuccess(said("accountCreated"));
                    }));
 }
 
@@ -88,9 +93,9 @@ void Login::LoginBtnOnClick() {
 }
 
 void Login::LoginUser() {
-  showStatus("로그인 시도");
+  showStatus(said("accountSigningIn"));
   auth->signInWithEmail(email, password, guard_([this](const CloudResult& result) {
-                          if (!result.ok()) return recordFailure(result, "로그인 실패");
+                          if (!result.ok()) return recordFailure(result, said("accountSignInFailed"));
                           logSignIn(user->displayName, "UserId" + user->id);
                           recordSuccess(std::nullopt);
                         }));
@@ -98,7 +103,7 @@ void Login::LoginUser() {
 
 void Login::OnClickLoginAnonymous() {
   auth->signInAnonymously(guard_([this](const CloudResult& result) {
-    if (!result.ok()) return recordFailure(result, "Failed!!!");
+    if (!result.ok()) return recordFailure(result, said("accountGuestFailed"));
     recordSuccess(user->id + "\n" + user->email);
   }));
 }
