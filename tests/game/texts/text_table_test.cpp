@@ -1,5 +1,6 @@
 #include "game/texts/text_table.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -47,10 +48,16 @@ class TextTableTest : public testing::Test {
     for (const std::string& path : assets.dataFiles("texts/extra")) {
       for (const auto& [name, text] : assets.data(path).members()) texts.emplace_back(name, text[tag].asString());
     }
-    for (const std::string& path : assets.dataFiles("texts/names")) {
-      if (!path.ends_with(fmt::format("/{}.json", tag))) continue;
-      for (const auto& [array, elements] : assets.data(path)["arrays"].members()) {
-        for (const auto& [number, text] : elements.members()) texts.emplace_back(array + '/' + number, text.asString());
+    for (const char* ours : {"texts/names", "texts/meanings"}) {
+      for (const std::string& path : assets.dataFiles(ours)) {
+        if (!path.ends_with(fmt::format("/{}.json", tag))) continue;
+        const Data file = assets.data(path);
+        for (const auto& [array, elements] : file["arrays"].members()) {
+          for (const auto& [number, text] : elements.members())
+            texts.emplace_back(array + '/' + number, text.asString());
+        }
+        if (!file.has("labels")) continue;
+        for (const auto& [name, text] : file["labels"].members()) texts.emplace_back(name, text.asString());
       }
     }
     return texts;
@@ -108,6 +115,46 @@ TEST_F(TextTableTest, AUnitNamedAfterAnotherCarriesItsJapaneseName) {
     }
   }
   EXPECT_GE(pairs, 8);
+}
+
+// Where ja.json says what the game does not do, a text of ours says what it does. Each is here, with what ja.json
+// says in its place and why that is untrue.
+TEST_F(TextTableTest, JapaneseSaysWhatTheGameDoes) {
+  const struct {
+    std::string where;
+    const char* claim;  // a pattern
+  } untrue[] = {
+      {"mainName/6", "魂召喚"},                  // the row raises the crystal's HP
+      {"questDescription/0", "300"},             // the quest counts 200
+      {"questDescription/1", "300"},             // the quest counts 200
+      {"textInfo/5", "ボス"},                    // said as a stage begins
+      {"textInfo/7", "同じユニット"},            // a synthesis asks for one tier alone
+      {"textInfo/17", "強力"},                   // said of every new entry of the Archive
+      {"textInfo/24", "スロット"},               // a rebirth gives Prestige Stones, and no slot
+      {"birthDescription01", "ネクロマンサー"},  // beside the moon: the nights begin again
+      {"birthDescription03", "スロット"},        // beside the roster: the Guardians' levels are reset
+      {"upgradeOutScript02", "消え"},            // a removed Guardian goes back to the bag
+      {"eventChestCancle", "いいえ"},            // it takes the chest
+      {"eventChestADDescription", "^獲得$"},     // it takes it twice, and the other button says 獲得
+  };
+  std::map<std::string, std::string> jaJson, ours;
+  for (const auto& [where, text] : textsOf("ja")) jaJson.try_emplace(where, text);
+  const Data meanings = assets.data("texts/meanings/ja.json");
+  for (const auto& [array, elements] : meanings["arrays"].members()) {
+    for (const auto& [number, text] : elements.members()) ours[array + '/' + number] = text.asString();
+  }
+  for (const auto& [name, text] : meanings["labels"].members()) ours[name] = text.asString();
+  for (const auto& [where, claim] : untrue) {
+    const std::regex says(claim);
+    EXPECT_TRUE(std::regex_search(jaJson[where], says)) << where << ": ja.json says \"" << jaJson[where] << '"';
+    ASSERT_TRUE(ours.contains(where)) << where;
+    EXPECT_FALSE(std::regex_search(ours[where], says)) << where << ": \"" << ours[where] << '"';
+    ours.erase(where);
+  }
+  EXPECT_THAT(ours, testing::IsEmpty()) << "each text of ours says why";
+  const TextTable japanese = tableOf(language::kJapanese);
+  EXPECT_EQ(japanese.mainName[6], meanings["arrays"]["mainName"]["6"].asString());
+  EXPECT_EQ(japanese.label("eventChestCancle"), meanings["labels"]["eventChestCancle"].asString());
 }
 
 TEST_F(TextTableTest, ElementOutsideItsArrayIsRefused) {

@@ -16,9 +16,6 @@ namespace {
 
 constexpr float kAttendanceDelay = 1.5f;
 
-// A state of the sign-in in the player's language, with a name in its place.
-std::string said(std::string_view state, std::string_view name = {}) { return fillText(texts().label(state), name); }
-
 void logSignIn(const std::string& name, const std::string& id) {
   logInfo(fmt::format("User signed in successfully: {} ({})", name, id));
 }
@@ -40,16 +37,16 @@ void Login::AuthStateChanged() {
     logInfo("Signed in " + user->id);
     loginOff = false;
     start(Wait());
-    showStatus(said("accountSignedInAs", user->id));
+    showStatus(fillText(texts().label("accountSignedInAs"), user->id));
   } else {
     logInfo("Signed out " + previous->id);
-    showStatus(said("accountSignedOut"));
+    showStatus(texts().label("accountSignedOut"));
     ExitWait();
   }
 }
 
 void Login::ServicesSignIn() {
-  showStatus(said("accountChecking"));
+  showStatus(texts().label("accountChecking"));
   auth->authenticatePlayer(guard_([this](const CloudResult& result) {
     if (result.ok()) return CoLogin(result.value.text);
     showStatus("error: " + result.error);
@@ -57,15 +54,16 @@ void Login::ServicesSignIn() {
 }
 
 void Login::CoLogin(const std::string& idToken) {
-  showStatus(said("accountSigningIn"));
-  auth->signInWithIdToken(idToken, guard_([this](const CloudResult& result) {
-                            if (!result.ok()) {
-                              recordFailure(result, "error: " + result.error);
-                              return ExitWait();
-                            }
-                            logSignIn(user->displayName, user->id);
-                            recordSuccess(said("accountSignedIn", user->displayName + "_ID_" + user->id + user->email));
-                          }));
+  showStatus(texts().label("accountSigningIn"));
+  auth->signInWithIdToken(
+      idToken, guard_([this](const CloudResult& result) {
+        if (!result.ok()) {
+          recordFailure(result, "error: " + result.error);
+          return ExitWait();
+        }
+        logSignIn(user->displayName, user->id);
+        recordSuccess(fillText(texts().label("accountSignedIn"), user->displayName + "_ID_" + user->id + user->email));
+      }));
 }
 
 void Login::JoinBtnOnClick() {
@@ -74,11 +72,11 @@ void Login::JoinBtnOnClick() {
 }
 
 void Login::CreateUser() {
-  showStatus(said("accountCreating"));
+  showStatus(texts().label("accountCreating"));
   auth->createUser(email, password, guard_([this](const CloudResult& result) {
-                     if (!result.ok()) return recordFailure(result, said("accountCreateFailed"));
+                     if (!result.ok()) return recordFailure(result, texts().label("accountCreateFailed"));
                      logInfo(fmt::format("User created: {} ({})", user->displayName, user->id));
-                     recordSuccess(said("accountCreated"));
+                     recordSuccess(texts().label("accountCreated"));
                    }));
 }
 
@@ -93,9 +91,9 @@ void Login::LoginBtnOnClick() {
 }
 
 void Login::LoginUser() {
-  showStatus(said("accountSigningIn"));
+  showStatus(texts().label("accountSigningIn"));
   auth->signInWithEmail(email, password, guard_([this](const CloudResult& result) {
-                          if (!result.ok()) return recordFailure(result, said("accountSignInFailed"));
+                          if (!result.ok()) return recordFailure(result, texts().label("accountSignInFailed"));
                           logSignIn(user->displayName, "UserId" + user->id);
                           recordSuccess(std::nullopt);
                         }));
@@ -103,7 +101,7 @@ void Login::LoginUser() {
 
 void Login::OnClickLoginAnonymous() {
   auth->signInAnonymously(guard_([this](const CloudResult& result) {
-    if (!result.ok()) return recordFailure(result, said("accountGuestFailed"));
+    if (!result.ok()) return recordFailure(result, texts().label("accountGuestFailed"));
     recordSuccess(user->id + "\n" + user->email);
   }));
 }
