@@ -73,7 +73,10 @@ TEST(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
       {U"가나다라마바사 아자", 9, {U"가나다라마바사", U"아자"}},
       // A number stays with the word that it counts, unless a mark parts them.
       {U"고급 소환권 1장", 7, {U"고급", U"소환권 1장"}},
-      {U"티켓 각 100장", 6, {U"티켓", U"각 100장"}},
+      // ... also where 각 ("each") stands between them, but not where 각 begins a word.
+      {U"다이아몬드 티켓 각 100장", 10, {U"다이아몬드", U"티켓 각 100장"}},
+      {U"티켓 각 100장", 6, {U"티켓 각 100장"}},
+      {U"가나다 각각 100장", 6, {U"가나다", U"각각 100장"}},
       {U"Max Level +30", 10, {U"Max", U"Level +30"}},
       {U"Diamonds, 300 Stones", 10, {U"Diamonds,", U"300 Stones"}},
       {U"ガーディアン最大レベル+30、スキル", 11, {U"ガーディアン最大", U"レベル+30、スキル"}},

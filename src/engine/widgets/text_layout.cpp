@@ -65,13 +65,21 @@ bool numberBegins(std::span<const Letter> letters, size_t i) {
   return isDigit(here) || ((here == U'+' || here == U'-') && i + 1 < letters.size() && isDigit(letters[i + 1].code));
 }
 
+// The Korean "각" ("each") between a word and a number, as in "티켓 각 100장": the count belongs to that word.
+bool eachBegins(std::span<const Letter> letters, size_t i) {
+  return letters[i].code == U'각' && i + 2 < letters.size() && letters[i + 1].code == U' ' &&
+         numberBegins(letters, i + 2);
+}
+
 // Latin and Hangul break only at blanks. Japanese breaks between letters, but not inside a word of katakana or of
 // kanji ("起動時"), nor between a number and its counter ("24時間"). A number stays with the word that it counts
-// ("소환권 1장", "Level +30", "レベル+30"), unless a mark parts them ("Diamonds, 300").
+// ("소환권 1장", "Level +30", "レベル+30", "티켓 각 100장"), unless a mark parts them ("Diamonds, 300").
 bool mayBreakBefore(std::span<const Letter> letters, size_t i) {
   const char32_t before = letters[i - 1].code, here = letters[i].code;
   if (here == U' ' || isIn(kNeverFirst, here) || isIn(kNeverLast, before)) return false;
-  if (before == U' ') return !(i >= 2 && isWordLetter(letters[i - 2].code) && numberBegins(letters, i));
+  if (before == U' ') {
+    return !(i >= 2 && isWordLetter(letters[i - 2].code) && (numberBegins(letters, i) || eachBegins(letters, i)));
+  }
   if (!isJapanese(before) && !isJapanese(here)) return false;
   const bool oneWord = (isKatakana(before) && isKatakana(here)) || (isKanji(before) && isKanji(here));
   const bool counted = (isKatakana(before) || isKanji(before)) && numberBegins(letters, i);

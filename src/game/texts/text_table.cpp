@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <numeric>
 
@@ -94,6 +95,9 @@ Member TextTable::*memberNamed(const Members<Member>& members, const std::string
   return found->second;
 }
 
+// Folders of texts of ours, each with a file for a language, laid over that language's own.
+constexpr std::array<std::string_view, 2> kOurs = {"names", "meanings"};
+
 std::string_view tagOf(int languageCode) {
   switch (languageCode) {
     case language::kKorean: return "ko";
@@ -150,10 +154,13 @@ void TextTable::load(const Assets& assets, int languageCode) {
     disownArrays();
     overlay(assets.data(fmt::format("texts/{}.json", tag)));
   }
-  // The language's file keeps some names in another language, or none; ours take their place.
-  const std::vector<std::string> ownNames = assets.dataFiles("texts/names");
-  const std::string names = fmt::format("texts/names/{}.json", tag);
-  if (std::ranges::find(ownNames, names) != ownNames.end()) overlayArrays(assets.data(names)["arrays"]);
+  // The language's file keeps some names in another language, or none, and says some things that the game does not
+  // do; ours take their place.
+  for (const std::string_view ours : kOurs) {
+    const std::vector<std::string> files = assets.dataFiles(fmt::format("texts/{}", ours));
+    const std::string path = fmt::format("texts/{}/{}.json", ours, tag);
+    if (std::ranges::find(files, path) != files.end()) overlayOurs(assets.data(path));
+  }
   for (const std::string& path : assets.dataFiles("texts/extra")) addExtraLabels(assets.data(path), tag);
 }
 
@@ -167,6 +174,16 @@ void TextTable::overlay(const Data& file) {
   overlayArrays(file["arrays"]);
   for (const auto& [name, text] : file["fields"].members()) this->*memberNamed(kFields, name, text) = text.asString();
   for (const auto& [name, text] : file["labels"].members()) labels_[name] = text.asString();
+}
+
+void TextTable::overlayOurs(const Data& file) {
+  if (file.has("arrays")) overlayArrays(file["arrays"]);
+  if (!file.has("labels")) return;
+  for (const auto& [name, text] : file["labels"].members()) {
+    const auto label = labels_.find(name);
+    if (label == labels_.end()) text.fail("the language files have no label of this name");
+    label->second = text.asString();
+  }
 }
 
 void TextTable::overlayArrays(const Data& arrays) {

@@ -130,6 +130,7 @@ class TextTable {
 
  private:
   void overlay(const Data& file);
+  void overlayOurs(const Data& file);
   void overlayArrays(const Data& arrays);
   void disownArrays();
   void addExtraLabels(const Data& file, std::string_view tag);

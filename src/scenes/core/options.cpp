@@ -6,7 +6,8 @@
 namespace vigil {
 namespace {
 
-// Room for the rows that every player has, and no more: the sign-in form lies out of sight below them.
+// Room for the rows that every player has, the cloud's note on one line in each language, and no more: the sign-in
+// form lies out of sight below them.
 constexpr float kOptionsHeight = 1048;
 
 class OpensAtTheTop : public Component {

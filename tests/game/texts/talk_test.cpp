@@ -136,6 +136,26 @@ TEST_F(TalkTest, RiaAnswersEveryTapForFiveSeconds) {
   }
 }
 
+// Her lists hold an old refusal by a lower level than her portal opens at; it is not small talk for a hero who has
+// the portal.
+TEST_F(TalkTest, RiaNeverTellsAHeroWithThePortalToComeBackAtALevel) {
+  constexpr int kOldRefusal = 5, kTaps = 60;
+  for (const char* language : {"en", "ko", "ja"}) {
+    newDevice();
+    options.language = language;
+    bootPastStory("set MainLevel0 25");
+    const TextReceive& bubble = *scene().findWithTag(tag::kMap)->get<NPCManager>()->nPC_lily->get<TextReceive>();
+    std::set<std::string> heard;
+    for (int tap = 0; tap < kTaps; ++tap) {
+      play("tap MissonScreenOpen\nwait 0.1");
+      heard.insert(bubble.dialogueText->text());
+    }
+    EXPECT_FALSE(heard.contains(texts().NPC_lilyTextList[kOldRefusal])) << language;
+    EXPECT_GE(heard.size(), 8u) << language;
+    play("quit");
+  }
+}
+
 // The lines of Korean are longer, and the companion's two beside the hero reach up to Ria's bubble.
 TEST_F(TalkTest, TheCompanionsSmallTalkWaitsOutOfSightWhileRiaAnswersATap) {
   constexpr int kLongLine = 16;

@@ -1,5 +1,6 @@
 #include "game/texts/text_table.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -11,6 +12,20 @@
 
 namespace vigil {
 namespace {
+
+// Hiragana, katakana with its long vowel and middle dot, and kanji with its repeat mark; nothing else.
+bool writtenInKanaAndKanji(std::string_view text) {
+  if (text.empty()) return false;
+  for (size_t at = 0; at < text.size(); at += 3) {
+    const auto byte = [&](size_t i) { return char32_t(uint8_t(text[at + i])); };
+    if (at + 3 > text.size() || (byte(0) & 0xf0) != 0xe0) return false;
+    const char32_t code = (byte(0) & 0x0f) << 12 | (byte(1) & 0x3f) << 6 | (byte(2) & 0x3f);
+    const bool kana = (code >= U'ぁ' && code <= U'ゖ') || (code >= U'ァ' && code <= U'ー');
+    const bool kanji = (code >= 0x4e00 && code <= 0x9fff) || code == U'々';
+    if (!kana && !kanji) return false;
+  }
+  return true;
+}
 
 class TextTableTest : public testing::Test {
  protected:
@@ -33,10 +48,16 @@ class TextTableTest : public testing::Test {
     for (const std::string& path : assets.dataFiles("texts/extra")) {
       for (const auto& [name, text] : assets.data(path).members()) texts.emplace_back(name, text[tag].asString());
     }
-    for (const std::string& path : assets.dataFiles("texts/names")) {
-      if (!path.ends_with(fmt::format("/{}.json", tag))) continue;
-      for (const auto& [array, elements] : assets.data(path)["arrays"].members()) {
-        for (const auto& [number, text] : elements.members()) texts.emplace_back(array + '/' + number, text.asString());
+    for (const char* ours : {"texts/names", "texts/meanings"}) {
+      for (const std::string& path : assets.dataFiles(ours)) {
+        if (!path.ends_with(fmt::format("/{}.json", tag))) continue;
+        const Data file = assets.data(path);
+        for (const auto& [array, elements] : file["arrays"].members()) {
+          for (const auto& [number, text] : elements.members())
+            texts.emplace_back(array + '/' + number, text.asString());
+        }
+        if (!file.has("labels")) continue;
+        for (const auto& [name, text] : file["labels"].members()) texts.emplace_back(name, text.asString());
       }
     }
     return texts;
@@ -61,20 +82,79 @@ TEST_F(TextTableTest, AbsentTextReadsAsEnglishButEmptyStaysEmpty) {
   EXPECT_THROW(japanese.label("noSuchLabel"), DataError);
 }
 
-// The Japanese file names some units in Korean and the rest "NoName"; those have names of our own, and only those.
+// ja.json names some units in Korean and the rest "NoName"; those have names of our own, and only those.
 TEST_F(TextTableTest, EveryUnitHasAJapaneseName) {
   const TextTable korean = tableOf(language::kKorean), japanese = tableOf(language::kJapanese);
-  const Data given = assets.data("texts/ja.json")["arrays"]["unitName"];
+  const Data jaJson = assets.data("texts/ja.json")["arrays"]["unitName"];
   for (const auto& [number, name] : assets.data("texts/names/ja.json")["arrays"]["unitName"].members()) {
-    const std::string quoted = given[number].asString();
-    EXPECT_TRUE(quoted == "NoName" || quoted == korean.unitName[std::stoi(number)]) << number << ' ' << quoted;
+    const std::string inJaJson = jaJson[number].asString();
+    EXPECT_TRUE(inJaJson == "NoName" || inJaJson == korean.unitName[std::stoi(number)]) << number << ' ' << inJaJson;
   }
   for (int id = 1; id <= kUnitKinds; ++id) {
     const std::string& name = japanese.unitName[id];
-    EXPECT_TRUE(!name.empty() && name != "NoName" && name != korean.unitName[id]) << id << ' ' << name;
+    EXPECT_TRUE(writtenInKanaAndKanji(name)) << id << ' ' << name;
   }
   EXPECT_EQ(japanese.unitName[70], "赤幼竜");
   EXPECT_EQ(japanese.unitName[95], "NoName");
+}
+
+// "Magic Archer" is an "Archer", and so is 魔法弓兵 a 弓兵, wherever one of the two is a name of ours. Those of ja.json
+// stand as they are ("Black Cat" 黒猫, "Cat" ネコ).
+TEST_F(TextTableTest, AUnitNamedAfterAnotherCarriesItsJapaneseName) {
+  const TextTable english = tableOf(language::kEnglish), japanese = tableOf(language::kJapanese);
+  const Data ours = assets.data("texts/names/ja.json")["arrays"]["unitName"];
+  int pairs = 0;
+  for (int kind = 1; kind <= kUnitKinds; ++kind) {
+    for (int named = 1; named <= kUnitKinds; ++named) {
+      if (!english.unitName[kind].ends_with(' ' + english.unitName[named])) continue;
+      if (!ours.has(std::to_string(kind)) && !ours.has(std::to_string(named))) continue;
+      ++pairs;
+      EXPECT_NE(japanese.unitName[kind].find(japanese.unitName[named]), std::string::npos)
+          << english.unitName[kind] << ' ' << japanese.unitName[kind] << ", " << english.unitName[named] << ' '
+          << japanese.unitName[named];
+    }
+  }
+  EXPECT_GE(pairs, 8);
+}
+
+// Where ja.json says what the game does not do, a text of ours says what it does. Each is here, with what ja.json
+// says in its place and why that is untrue.
+TEST_F(TextTableTest, JapaneseSaysWhatTheGameDoes) {
+  const struct {
+    std::string where;
+    const char* claim;  // a pattern
+  } untrue[] = {
+      {"mainName/6", "魂召喚"},                  // the row raises the crystal's HP
+      {"questDescription/0", "300"},             // the quest counts 200
+      {"questDescription/1", "300"},             // the quest counts 200
+      {"textInfo/5", "ボス"},                    // said as a stage begins
+      {"textInfo/7", "同じユニット"},            // a synthesis asks for one tier alone
+      {"textInfo/17", "強力"},                   // said of every new entry of the Archive
+      {"textInfo/24", "スロット"},               // a rebirth gives Prestige Stones, and no slot
+      {"birthDescription01", "ネクロマンサー"},  // beside the moon: the nights begin again
+      {"birthDescription03", "スロット"},        // beside the roster: the Guardians' levels are reset
+      {"upgradeOutScript02", "消え"},            // a removed Guardian goes back to the bag
+      {"eventChestCancle", "いいえ"},            // it takes the chest
+      {"eventChestADDescription", "^獲得$"},     // it takes it twice, and the other button says 獲得
+  };
+  std::map<std::string, std::string> jaJson, ours;
+  for (const auto& [where, text] : textsOf("ja")) jaJson.try_emplace(where, text);
+  const Data meanings = assets.data("texts/meanings/ja.json");
+  for (const auto& [array, elements] : meanings["arrays"].members()) {
+    for (const auto& [number, text] : elements.members()) ours[array + '/' + number] = text.asString();
+  }
+  for (const auto& [name, text] : meanings["labels"].members()) ours[name] = text.asString();
+  for (const auto& [where, claim] : untrue) {
+    const std::regex says(claim);
+    EXPECT_TRUE(std::regex_search(jaJson[where], says)) << where << ": ja.json says \"" << jaJson[where] << '"';
+    ASSERT_TRUE(ours.contains(where)) << where;
+    EXPECT_FALSE(std::regex_search(ours[where], says)) << where << ": \"" << ours[where] << '"';
+    ours.erase(where);
+  }
+  EXPECT_THAT(ours, testing::IsEmpty()) << "each text of ours says why";
+  const TextTable japanese = tableOf(language::kJapanese);
+  EXPECT_EQ(japanese.mainName[6], meanings["arrays"]["mainName"]["6"].asString());
+  EXPECT_EQ(japanese.label("eventChestCancle"), meanings["labels"]["eventChestCancle"].asString());
 }
 
 TEST_F(TextTableTest, ElementOutsideItsArrayIsRefused) {
@@ -192,8 +272,10 @@ TEST_F(TextTableTest, ALanguageSpellsEachSharedWordOneWay) {
       {"ja", "ダイヤモンド", "ダイヤ(?!モンド)", {}},
       {"ja", "セーブ", "保存", {}},
       {"ko", "다이아몬드", "다이아(?!몬드)", {}},
-      // Marks are half-width, as in the quoted messages.
+      // Marks are half-width and the ellipsis one letter, as in the messages of ja.json.
       {"ja", "! ? ( )", "！|？|（|）", {}},
+      {"ja", "…", "\\.\\.\\.", {}},
+      {"en", "Cancel", "Cancle", {}},
   };
   for (const auto& word : words) {
     const std::regex others(word.others);

@@ -7,6 +7,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/texts/placeholder.h"
+#include "game/texts/translation_manager.h"
 #include "platform/device.h"
 
 namespace vigil {
@@ -35,16 +37,16 @@ void Login::AuthStateChanged() {
     logInfo("Signed in " + user->id);
     loginOff = false;
     start(Wait());
-    showStatus(user->id + " 로그인 굿럭");
+    showStatus(fillText(texts().label("accountSignedInAs"), user->id));
   } else {
     logInfo("Signed out " + previous->id);
-    showStatus("Signed out");
+    showStatus(texts().label("accountSignedOut"));
     ExitWait();
   }
 }
 
 void Login::ServicesSignIn() {
-  showStatus("Checking this device's account...");
+  showStatus(texts().label("accountChecking"));
   auth->authenticatePlayer(guard_([this](const CloudResult& result) {
     if (result.ok()) return CoLogin(result.value.text);
     showStatus("error: " + result.error);
@@ -52,15 +54,16 @@ void Login::ServicesSignIn() {
 }
 
 void Login::CoLogin(const std::string& idToken) {
-  showStatus("Signing in...");
-  auth->signInWithIdToken(idToken, guard_([this](const CloudResult& result) {
-                            if (!result.ok()) {
-                              recordFailure(result, "error: " + result.error);
-                              return ExitWait();
-                            }
-                            logSignIn(user->displayName, user->id);
-                            recordSuccess("성공" + user->displayName + "_ID_" + user->id + user->email);
-                          }));
+  showStatus(texts().label("accountSigningIn"));
+  auth->signInWithIdToken(
+      idToken, guard_([this](const CloudResult& result) {
+        if (!result.ok()) {
+          recordFailure(result, "error: " + result.error);
+          return ExitWait();
+        }
+        logSignIn(user->displayName, user->id);
+        recordSuccess(fillText(texts().label("accountSignedIn"), user->displayName + "_ID_" + user->id + user->email));
+      }));
 }
 
 void Login::JoinBtnOnClick() {
@@ -69,11 +72,11 @@ void Login::JoinBtnOnClick() {
 }
 
 void Login::CreateUser() {
-  showStatus("회원가입 시도");
+  showStatus(texts().label("accountCreating"));
   auth->createUser(email, password, guard_([this](const CloudResult& result) {
-                     if (!result.ok()) return recordFailure(result, "회원가입 실패");
+                     if (!result.ok()) return recordFailure(result, texts().label("accountCreateFailed"));
                      logInfo(fmt::format("User created: {} ({})", user->displayName, user->id));
-                     recordSuccess("회원가입 굿럭");
+                     recordSuccess(texts().label("accountCreated"));
                    }));
 }
 
@@ -88,9 +91,9 @@ void Login::LoginBtnOnClick() {
 }
 
 void Login::LoginUser() {
-  showStatus("로그인 시도");
+  showStatus(texts().label("accountSigningIn"));
   auth->signInWithEmail(email, password, guard_([this](const CloudResult& result) {
-                          if (!result.ok()) return recordFailure(result, "로그인 실패");
+                          if (!result.ok()) return recordFailure(result, texts().label("accountSignInFailed"));
                           logSignIn(user->displayName, "UserId" + user->id);
                           recordSuccess(std::nullopt);
                         }));
@@ -98,7 +101,7 @@ void Login::LoginUser() {
 
 void Login::OnClickLoginAnonymous() {
   auth->signInAnonymously(guard_([this](const CloudResult& result) {
-    if (!result.ok()) return recordFailure(result, "Failed!!!");
+    if (!result.ok()) return recordFailure(result, texts().label("accountGuestFailed"));
     recordSuccess(user->id + "\n" + user->email);
   }));
 }

@@ -8,8 +8,6 @@
 #include "game/core/boot/login.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/info_line.h"
-#include "game/stages/modes/map_ids.h"
-#include "game/stages/modes/stage_manager.h"
 #include "game/texts/text_ids.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -37,12 +35,6 @@ bool RealtimeDatabase::userOrSignIn() {
   return Login::user.has_value();
 }
 
-// A player who has gone straight on to a fight hears about the start only when back, and not under the loading cover.
-bool RealtimeDatabase::inTown() {
-  const StageManager& travel = *StageManager::instance;
-  return travel.curStageId == kHomeMap && !travel.blackScreen->activeSelf();
-}
-
 void RealtimeDatabase::failCheck(int element) {
   serverTimeCheck = true;
   messages_.push_back(element);
@@ -63,6 +55,7 @@ Routine RealtimeDatabase::QuitGame() {
   for (;;) {
     co_await seconds(1);
     for (const int element : std::exchange(messages_, {})) tellInfo(element);
+    // A player who has gone straight on to a fight hears about the start only when back.
     if (inTown()) {
       for (const int element : std::exchange(townMessages_, {})) tellInfo(element);
     }

@@ -44,6 +44,9 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   Label* aaaaa = nullptr;
   Template FailText;
   Object* FailTextPos = nullptr;
+  // Whether the player is in the town and out of the loading cover, where news of the start may be told; the travel
+  // hands it in as it starts.
+  std::function<bool()> inTown = [] { return true; };
 
   void onStart() override;
 
@@ -96,7 +99,6 @@ class RealtimeDatabase : public Manager<RealtimeDatabase> {
   static std::string userFolder();
   static std::string userPath(const std::string& field);
   static bool userOrSignIn();
-  static bool inTown();
   // Records a failed check, which closes what needs a trusted clock.
   void failCheck(int element);
   // A handler for which a failed request is a failed check.

@@ -23,6 +23,8 @@ constexpr int kStoreLevel = 50;
 
 constexpr int kLineCount = 16;
 constexpr int kLineStoreClosed = 7;
+// An old refusal by a level below the one her portal opens at.
+constexpr int kLineRiaTooEarly = 5;
 constexpr int kLineBossPortalHint = 9;
 constexpr float kLineTime = 5, kSilenceTime = 4, kRefusalTime = 3;
 
@@ -97,7 +99,8 @@ void NPCManager::hush(int npc) {
   answering_ = false;
 }
 
-// Small talk: the lines of the NPC's list that the player's language says, but for those that are no small talk.
+// Small talk: the lines of the NPC's list that the player's language says, but for those that are no small talk: a
+// refusal, and Roy's lines 1 to 3, which the town never says.
 std::string NPCManager::drawLine(int npc) {
   const auto drawWithout = [this](const TextArray& list, int first, int count) {
     std::vector<int> lines = list.said(0, kLineCount);
@@ -105,7 +108,7 @@ std::string NPCManager::drawLine(int npc) {
     return lines.empty() ? std::string() : list[lines[size_t(random().range(0, int(lines.size())))]];
   };
   if (npc == kBongba) return drawWithout(texts().NPC_BongbaTextList, kLineStoreClosed, 1);
-  if (npc == kRia) return drawWithout(texts().NPC_lilyTextList, 0, 0);
+  if (npc == kRia) return drawWithout(texts().NPC_lilyTextList, kLineRiaTooEarly, 1);
   return drawWithout(texts().NPC_boyTextList, 1, 3);
 }
 

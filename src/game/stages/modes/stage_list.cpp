@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/core/saturating.h"
+#include "game/core/save/realtime_database.h"
 #include "game/core/save/write_json.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/info_line.h"
@@ -66,6 +67,8 @@ void StageManager::onStart() {
   UpdateStage(stageGradeLimit);
   checkStage = save.GetInt("AutoStageCheck") != 0;
   CheckStageImage->setActive(checkStage);
+  // The cloud's news of the start waits for the town, and for the loading cover to lift.
+  RealtimeDatabase::instance->inTown = [this] { return curStageId == kHomeMap && !blackScreen->activeSelf(); };
 }
 
 void StageManager::buildList() {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/widgets/label.h"
 #include "game/core/ui/ui_manager.h"
 #include "support/cloud_game_test.h"
 
@@ -50,10 +53,10 @@ TEST_F(SignIn, WithoutANetworkGivesUpAfterElevenSecondsAndPlayGoesOn) {
 TEST_F(SignIn, ATypedAccountCanBeEnteredAgainAndItsPasswordShowsNowhere) {
   bootAndSettle();
   play(kTypeAnn);
-  play("tap LoginBtnOnClick\nuntil \"로그인 실패\" 1.1");
+  play("tap LoginBtnOnClick\nuntil \"Sign-in failed.\" 1.1");
   EXPECT_FALSE(Login::instance->loginOff) << "the device's own account is still signed in";
 
-  play("tap JoinBtnOnClick\nuntil \"회원가입 굿럭\" 1.1\ntap SignOut\nsee \"Signed out\"");
+  play("tap JoinBtnOnClick\nuntil \"Account created.\" 1.1\ntap SignOut\nsee \"Signed out\"");
   EXPECT_TRUE(Login::instance->loginOff);
   EXPECT_FALSE(Login::user);
 
@@ -63,6 +66,41 @@ TEST_F(SignIn, ATypedAccountCanBeEnteredAgainAndItsPasswordShowsNowhere) {
   play("quit");
   for (const auto& file : std::filesystem::recursive_directory_iterator(options.data)) {
     EXPECT_THAT(readFile(file.path()).value_or(""), Not(HasSubstr("correct horse"))) << file;
+  }
+}
+
+// Every state of a sign-in reads in the player's language: its Korean words go to Korean players alone.
+TEST_F(SignIn, TellsEachStateInThePlayersLanguage) {
+  // Hangul lies from U+AC00 to U+D7A3, whose UTF-8 begins with 0xEA to 0xED; Japanese begins lower.
+  const auto korean = [](const std::string& text) {
+    return std::ranges::any_of(text, [](char letter) { return uint8_t(letter) >= 0xea && uint8_t(letter) <= 0xed; });
+  };
+  for (const char* language : {"en", "ko", "ja"}) {
+    newDevice();
+    options.language = language;
+    std::set<std::string> shown;
+    const auto watch = [&](const char* taps) {
+      play(taps);
+      for (int64_t tick = ticksIn(1.2); tick >= 0; --tick) {
+        shown.insert(Login::instance->loginResult->text());
+        playtest().tick();
+      }
+    };
+    boot();
+    watch("wait 0");
+    play(kTypeAnn);
+    for (const char* taps : {"tap LoginBtnOnClick", "tap JoinBtnOnClick", "tap SignOut", "tap JoinBtnOnClick",
+                             "tap OnClickLoginAnonymous"}) {
+      watch(taps);
+    }
+    EXPECT_GE(shown.size(), 8u) << language;
+    if (language == std::string("ko")) {
+      for (const char* status : {"로그인 실패", "회원가입 굿럭", "회원가입 실패"})
+        EXPECT_TRUE(shown.contains(status)) << status;
+    } else {
+      for (const std::string& status : shown) EXPECT_FALSE(korean(status)) << language << ": " << status;
+    }
+    play("quit");
   }
 }
 

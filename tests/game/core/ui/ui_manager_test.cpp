@@ -5,7 +5,10 @@
 #include <set>
 
 #include "engine/graphics/camera.h"
+#include "engine/widgets/label.h"
 #include "game/core/save/realtime_database.h"
+#include "game/texts/translation_manager.h"
+#include "playtest/view.h"
 #include "support/game_test.h"
 
 namespace vigil {
@@ -90,6 +93,24 @@ TEST_F(ScreensTest, LinksAreOfferedOnlyWhereTheyLeadSomewhere) {
   play("boot\nsee ReviewScreenOpen\ntap OptionScreenOpen\ntap FBGo\ntap ReviewMailScreenOpen\ntap OnClickMailEvent");
   EXPECT_THAT(playtest().system().openedUrls,
               ElementsAre("https://social.example/vigil", StartsWith("mailto:help@vigil.example?subject=%EB%B2%84")));
+}
+
+// The options open on the rows that every player has, each of them whole; the sign-in form lies out of sight below.
+TEST_F(ScreensTest, TheOptionsOpenOnTheirCloudNoteWhole) {
+  for (const char* language : {"en", "ko", "ja"}) {
+    newDevice();
+    options.language = language;
+    play("set GameStartAlready 1\nboot\ntap OptionScreenOpen");
+    const std::string& note = texts().label("cloudOnDevice");
+    int shown = 0;
+    for (Label* label : View(scene()).labels()) {
+      if (label->plainText() != note) continue;
+      ++shown;
+      EXPECT_LT(distance(label->visibleRect().size(), label->canvasRect().size()), 1) << language;
+    }
+    EXPECT_EQ(shown, 1) << language;
+    play("quit");
+  }
 }
 
 TEST(EscapeURL, LeavesNothingThatCouldEndAMailsField) {
