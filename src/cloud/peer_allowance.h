@@ -28,7 +28,7 @@ class PeerAllowance {
   struct Bucket {
     int64_t fullAtMs = 0;
 
-    bool counts(int64_t nowMs) const { return fullAtMs > nowMs; }
+    bool limits(int64_t nowMs) const { return fullAtMs > nowMs; }
     void fold(const Bucket& other, int64_t) { fullAtMs = std::max(fullAtMs, other.fullAtMs); }
   };
 

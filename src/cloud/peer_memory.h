@@ -4,12 +4,13 @@
 // hash that only this process can compute, and a peer that is not held starts from its cell: from
 // the strictest of the records forgotten there.
 //
-// A Record has `bool counts(int64_t nowMs) const`, false once it limits nothing, and
+// A Record has `bool limits(int64_t nowMs) const`, false once it limits nothing, and
 // `void fold(const Record& other, int64_t nowMs)`, which keeps the stricter of the two. Not locked:
 // its owner holds a lock around every call.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -34,22 +35,26 @@ class PeerMemory {
   // What a peer that is not held starts from.
   const Record& forgotten(const std::string& peer) const { return cells_[keyedHash(peer) % cells_.size()]; }
 
+  // Called with a record that is forgotten for room, before it is folded into its cell, for what
+  // the owner keeps of it elsewhere.
+  using Forgetting = std::function<void(const std::string& peer, const Record& record)>;
+
   // Holds `record` as the peer's, the most recent of all, and forgets the least recent beyond the room.
-  Record& keep(const std::string& peer, Record record, int64_t nowMs) {
+  Record& keep(const std::string& peer, Record record, int64_t nowMs, const Forgetting& forgetting = {}) {
     if (const auto found = index_.find(peer); found != index_.end()) {
       recent_.splice(recent_.begin(), recent_, found->second);
       return recent_.front().second = std::move(record);
     }
     recent_.emplace_front(peer, std::move(record));
     index_.emplace(peer, recent_.begin());
-    if (recent_.size() > room_) forgetLeastRecent(nowMs);
+    if (recent_.size() > room_) forgetLeastRecent(nowMs, forgetting);
     return recent_.front().second;
   }
 
   // A few at a time, so that no call holds its owner's lock for long; the least recent are the
-  // first to stop counting, so they are where to look.
+  // first to stop limiting anything, so they are where to look.
   void forgetSome(int64_t nowMs) {
-    for (int i = 0; i < kForgottenAtOnce && !recent_.empty() && !recent_.back().second.counts(nowMs); ++i) {
+    for (int i = 0; i < kForgottenAtOnce && !recent_.empty() && !recent_.back().second.limits(nowMs); ++i) {
       index_.erase(recent_.back().first);
       recent_.pop_back();
     }
@@ -64,9 +69,12 @@ class PeerMemory {
  private:
   static constexpr int kForgottenAtOnce = 4;
 
-  void forgetLeastRecent(int64_t nowMs) {
+  void forgetLeastRecent(int64_t nowMs, const Forgetting& forgetting) {
     auto& [peer, record] = recent_.back();
-    if (record.counts(nowMs)) cells_[keyedHash(peer) % cells_.size()].fold(record, nowMs);
+    if (record.limits(nowMs)) {
+      if (forgetting) forgetting(peer, record);
+      cells_[keyedHash(peer) % cells_.size()].fold(record, nowMs);
+    }
     index_.erase(peer);
     recent_.pop_back();
   }

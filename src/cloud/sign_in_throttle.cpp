@@ -1,5 +1,7 @@
 #include "cloud/sign_in_throttle.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -35,59 +37,66 @@ void SignInThrottle::Failures::fold(const Failures& other, int64_t nowMs) {
   if (!remembered(nowMs) || std::pair(other.count, other.lastMs) > std::pair(count, lastMs)) *this = other;
 }
 
+int SignInThrottle::Peer::forgottenBy(int64_t nowMs) const {
+  if (nowMs < drainedMs) return 0;
+  return static_cast<int>(std::min<int64_t>(failures.count, (nowMs - drainedMs) / kMsToForgetAFailure));
+}
+
 // A clock set back starts the forgetting again from its new time.
 void SignInThrottle::Peer::drain(int64_t nowMs) {
   if (nowMs < drainedMs) {
     drainedMs = nowMs;
     return;
   }
-  const int64_t forgotten = std::min<int64_t>(failures.count, (nowMs - drainedMs) / kMsToForgetAFailure);
-  failures.count -= static_cast<int>(forgotten);
+  const int forgotten = forgottenBy(nowMs);
+  failures.count -= forgotten;
   drainedMs = failures.count == 0 ? nowMs : drainedMs + forgotten * kMsToForgetAFailure;
 }
 
-SignInThrottle::Failures SignInThrottle::Peer::at(uint64_t email, int64_t nowMs) const {
+const SignInThrottle::Address* SignInThrottle::Peer::find(uint64_t email) const {
   const auto found = std::ranges::find(addresses, email, &Address::email);
-  if (found != addresses.end()) return found->judged();
-  return otherAddresses.remembered(nowMs) ? otherAddresses : Failures{};
+  return found == addresses.end() ? nullptr : &*found;
 }
 
-void SignInThrottle::Peer::count(uint64_t email, int64_t nowMs) {
+std::optional<SignInThrottle::Address> SignInThrottle::Peer::addFailure(uint64_t email, const Failures& notHeld,
+                                                                        int64_t nowMs) {
+  std::optional<Address> pushedOut;
   auto found = std::ranges::find(addresses, email, &Address::email);
   if (found == addresses.end()) {
-    const int inherited = at(email, nowMs).count;
-    std::erase_if(addresses, [&](const Address& address) { return !address.own.remembered(nowMs); });
+    std::erase_if(addresses, [&](const Address& address) { return !address.failures.remembered(nowMs); });
     if (addresses.size() >= kAddressesOfAPeer) {
-      // The address of the oldest failures goes, and every address not held is judged as strictly as it.
-      const auto oldest = std::ranges::min_element(addresses, {}, [](const Address& a) { return a.own.lastMs; });
-      otherAddresses.fold(oldest->own, nowMs);
+      const auto oldest = std::ranges::min_element(addresses, {}, [](const Address& a) { return a.failures.lastMs; });
+      pushedOut = *oldest;
       addresses.erase(oldest);
     }
-    found = addresses.insert(addresses.end(), {email, inherited, {}});
+    found = addresses.insert(addresses.end(), {email, notHeld});
   }
-  found->own = {found->own.count + 1, nowMs};
+  found->failures = {found->failures.count + 1, nowMs};
+  return pushedOut;
 }
 
-SignInThrottle::Peer SignInThrottle::Peer::failuresAt(int64_t nowMs) const {
-  Peer drained{.failures = failures, .drainedMs = drainedMs};
-  drained.drain(nowMs);
-  return drained;
+bool SignInThrottle::Peer::limits(int64_t nowMs) const {
+  return failures.count > forgottenBy(nowMs) ||
+         std::ranges::any_of(addresses, [&](const Address& address) { return address.failures.remembered(nowMs); });
 }
 
-bool SignInThrottle::Peer::counts(int64_t nowMs) const {
-  return failuresAt(nowMs).failures.count > 0 || otherAddresses.remembered(nowMs) ||
-         std::ranges::any_of(addresses, [&](const Address& address) { return address.own.remembered(nowMs); });
-}
-
-// What a forgotten peer leaves in its cell: the stricter of each count, addresses and all.
 void SignInThrottle::Peer::fold(const Peer& other, int64_t nowMs) {
-  const Peer drained = other.failuresAt(nowMs);
+  Peer theirs{.failures = other.failures, .drainedMs = other.drainedMs};
+  theirs.drain(nowMs);
   drain(nowMs);
-  const auto strictness = [](const Failures& f) { return std::pair(f.count, f.lastMs); };
-  if (strictness(drained.failures) > strictness(failures)) failures = drained.failures;
-  drainedMs = std::max(drainedMs, drained.drainedMs);
-  otherAddresses.fold(other.otherAddresses, nowMs);
-  for (const Address& address : other.addresses) otherAddresses.fold(address.own, nowMs);
+  if (std::pair(theirs.failures.count, theirs.failures.lastMs) > std::pair(failures.count, failures.lastMs)) {
+    failures = theirs.failures;
+  }
+  drainedMs = std::max(drainedMs, theirs.drainedMs);
+}
+
+SignInThrottle::Failures& SignInThrottle::forgottenAddress(const std::string& peer, uint64_t email) {
+  return forgottenAddresses_[keyedHash(fmt::format("{}\n{:x}", peer, email)) % forgottenAddresses_.size()];
+}
+
+// The whole of what the address was judged by, so that the next look-up finds no fewer failures there.
+void SignInThrottle::forget(const std::string& peer, const Address& address, int64_t nowMs) {
+  forgottenAddress(peer, address.email).fold(address.failures, nowMs);
 }
 
 int64_t SignInThrottle::admit(const std::string& peer, const std::string& email, int64_t nowMs) {
@@ -97,15 +106,19 @@ int64_t SignInThrottle::admit(const std::string& peer, const std::string& email,
   const Peer* held = peers_.find(peer);
   Peer record = held ? *held : peers_.forgotten(peer);
   record.drain(nowMs);
-  const Failures atAddress = record.at(address, nowMs);
+  const Address* heldAddress = record.find(address);
+  const Failures& notHeld = forgottenAddress(peer, address);
+  const Failures atAddress = heldAddress ? heldAddress->failures : (notHeld.remembered(nowMs) ? notHeld : Failures{});
   // A peer inside the process is one player.
   const int64_t wait = std::max(
       waitAfter(atAddress.count, atAddress.lastMs, kFreeAttemptsAtAnAddress, nowMs),
       peer.empty() ? 0 : waitAfter(record.failures.count, record.failures.lastMs, kFreeAttemptsOfAPeer, nowMs));
   if (wait > 0) return wait;
-  record.count(address, nowMs);
+  if (const auto pushedOut = record.addFailure(address, atAddress, nowMs)) forget(peer, *pushedOut, nowMs);
   record.failures = {record.failures.count + 1, nowMs};
-  peers_.keep(peer, std::move(record), nowMs);
+  peers_.keep(peer, std::move(record), nowMs, [&](const std::string& forgotten, const Peer& itsRecord) {
+    for (const Address& itsAddress : itsRecord.addresses) forget(forgotten, itsAddress, nowMs);
+  });
   return 0;
 }
 

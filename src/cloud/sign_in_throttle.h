@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ class SignInThrottle {
  public:
   static constexpr size_t kPeersHeld = 16384;
   static constexpr size_t kAddressesOfAPeer = 16;
+  // Where the addresses that peers were made to forget are kept, with all their failures: one of so
+  // many for all peers, by a keyed hash of the peer and the address. One place for each peer would
+  // hold a guesser as well, but there the typos of the players behind one address would add up, each
+  // new address starting from the last one forgotten.
+  static constexpr size_t kForgottenAddressCells = 4 * kPeersHeld;
 
   // 0 when an attempt may go ahead, else the milliseconds to wait. An attempt counts as a failure
   // from the start, so that many guesses sent at once gain nothing; one that must wait counts for
@@ -42,30 +48,34 @@ class SignInThrottle {
   };
   struct Address {
     uint64_t email = 0;
-    // Those it started with, being judged as the addresses that were forgotten, are not its own: they
-    // are not given back when it is forgotten in turn, for then every typo would add to all.
-    int inherited = 0;
-    Failures own;
-
-    Failures judged() const { return {inherited + own.count, own.lastMs}; }
+    // All that it is judged by, with what it started from when it was not held: being forgotten
+    // and found again must not lower it.
+    Failures failures;
   };
   struct Peer {
     Failures failures;               // At any addresses.
     int64_t drainedMs = 0;           // Failures are forgotten up to here.
     std::vector<Address> addresses;  // At most kAddressesOfAPeer.
-    Failures otherAddresses;         // The strictest of the addresses forgotten: where one not held starts.
 
+    // How many of its failures at any addresses are forgotten by then.
+    int forgottenBy(int64_t nowMs) const;
     void drain(int64_t nowMs);
-    // Its failures at any addresses as they are by then, without the rest.
-    Peer failuresAt(int64_t nowMs) const;
-    Failures at(uint64_t email, int64_t nowMs) const;
-    void count(uint64_t email, int64_t nowMs);
-    bool counts(int64_t nowMs) const;
+    const Address* find(uint64_t email) const;
+    // Adds a failure at an address, which starts from `notHeld` unless it is held; gives back the
+    // address that had to leave the room for it, if one had to.
+    std::optional<Address> addFailure(uint64_t email, const Failures& notHeld, int64_t nowMs);
+    bool limits(int64_t nowMs) const;
+    // A forgotten peer leaves its cell the stricter failures at any addresses; its addresses are
+    // kept apart, with the others forgotten.
     void fold(const Peer& other, int64_t nowMs);
   };
 
+  Failures& forgottenAddress(const std::string& peer, uint64_t email);
+  void forget(const std::string& peer, const Address& address, int64_t nowMs);
+
   std::mutex mutex_;
   PeerMemory<Peer> peers_{kPeersHeld};
+  std::vector<Failures> forgottenAddresses_ = std::vector<Failures>(kForgottenAddressCells);
 };
 
 }  // namespace vigil::cloud

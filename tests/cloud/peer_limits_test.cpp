@@ -103,6 +103,36 @@ TEST(SignInThrottle, BeingForgottenIsNoFreshStart) {
   EXPECT_THAT(waits, ElementsAre(64000, 64000, 64000));
 }
 
+// A guesser that has its target forgotten after each guess, by trying other addresses or by having other peers
+// push it out, guesses there no faster than it would alone: once an hour's doublings are behind it, one guess in
+// 256 s.
+TEST(SignInThrottle, AGuesserGainsNoGuessesAtItsTargetByHavingItForgotten) {
+  using Cover = std::function<void(SignInThrottle&, int64_t&)>;
+  const Cover alone = [](SignInThrottle&, int64_t&) {};
+  const Cover otherAddresses = [](SignInThrottle& throttle, int64_t& now) {
+    for (int i = 0; i < int{SignInThrottle::kAddressesOfAPeer}; ++i)
+      admitWhenAllowed(throttle, kGuesser, address(i), now);
+  };
+  int pushers = 0;
+  const Cover otherPeers = [&](SignInThrottle& throttle, int64_t& now) {
+    for (int i = 0; i < int{SignInThrottle::kPeersHeld}; ++i) throttle.admit(network(pushers++), kAnn, ++now);
+  };
+  const struct {
+    const char* guesser;
+    Cover cover;
+  } guessers[] = {{"alone", alone}, {"with 16 other addresses", otherAddresses}, {"behind 16,384 peers", otherPeers}};
+  for (const auto& [guesser, cover] : guessers) {
+    SignInThrottle throttle;
+    int64_t now = kStart;
+    int inTheSecondHour = 0;
+    while (now < kStart + 2 * 3'600'000) {
+      inTheSecondHour += admitWhenAllowed(throttle, kGuesser, kAnn, now) >= kStart + 3'600'000;
+      cover(throttle, now);
+    }
+    EXPECT_LE(inTheSecondHour, 3600 / 256 + 1) << guesser;
+  }
+}
+
 TEST(PeerLimits, WhatIsHeldHasAFixedBound) {
   SignInThrottle oneGuesser;
   for (int i = 0; i < 200'000; ++i) oneGuesser.admit(kGuesser, address(i), kStart + i);

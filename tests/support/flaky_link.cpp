@@ -17,8 +17,10 @@ struct FlakyLink::Relay {
   void pass(const httplib::Request& in, httplib::Response& out) {
     {
       const std::lock_guard lock(mutex);
-      if (lost && lost(in.method, in.path)) {
-        out.status = kBadGateway;
+      if (refused && refused(in.method, in.path)) {
+        out.status = refusal;
+        if (refusal != kBadGateway) out.set_content(R"({"error":"the server is busy"})", "application/json");
+        if (!retryAfter.empty()) out.set_header("Retry-After", retryAfter);
         return;
       }
     }
@@ -43,7 +45,9 @@ struct FlakyLink::Relay {
   httplib::Server server;
   httplib::Client client;
   std::mutex mutex;
-  Choice lost;
+  Choice refused;
+  int refusal = kBadGateway;
+  std::string retryAfter;
   std::thread thread;
 };
 
@@ -66,9 +70,13 @@ FlakyLink::~FlakyLink() {
   relay_->thread.join();
 }
 
-void FlakyLink::lose(Choice which) {
+void FlakyLink::lose(Choice which) { refuse(std::move(which), kBadGateway); }
+
+void FlakyLink::refuse(Choice which, int status, const std::string& retryAfter) {
   const std::lock_guard lock(relay_->mutex);
-  relay_->lost = std::move(which);
+  relay_->refused = std::move(which);
+  relay_->refusal = status;
+  relay_->retryAfter = retryAfter;
 }
 
 }  // namespace vigil

@@ -19,6 +19,9 @@ class FlakyLink {
   const std::string& url() const { return url_; }
   // The requests that it chooses are answered with a gateway's error and never reach the server.
   void lose(Choice which);
+  // The requests that it chooses are refused with `status`, and `retryAfter` when it is not empty, as
+  // a busy server would refuse them, and never reach the server.
+  void refuse(Choice which, int status, const std::string& retryAfter = "");
 
  private:
   struct Relay;

@@ -31,14 +31,15 @@ std::vector<std::shared_ptr<Listener>> subscribed(std::vector<std::weak_ptr<List
 // The main loop's half of the client. The session belongs to the queue's thread.
 class QueuedClient final : public CloudClient {
  public:
-  explicit QueuedClient(const CloudOptions& options) : options_(options), session_(makeTransport(options)) {}
+  explicit QueuedClient(const CloudOptions& options)
+      : options_(options), session_(makeTransport(options), [this](int64_t ms) { return queue_.pause(ms); }) {}
 
   void deliver() override {
     // Nobody else writes to the embedded service, so there the client's own writes prompt the polls.
     if (!watches_.empty() && !staysOnDevice() && std::abs(options_.clock() - lastPollMs_) >= kPollIntervalMs) {
       pollWatches();
     }
-    queue_.deliver(options_.waitForAnswers);
+    queue_.deliver(options_.waitForAnswers, options_.clock());
   }
 
   bool staysOnDevice() const override { return options_.endpoint.empty(); }

@@ -28,7 +28,8 @@ struct CloudOptions {
   std::string endpoint;
   // Milliseconds since 1970. Called on the main loop only.
   std::function<int64_t()> clock;
-  // Makes each deliver() wait for every pending answer, so that a scripted game replays exactly.
+  // Makes each deliver() wait for every pending answer, so that a scripted game replays exactly; but
+  // not for one that a busy server has put off, whose wait is on `clock`.
   bool waitForAnswers = false;
 };
 

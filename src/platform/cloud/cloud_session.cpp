@@ -1,5 +1,6 @@
 #include "platform/cloud/cloud_session.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -37,9 +38,15 @@ void CloudSession::requireNetwork() const {
   if (!transport_) throw std::runtime_error("there is no network");
 }
 
+// A server that is too busy answers 503 and says when to ask again; a 503 that does not say so means
+// that its storage failed, and asking again would not help. Only one more try, and a wait cut
+// short, so that a server cannot hold the game's requests for long.
 cloud::Response CloudSession::send(const cloud::Request& request) {
   requireNetwork();
-  return transport_->send(request, nowMs_);
+  cloud::Response response = transport_->send(request, nowMs_);
+  if (response.status != cloud::kUnavailable || response.retryAfterSeconds <= 0) return response;
+  const int64_t waitMs = std::min(response.retryAfterSeconds, kMaxRetryWaitMs / 1000) * 1000;
+  return pause_(waitMs) ? transport_->send(request, nowMs_) : response;
 }
 
 cloud::Response CloudSession::sendSigned(cloud::Request request) {

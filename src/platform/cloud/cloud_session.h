@@ -1,7 +1,10 @@
-// The blocking half of the cloud client: holds the tokens, renews them when they have expired and
-// turns answers into values. Every operation throws std::runtime_error with the reason of a failure.
+// The blocking half of the cloud client: holds the tokens, renews them when they have expired, asks
+// once more when a busy server says when to, and turns answers into values. Every operation throws
+// std::runtime_error with the reason of a failure.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +16,14 @@ namespace vigil {
 
 class CloudSession {
  public:
+  // Waits for so many milliseconds, or returns false when the wait is cut short.
+  using Pause = std::function<bool(int64_t ms)>;
+  // The longest that a server may have the client wait before it asks again.
+  static constexpr int64_t kMaxRetryWaitMs = 3000;
+
   // With no transport there is no network, and everything fails.
-  explicit CloudSession(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {}
+  CloudSession(std::unique_ptr<Transport> transport, Pause pause)
+      : transport_(std::move(transport)), pause_(std::move(pause)) {}
 
   // The device's time for the requests that follow.
   void setTime(int64_t nowMs) { nowMs_ = nowMs; }
@@ -31,6 +40,7 @@ class CloudSession {
   cloud::Response sendSigned(cloud::Request request);
 
   std::unique_ptr<Transport> transport_;
+  Pause pause_;
   int64_t nowMs_ = 0;
   std::string token_;
   std::optional<cloud::Request> renewal_;  // The request that gets a fresh token.

@@ -1,6 +1,8 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <regex>
@@ -38,6 +40,15 @@ std::string checkedOrigin(const std::string& url) {
   return parts[1];
 }
 
+// The seconds of a Retry-After that gives them, else 0; its other form, a date, is not used here.
+int64_t retryAfterSeconds(const std::string& header) {
+  constexpr int64_t kLongest = 24 * 60 * 60;  // Far more than anyone waits, and far from overflow.
+  int64_t seconds = 0;
+  const auto [end, error] = std::from_chars(header.data(), header.data() + header.size(), seconds);
+  if (header.empty() || end != header.data() + header.size()) return 0;
+  return error == std::errc::result_out_of_range ? kLongest : std::clamp<int64_t>(seconds, 0, kLongest);
+}
+
 class HttpTransport : public Transport {
  public:
   explicit HttpTransport(const std::string& url) : client_(checkedOrigin(url)) {
@@ -67,7 +78,8 @@ class HttpTransport : public Transport {
     if (!answer) {
       throw std::runtime_error("no answer from the server (" + to_string(answer.error()) + ")");
     }
-    return {answer->status, std::move(body), answer->get_header_value("ETag")};
+    return {answer->status, std::move(body), answer->get_header_value("ETag"),
+            retryAfterSeconds(answer->get_header_value("Retry-After"))};
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/cloud/request_queue.h"
 
+#include <cstdlib>
+
 namespace vigil {
 
 RequestQueue::~RequestQueue() {
@@ -22,10 +24,16 @@ void RequestQueue::add(Work work, CloudHandler done) {
   changed_.notify_all();
 }
 
-void RequestQueue::deliver(bool wait) {
+void RequestQueue::deliver(bool wait, int64_t nowMs) {
   if (undelivered_ == 0) return;
   std::unique_lock lock(mutex_);
-  if (wait) changed_.wait(lock, [&] { return finished_.size() == undelivered_; });
+  endPauseBy(nowMs);
+  // A pause is not waited out here, for the main loop's clock does not move while it waits.
+  const auto handedOver = [&] { return finished_.size() == undelivered_ || (pause_ && pause_->sinceMs); };
+  while (wait && !handedOver()) {
+    changed_.wait(lock, [&] { return finished_.size() == undelivered_ || pause_; });
+    endPauseBy(nowMs);
+  }
   const std::deque<Job> jobs = std::exchange(finished_, {});
   lock.unlock();
 
@@ -33,6 +41,25 @@ void RequestQueue::deliver(bool wait) {
   for (const Job& job : jobs) {
     if (job.done) job.done(job.result);
   }
+}
+
+void RequestQueue::endPauseBy(int64_t nowMs) {
+  if (!pause_) return;
+  if (!pause_->sinceMs) pause_->sinceMs = nowMs;
+  // A clock set back by as much ends it too.
+  if (std::abs(nowMs - *pause_->sinceMs) < pause_->forMs) return;
+  pause_.reset();
+  changed_.notify_all();
+}
+
+bool RequestQueue::pause(int64_t ms) {
+  std::unique_lock lock(mutex_);
+  if (closing_) return false;
+  pause_ = Pause{ms};
+  changed_.notify_all();
+  changed_.wait(lock, [&] { return closing_ || !pause_; });
+  pause_.reset();
+  return !closing_;
 }
 
 void RequestQueue::run() {

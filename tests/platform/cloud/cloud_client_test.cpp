@@ -1,13 +1,16 @@
 #include "platform/cloud/cloud_client.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
 
+#include <atomic>
 #include <fstream>
 
 #include "cloud/accounts.h"
 #include "support/cloud_process.h"
+#include "support/flaky_link.h"
 
 namespace vigil {
 namespace {
@@ -178,6 +181,71 @@ TEST(CloudClient, ASilentServerDoesNotHoldUpATick) {
   cloud->deliver();
   EXPECT_FALSE(answered);
   server.kill();
+}
+
+// A server too busy for a request says when to ask again. The client asks once more by then, on the game's clock,
+// while the game goes on and the requests behind wait their turn; it waits no longer than 3 s, and asks nothing
+// else again.
+TEST(CloudClient, AsksOnceMoreWhenABusyServerSaysWhen) {
+  const CloudProcess server;
+  const struct {
+    int status;
+    const char* retryAfter;
+    int refusals;    // Of the reads, from the first.
+    int64_t waitMs;  // Before it asks again, or 0 when it does not.
+    bool ok;
+  } cases[] = {{503, "2", 1, 2000, true},
+               {503, "2", 2, 2000, false},
+               {503, "3600", 1, 3000, true},
+               {503, "", 1, 0, false},
+               {503, "soon", 1, 0, false},
+               {429, "2", 1, 0, false},
+               {503, "99999999999999999999", 1, 3000, true}};
+  for (const auto& [status, retryAfter, refusals, waitMs, ok] : cases) {
+    SCOPED_TRACE(fmt::format("{} with Retry-After \"{}\", {} refused", status, retryAfter, refusals));
+    std::atomic<int> reads = 0, writes = 0;
+    FlakyLink link(server.url());
+    Phone phone(link.url());
+    ASSERT_TRUE(phone.signIn().ok());
+    link.refuse(
+        [&](const std::string& method, const std::string&) {
+          writes += method == "PUT";
+          return method == "GET" && ++reads <= refusals;
+        },
+        status, retryAfter);
+    std::optional<CloudResult> read;
+    phone.cloud->read("Version", [&](const CloudResult& result) { read = result; });
+    phone.cloud->write("users/" + phone.cloud->currentUser()->id + "/a", "1", {});
+    phone.cloud->deliver();
+    if (waitMs > 0) {
+      phone.now += waitMs - 1;
+      phone.cloud->deliver();
+      EXPECT_FALSE(read);
+      EXPECT_EQ(reads, 1);
+      EXPECT_EQ(writes, 0);
+      phone.now += 1;
+      phone.cloud->deliver();
+    }
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ok(), ok) << read->error;
+    EXPECT_EQ(read->status, ok ? 0 : status);
+    EXPECT_EQ(reads, waitMs > 0 ? 2 : 1);
+    EXPECT_EQ(writes, 1);
+  }
+}
+
+TEST(CloudClient, AGameThatEndsWhileABusyServerHasItWaitDoesNotAskAgain) {
+  const CloudProcess server;
+  std::atomic<int> reads = 0;
+  FlakyLink link(server.url());
+  {
+    Phone phone(link.url());
+    ASSERT_TRUE(phone.signIn().ok());
+    link.refuse([&](const std::string& method, const std::string&) { return method == "GET" && ++reads; }, 503, "2");
+    phone.cloud->read("Version", {});
+    phone.cloud->deliver();
+  }
+  EXPECT_EQ(reads, 1);
 }
 
 TEST(CloudClient, OnlyAConfirmedWriteOutlivesAKilledServer) {

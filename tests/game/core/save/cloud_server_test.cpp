@@ -1,6 +1,7 @@
 // The game against a real vigil-cloud on loopback.
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 
@@ -167,6 +168,27 @@ TEST_F(CloudServer, ASaveRefusedForAFullServerSaysSo) {
       "tap OptionScreenOpen\ntap InitDatabase\nuntil \"the server's storage is full\" 3\nexpect curSeverSaveSec == "
       "1800");
   EXPECT_FALSE(inCloud(mine("SaveData")).exists());
+}
+
+// A save that a busy server turns down, saying when to ask again, is tried once more after that wait, while play goes
+// on; only when that fails too is the player told.
+TEST_F(CloudServer, ASaveThatABusyServerTurnsDownIsTriedOnceMore) {
+  std::atomic<int> uploads = 0;
+  std::atomic<int> refused = 2;
+  FlakyLink link(server.url());
+  options.cloud = link.url();
+  bootAndSettle();
+  link.refuse([&](const std::string& method, const std::string&) { return method == "PATCH" && ++uploads <= refused; },
+              cloud::kUnavailable, "2");
+  const std::string upload = "tap InitDatabase\nwait 1.9\nnosee \"Network deactivated.\"\n";
+  play("tap OptionScreenOpen\n" + upload + R"(until "Network deactivated." 1)");
+  EXPECT_EQ(uploads, 2);
+  EXPECT_FALSE(inCloud(mine("SaveData")).exists());
+
+  refused = 3;
+  play("wait 3\n" + upload + "nosee \"Saved on server.\"\nuntil \"Saved on server.\" 1.5");
+  EXPECT_EQ(uploads, 4);
+  EXPECT_TRUE(inCloud(mine("SaveData")).exists());
 }
 
 TEST_F(CloudServer, AServerKilledInMidSaveIsNoSuccessAndPlayGoesOn) {
