@@ -116,9 +116,16 @@ struct TownView::Frame {
   }
 };
 
-TownView::Frame TownView::measure(Vec2 hero) const {
-  const UnitManager& party = *UnitManager::instance;
-  Frame frame;
+bool TownView::Inputs::operator==(const Inputs& other) const {
+  const auto sameCovers = [](const DisplayCovers& a, const DisplayCovers& b) {
+    return a.topBar == b.topBar && a.above == b.above && a.middle == b.middle && a.foot == b.foot &&
+           a.bottom == b.bottom;
+  };
+  return hero == other.hero && mount == other.mount && party == other.party && sameCovers(covers, other.covers) &&
+         shown == other.shown && tabOpen == other.tabOpen;
+}
+
+TownView::Inputs TownView::inputs(Vec2 hero) const {
   // The display changes seldom, so it is measured every few ticks, and at once as a tab screen opens or closes.
   constexpr int64_t kTicksApart = 5;
   const bool tabOpen = UIManager::instance->screenOpen;
@@ -127,6 +134,20 @@ TownView::Frame TownView::measure(Vec2 hero) const {
     coveredAt_ = kit_.scene().ticks();
     tabOpen_ = tabOpen;
   }
+  Inputs now{.hero = hero, .mount = mount_.position(), .party{}, .covers = covers_, .shown{}, .tabOpen = tabOpen};
+  const UnitManager& party = *UnitManager::instance;
+  for (const Object* figure : {party.playerObj, party.draLadyObj}) {
+    now.party.push_back(figure->position());
+    now.party.push_back(figure->get<PlayerParams>()->HpTurnoff->position());
+  }
+  now.shown.reserve(square_.size());
+  for (const Widget* item : square_) now.shown.push_back(item->object().activeInHierarchy());
+  return now;
+}
+
+TownView::Frame TownView::measure(Vec2 hero) const {
+  const UnitManager& party = *UnitManager::instance;
+  Frame frame;
   frame.covers = covers_;
   const Camera& camera = kit_.scene().camera();
   frame.zoom = kCanvasHeight / 2 / camera.orthographicSize;
@@ -175,13 +196,19 @@ Vec2 TownView::aim(Vec2 hero) {
   const DefenceManager& defence = *DefenceManager::instance;
   if (!town_.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) {
     shown_.clear();
+    worked_.reset();
     return hero;
   }
+  // The view is worked out again only when something that it is worked out from has changed. The hysteresis of the
+  // rows and the sides settles in one working, so the same inputs give the same view.
+  Inputs now = inputs(hero);
+  if (worked_ == now) return taken_;
+  worked_ = std::move(now);
   const Frame frame = measure(hero);
   // Before the first night nothing stands on the square yet.
   if (frame.rows.empty()) {
     shown_.clear();
-    return hero;
+    return taken_ = hero;
   }
   if (std::abs(hero.x) > frame.halfWidth + kLeave) side_ = hero.x > 0 ? 1 : -1;
   if (std::abs(hero.x) < frame.halfWidth + kBack) side_ = 0;
@@ -199,7 +226,7 @@ Vec2 TownView::aim(Vec2 hero) {
   }
   if (view.shown != shown_) mount_.cut = true;
   shown_ = view.shown;
-  return view.at;
+  return taken_ = view.at;
 }
 
 TownView::View TownView::viewOf(const Frame& frame, Vec2 hero, int row, float margin) const {

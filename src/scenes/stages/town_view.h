@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,9 +35,19 @@ class TownView {
     std::vector<int> shown;
     bool heroSeen = true;
   };
+  // All that a view is worked out from, that can change while the hero is in town.
+  struct Inputs {
+    Vec2 hero, mount;
+    std::vector<Vec2> party;  // the feet and the bars of the hero and the companion
+    DisplayCovers covers;
+    std::vector<bool> shown;  // of the square's things
+    bool tabOpen = false;
+    bool operator==(const Inputs& other) const;
+  };
   // The rows of views from north to south: far past the square, just past it, on it, down the road, farther down.
   static constexpr int kSquare = 2;
 
+  Inputs inputs(Vec2 hero) const;
   Frame measure(Vec2 hero) const;
   View viewOf(const Frame& frame, Vec2 hero, int row, float margin) const;
 
@@ -49,8 +60,10 @@ class TownView {
   mutable int64_t coveredAt_ = std::numeric_limits<int64_t>::min() / 2;
   mutable bool tabOpen_ = false;
   int row_ = kSquare;
-  int side_ = 0;            // -1 or 1 once the hero has left the square to the west or the east
-  std::vector<int> shown_;  // the view last taken, to cut whenever another is taken
+  int side_ = 0;                  // -1 or 1 once the hero has left the square to the west or the east
+  std::vector<int> shown_;        // the view last taken, to cut whenever another is taken
+  std::optional<Inputs> worked_;  // what the view last taken was worked out from
+  Vec2 taken_;
 };
 
 }  // namespace vigil
