@@ -18,6 +18,7 @@
 #include "scenes/combat/camera_mount.h"
 #include "scenes/kit/display_covers.h"
 #include "scenes/kit/kit.h"
+#include "scenes/stages/town_square.h"
 
 namespace vigil {
 namespace {
@@ -162,10 +163,7 @@ TownView::Frame TownView::measure(Vec2 hero) const {
   }
   // Where each thing stands on the field is measured once: they do not move.
   if (placed_.empty()) {
-    for (Widget* item : square_) {
-      const Rect at = item->canvasRect();
-      placed_.emplace_back(camera.canvasToWorld(at.corner()), camera.canvasToWorld(at.corner() + at.size()));
-    }
+    for (Widget* item : square_) placed_.push_back(fieldCornersOf(camera, *item));
   }
   std::vector<std::pair<float, Rect>> items;  // by their height on the field
   // The square's edges are where all of it stands, shown yet or not; the rows are of what is shown.

@@ -11,6 +11,7 @@
 
 #include "platform/geometry.h"
 #include "scenes/kit/display_covers.h"
+#include "scenes/stages/town_square.h"
 
 namespace vigil {
 
@@ -55,7 +56,7 @@ class TownView {
   const Object& town_;
   CameraMount& mount_;
   std::vector<Widget*> square_;
-  mutable std::vector<std::pair<Vec2, Vec2>> placed_;  // their top left and bottom right corners on the field
+  mutable std::vector<FieldCorners> placed_;  // where each of the square's things stands on the field
   mutable DisplayCovers covers_;
   mutable int64_t coveredAt_ = std::numeric_limits<int64_t>::min() / 2;
   mutable bool tabOpen_ = false;
