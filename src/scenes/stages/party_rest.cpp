@@ -19,8 +19,6 @@ namespace {
 
 // In units: the room's margin, wider than an ally stops short of its spot; and how far past it a spot is sent.
 constexpr float kMargin = 0.3f, kPast = 0.01f;
-// In units, above the bar's middle: the rest of the bar.
-constexpr float kBarHalf = 0.1f;
 // In units: how far the companion's feet may lie above or below the hero's, and how far within that and past his side
 // her spot is put, wider than she stops short of it.
 constexpr float kSameRow = 0.3f, kWithin = 0.05f;
@@ -47,18 +45,6 @@ const Rect* roomOf(const std::vector<Rect>& rooms, Vec2 spot) {
 }
 
 }  // namespace
-
-Rect KeepsPartyOff::reachOf(const Object& figure, const Rig& rig) {
-  const Vec2 scale = figure.scale() * (dynamic_cast<const Figure*>(&rig) ? Figure::kScale : 1.f) / kPixelsPerUnit;
-  const Rect art = rig.art().bounds;
-  // It may face either way.
-  const float half = std::max(-art.x, art.right()) * scale.x;
-  const float foot = -art.bottom() * scale.y;
-  float top = -art.y * scale.y;
-  if (const auto* params = figure.get<PlayerParams>(); params && params->HpTurnoff)
-    top = std::max(top, params->HpTurnoff->position().y - figure.position().y + kBarHalf);
-  return {-half, foot, 2 * half, top - foot};
-}
 
 Vec2 KeepsPartyOff::operator()(Vec2 spot, const UnitFSM& ally) {
   const DefenceManager& defence = *DefenceManager::instance;

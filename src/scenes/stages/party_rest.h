@@ -25,9 +25,6 @@ class KeepsPartyOff {
   // Where `ally` stands instead of at `spot`.
   Vec2 operator()(Vec2 spot, const UnitFSM& ally);
 
-  // How far a fighter's figure and its bar reach from its feet, on the field with y upwards.
-  static Rect reachOf(const Object& figure, const Rig& rig);
-
  private:
   struct Rooms {
     Rect reach;

@@ -35,6 +35,7 @@ class TownView {
     Vec2 at;
     std::vector<int> shown;
     bool heroSeen = true;
+    std::optional<float> aside;  // across, where the square's own view stands aside from the hero
   };
   // All that a view is worked out from, that can change while the hero is in town.
   struct Inputs {
@@ -61,7 +62,7 @@ class TownView {
   mutable int64_t coveredAt_ = std::numeric_limits<int64_t>::min() / 2;
   mutable bool tabOpen_ = false;
   int row_ = kSquare;
-  int side_ = 0;                  // -1 or 1 once the hero has left the square to the west or the east
+  std::optional<float> aside_;    // where the square's own view last stood aside
   std::vector<int> shown_;        // the view last taken, to cut whenever another is taken
   std::optional<Inputs> worked_;  // what the view last taken was worked out from
   Vec2 taken_;

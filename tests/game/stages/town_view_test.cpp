@@ -10,9 +10,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
 #include "engine/graphics/visual.h"
+#include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "scenes/combat/figure.h"
+#include "scenes/kit/display_covers.h"
+#include "scenes/kit/kit.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -70,6 +73,33 @@ TEST_F(TownView, AtHomeTheCompanionStandsBesideTheHero) {
   }
   EXPECT_GT(standing, 120);
 }
+
+// Walking east across the square at the crystal's height, back west, and east again to stop by its side, the hero
+// is in view and clear of the side columns at every step, in every language: the view cuts straight from the square
+// to a view that stands aside, never through one without him.
+class TownWalk : public TownView, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TownWalk, TheHeroIsClearOfTheSideColumnsAsHeWalksEastAndBack) {
+  options.language = GetParam();
+  boot();
+  PlayerFSM& walker = *UnitManager::instance->hero;
+  const Object& hero = walker.object();
+  const Kit& kit = *scene().findWithTag(Kit::kTag)->get<Kit>();
+  const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
+  for (const Vec2 goal : {Vec2{0, 0}, Vec2{9, 0}, Vec2{0, 0}, Vec2{4.4f, 0}}) {
+    for (int step = 0; step < 300; ++step) {
+      walker.MoveTo(goal);
+      play("wait 0.02");
+      const Rect his = drawn(hero);
+      const std::string where = fmt::format("going to {}, at {},{}, drawn at {},{} to {},{}", goal.x, hero.position().x,
+                                            hero.position().y, his.x, his.y, his.right(), his.bottom());
+      ASSERT_TRUE(his.x >= 0 && his.right() <= canvas.w) << where;
+      for (const Rect& part : displayCovers(kit).above) ASSERT_FALSE(part.overlaps(his)) << where;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TownWalk, testing::Values("en", "ko", "ja"));
 
 }  // namespace
 }  // namespace vigil
