@@ -50,29 +50,33 @@ Vec2 KeepsPartyOff::operator()(Vec2 spot, const UnitFSM& ally) {
   const DefenceManager& defence = *DefenceManager::instance;
   if (!town_.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return spot;
   const std::vector<Rect>& rooms = roomsFor(ally);
-  if (&ally == UnitManager::instance->companion) {
-    // On the side her spot is on, or else on the other; where both are taken, in his row as near him as the rooms
-    // leave room, and where that is far from him, beside him all the same.
-    const float hero = UnitManager::instance->playerObj->position().x;
-    const Vec2 near = besideHero(spot, ally);
-    std::vector<float> across{near.x, 2 * hero - near.x};
-    for (const Rect& room : rooms) {
-      if (room.y <= near.y && near.y < room.bottom())
-        across.insert(across.end(), {room.x - kPast, room.right() + kPast});
-    }
-    std::ranges::stable_sort(across.begin() + 2, across.end(), {}, [&](float x) { return std::abs(x - hero); });
-    for (const float x : across) {
-      const float off = std::abs(x - hero);
-      if (off >= apart_ && off <= apart_ + kFarthestBeside && !roomOf(rooms, {x, near.y})) return {x, near.y};
-    }
-    return near;
-  }
+  if (&ally == UnitManager::instance->companion) return besideHero(spot, ally, rooms);
   if (const Rect* room = roomOf(rooms, spot)) return nearestOutside(*room, spot);
   return spot;
 }
 
+// On the side her spot is on, or else on the other; where both are taken, in his row as near him as the rooms leave
+// room, and where that is far from him, beside him all the same.
+Vec2 KeepsPartyOff::besideHero(Vec2 spot, const UnitFSM& companion, const std::vector<Rect>& rooms) {
+  const float hero = UnitManager::instance->playerObj->position().x;
+  const Vec2 near = inHeroesRow(spot, companion), far{2 * hero - near.x, near.y};
+  if (!roomOf(rooms, near)) return near;
+  if (!roomOf(rooms, far)) return far;
+  std::vector<float>& across = across_;
+  across.clear();
+  for (const Rect& room : rooms) {
+    if (room.y <= near.y && near.y < room.bottom()) across.insert(across.end(), {room.x - kPast, room.right() + kPast});
+  }
+  std::ranges::sort(across, {}, [&](float x) { return std::abs(x - hero); });
+  for (const float x : across) {
+    const float off = std::abs(x - hero);
+    if (off >= apart_ && off <= apart_ + kFarthestBeside && !roomOf(rooms, {x, near.y})) return {x, near.y};
+  }
+  return near;
+}
+
 // Her feet in his row, and her figure clear of his. A spot there is kept as it is.
-Vec2 KeepsPartyOff::besideHero(Vec2 spot, const UnitFSM& companion) {
+Vec2 KeepsPartyOff::inHeroesRow(Vec2 spot, const UnitFSM& companion) {
   const PlayerFSM& hero = *UnitManager::instance->hero;
   if (apartFor_[0] != &hero.rig->art() || apartFor_[1] != &companion.rig->art()) {
     apartFor_[0] = &hero.rig->art();

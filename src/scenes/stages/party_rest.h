@@ -37,14 +37,16 @@ class KeepsPartyOff {
   };
 
   const std::vector<Rect>& roomsFor(const FighterFSM& ally);
-  Vec2 besideHero(Vec2 spot, const UnitFSM& companion);
+  Vec2 besideHero(Vec2 spot, const UnitFSM& companion, const std::vector<Rect>& rooms);
+  Vec2 inHeroesRow(Vec2 spot, const UnitFSM& companion);
   void measure();
 
   const Object& town_;
   std::vector<Widget*> square_;
-  std::vector<Rect> kept_;    // on the field, with y upwards: what is kept clear
-  std::vector<Rooms> rooms_;  // for each reach of a figure met so far
-  std::vector<Known> known_;  // the allies met so far, by their drawing
+  std::vector<Rect> kept_;     // on the field, with y upwards: what is kept clear
+  std::vector<Rooms> rooms_;   // for each reach of a figure met so far
+  std::vector<Known> known_;   // the allies met so far, by their drawing
+  std::vector<float> across_;  // where the companion may stand in the hero's row, kept to spare a new list each tick
   // How far apart the hero and the companion stand, and the drawings that it was measured for.
   float apart_ = 0;
   const RigArt* apartFor_[2] = {nullptr, nullptr};

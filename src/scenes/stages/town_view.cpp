@@ -157,12 +157,15 @@ TownView::Inputs TownView::inputs(Vec2 hero) const {
     coveredAt_ = kit_.scene().ticks();
     tabOpen_ = tabOpen;
   }
-  Inputs now{.hero = hero, .mount = mount_.position(), .party{}, .covers = covers_, .shown{}, .tabOpen = tabOpen};
   const UnitManager& party = *UnitManager::instance;
-  for (const Object* figure : {party.playerObj, party.draLadyObj}) {
-    now.party.push_back(figure->position());
-    now.party.push_back(figure->get<PlayerParams>()->HpTurnoff->position());
-  }
+  const FighterFSM &him = *party.hero, &her = *party.companion;
+  Inputs now{.hero = hero,
+             .mount = mount_.position(),
+             .party{him.object().position(), him.playerParams->HpTurnoff->position(), her.object().position(),
+                    her.playerParams->HpTurnoff->position()},
+             .covers = covers_,
+             .shown{},
+             .tabOpen = tabOpen};
   now.shown.reserve(square_.size());
   for (const Widget* item : square_) now.shown.push_back(item->object().activeInHierarchy());
   return now;

@@ -3,6 +3,7 @@
 // under the display, whatever the map or the buttons.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -40,7 +41,7 @@ class TownView {
   // All that a view is worked out from, that can change while the hero is in town.
   struct Inputs {
     Vec2 hero, mount;
-    std::vector<Vec2> party;  // the feet and the bars of the hero and the companion
+    std::array<Vec2, 4> party;  // the feet and the bars of the hero and the companion
     DisplayCovers covers;
     std::vector<bool> shown;  // of the square's things
     bool tabOpen = false;
