@@ -52,6 +52,11 @@ struct Rect {
   bool contains(Vec2 p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
   bool overlaps(const Rect& o) const { return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom(); }
   Rect grown(float dx, float dy) const { return {x - dx, y - dy, w + 2 * dx, h + 2 * dy}; }
+  // The least rectangle that holds both.
+  Rect united(const Rect& o) const {
+    const float left = std::min(x, o.x), top = std::min(y, o.y);
+    return {left, top, std::max(right(), o.right()) - left, std::max(bottom(), o.bottom()) - top};
+  }
   Rect clippedTo(const Rect& o) const {
     const float left = std::max(x, o.x), top = std::max(y, o.y);
     return {left, top, std::min(right(), o.right()) - left, std::min(bottom(), o.bottom()) - top};

@@ -20,8 +20,12 @@ class CameraMount : public Component {
   void afterFrame() override {
     const Vec2 goal = aim(followed_.position());
     const float gap = distance(position(), goal);
-    setPosition(std::exchange(cut, false) || gap > kJump || gap < kRest ? goal
-                                                                        : lerp(position(), goal, kShareEachTick));
+    if (std::exchange(cut, false) || gap > kJump) {
+      setPosition(goal);
+    } else if (gap >= kRest) {
+      setPosition(lerp(position(), goal, kShareEachTick));
+    }
+    // Within its rest distance it stays where it is: an aim worked out from where the view stands then holds still.
   }
 
   // Farther than this he has travelled, not walked, and the view cuts.

@@ -1,6 +1,10 @@
 #include "scenes/combat/figure.h"
 
+#include <algorithm>
+
+#include "engine/core/object.h"
 #include "game/combat/fighters/fighter_colors.h"
+#include "game/combat/fighters/player_params.h"
 #include "game/core/saturating.h"
 
 namespace vigil {
@@ -8,6 +12,8 @@ namespace {
 
 // The night's monsters walk on dark ground, so they are moonlit rather than blackened.
 constexpr Color kMoonlit{214, 198, 255, 255};
+// In units, above the bar's middle: the rest of the bar.
+constexpr float kBarHalf = 0.1f;
 // The fallen drift through the crowd and must not hide those who still fight.
 constexpr Color kGhost{255, 140, 160, 150};
 constexpr int kJustOverShadows = kSmallestInt + 1;
@@ -33,6 +39,17 @@ void Figure::paint(Painter& painter, const Transform& toCanvas) {
   const Color state = std::exchange(color, lookOf(color));
   Rig::paint(painter, toCanvas * Transform::of({}, {kScale, kScale}));
   color = state;
+}
+
+Rect reachOf(const Object& fighter, const Rig& rig) {
+  const Vec2 scale = fighter.scale() * (dynamic_cast<const Figure*>(&rig) ? Figure::kScale : 1.f) / kPixelsPerUnit;
+  const Rect art = rig.art().bounds;
+  const float half = std::max(-art.x, art.right()) * scale.x;
+  const float foot = -art.bottom() * scale.y;
+  float top = -art.y * scale.y;
+  if (const auto* params = fighter.get<PlayerParams>(); params && params->HpTurnoff)
+    top = std::max(top, params->HpTurnoff->position().y - fighter.position().y + kBarHalf);
+  return {-half, foot, 2 * half, top - foot};
 }
 
 }  // namespace vigil

@@ -16,4 +16,7 @@ class Figure : public Rig {
   void paint(Painter& painter, const Transform& toCanvas) override;
 };
 
+// How far a fighter's figure, facing either way, and its bar reach from its feet: on the field, with y upwards.
+Rect reachOf(const Object& fighter, const Rig& rig);
+
 }  // namespace vigil

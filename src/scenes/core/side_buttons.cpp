@@ -18,10 +18,13 @@ class GivesWayToTabs : public Component {
  public:
   explicit GivesWayToTabs(Widget& column) : column_(column) {}
 
+  // With no tab screen open, and nothing left faded from one, there is nothing to do.
   void afterFrame() override {
+    const bool tabOpen = UIManager::instance->screenOpen;
+    if (!tabOpen && !faded_) return;
+    faded_ = tabOpen;
     const float tabTop =
         kit().hud().widget().laidOutSize().y - theme::tabBarHeight - theme::tabHeight - theme::purseHeight;
-    const bool tabOpen = UIManager::instance->screenOpen;
     for (Object* child : column_.object().children()) {
       Widget& item = *child->get<Widget>();
       item.opacity = tabOpen && item.canvasRect().bottom() > tabTop ? 0 : 1;
@@ -32,6 +35,7 @@ class GivesWayToTabs : public Component {
   const Kit& kit() const { return *scene().findWithTag(Kit::kTag)->get<Kit>(); }
 
   Widget& column_;
+  bool faded_ = false;  // whether a tab screen was open at the last look
 };
 
 }  // namespace

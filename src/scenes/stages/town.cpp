@@ -1,5 +1,4 @@
 // The home map with its townsfolk, its portals and the Guardians' posts.
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -25,7 +24,9 @@
 #include "scenes/kit/stays_in_view.h"
 #include "scenes/maps/map_painter.h"
 #include "scenes/stages/field_setting.h"
+#include "scenes/stages/party_rest.h"
 #include "scenes/stages/stages_screens.h"
+#include "scenes/stages/town_square.h"
 #include "scenes/stages/town_view.h"
 
 namespace vigil {
@@ -164,83 +165,6 @@ void addPosts(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& look
     looks.dfSpots.push_back(&mark);
   }
 }
-
-// The tap areas and the names of all that the player taps on the square.
-std::vector<Widget*> squareOf(const Object& home) {
-  std::vector<Widget*> square;
-  for (Object* spot : home.children()) {
-    for (const char* part : {"Touch", "Name"}) {
-      if (Object* found = spot->find(part); found && found->parent() == spot) square.push_back(found->get<Widget>());
-    }
-    if (spot->name == "Lock") square.push_back(spot->get<Widget>());
-  }
-  return square;
-}
-
-// Between fights the party stands about off the square's tap areas and names: an ally's feet stay out of the room
-// that its figure would cover them from, below and beside each.
-class KeepsPartyOff {
- public:
-  KeepsPartyOff(const Object& town, std::vector<Widget*> square) : town_(town), square_(std::move(square)) {}
-
-  Vec2 operator()(Vec2 spot) {
-    const DefenceManager& defence = *DefenceManager::instance;
-    if (!town_.activeInHierarchy() || defence.dfOnOff || defence.offenseOn) return spot;
-    if (zones_.empty()) measure();
-    for (const Rect& zone : zones_) {
-      if (zone.contains(spot)) return nearestOutside(zone, spot);
-    }
-    return spot;
-  }
-
- private:
-  // In units: half an ally's width and its height; the room's margin, wider than an ally stops short of its spot; and
-  // how far past it a spot is sent.
-  static constexpr float kHalfWidth = 0.5f, kHeight = 1.2f, kMargin = 0.3f, kPast = 0.01f;
-
-  // On the field, with y upwards: from the foot of the room, with its margin, to its top. Rooms that overlap make one,
-  // so that a spot moved out of one is out of all.
-  void measure() {
-    const Camera& camera = town_.scene().camera();
-    for (Widget* item : square_) {
-      const Rect at = item->canvasRect();
-      const Vec2 topLeft = camera.canvasToWorld(at.corner());
-      const Vec2 bottomRight = camera.canvasToWorld(at.corner() + at.size());
-      Rect zone = Rect{topLeft.x - kHalfWidth, bottomRight.y - kHeight, bottomRight.x - topLeft.x + 2 * kHalfWidth,
-                       topLeft.y - bottomRight.y + kHeight}
-                      .grown(kMargin, kMargin);
-      for (auto other = zones_.begin(); other != zones_.end();) {
-        if (!other->overlaps(zone)) {
-          ++other;
-          continue;
-        }
-        zone = bounds(zone, *other);
-        zones_.erase(other);
-        other = zones_.begin();
-      }
-      zones_.push_back(zone);
-    }
-  }
-
-  static Rect bounds(const Rect& a, const Rect& b) {
-    const float left = std::min(a.x, b.x), foot = std::min(a.y, b.y);
-    return {left, foot, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - foot};
-  }
-
-  static Vec2 nearestOutside(const Rect& zone, Vec2 spot) {
-    const float left = spot.x - zone.x, right = zone.right() - spot.x;
-    const float below = spot.y - zone.y, above = zone.bottom() - spot.y;
-    const float least = std::min({left, right, below, above});
-    if (least == left) return {zone.x - kPast, spot.y};
-    if (least == right) return {zone.right() + kPast, spot.y};
-    if (least == below) return {spot.x, zone.y - kPast};
-    return {spot.x, zone.bottom() + kPast};
-  }
-
-  const Object& town_;
-  std::vector<Widget*> square_;
-  std::vector<Rect> zones_;
-};
 
 }  // namespace
 

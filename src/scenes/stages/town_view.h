@@ -3,13 +3,16 @@
 // under the display, whatever the map or the buttons.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
 #include "scenes/kit/display_covers.h"
+#include "scenes/stages/town_square.h"
 
 namespace vigil {
 
@@ -33,10 +36,21 @@ class TownView {
     Vec2 at;
     std::vector<int> shown;
     bool heroSeen = true;
+    std::optional<float> aside;  // across, where the square's own view stands aside from the hero
+  };
+  // All that a view is worked out from, that can change while the hero is in town.
+  struct Inputs {
+    Vec2 hero, mount;
+    std::array<Vec2, 4> party;  // the feet and the bars of the hero and the companion
+    DisplayCovers covers;
+    std::vector<bool> shown;  // of the square's things
+    bool tabOpen = false;
+    bool operator==(const Inputs& other) const;
   };
   // The rows of views from north to south: far past the square, just past it, on it, down the road, farther down.
   static constexpr int kSquare = 2;
 
+  Inputs inputs(Vec2 hero) const;
   Frame measure(Vec2 hero) const;
   View viewOf(const Frame& frame, Vec2 hero, int row, float margin) const;
 
@@ -44,13 +58,15 @@ class TownView {
   const Object& town_;
   CameraMount& mount_;
   std::vector<Widget*> square_;
-  mutable std::vector<std::pair<Vec2, Vec2>> placed_;  // their top left and bottom right corners on the field
+  mutable std::vector<FieldCorners> placed_;  // where each of the square's things stands on the field
   mutable DisplayCovers covers_;
   mutable int64_t coveredAt_ = std::numeric_limits<int64_t>::min() / 2;
   mutable bool tabOpen_ = false;
   int row_ = kSquare;
-  int side_ = 0;            // -1 or 1 once the hero has left the square to the west or the east
-  std::vector<int> shown_;  // the view last taken, to cut whenever another is taken
+  std::optional<float> aside_;    // where the square's own view last stood aside
+  std::vector<int> shown_;        // the view last taken, to cut whenever another is taken
+  std::optional<Inputs> worked_;  // what the view last taken was worked out from
+  Vec2 taken_;
 };
 
 }  // namespace vigil

@@ -5,16 +5,21 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/rig.h"
+#include "engine/graphics/visual.h"
+#include "game/combat/fighters/fighter_fsm.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/wallet/cost_manager.h"
 #include "platform/data.h"
 #include "playtest/saves.h"
+#include "scenes/combat/figure.h"
 #include "scenes/kit/display_covers.h"
 #include "scenes/kit/kit.h"
 #include "stages_fixture.h"
@@ -205,27 +210,39 @@ TEST_F(FieldView, OnANewPlayersSecondMorningTheSquareIsClearOfTheDisplayAndOfThe
   }
 }
 
-// Between fights a full party stands about off the townsfolk, the portals and the cauldron, and off their names.
+// Between fights a full party stands about off the townsfolk, the portals and the cauldron, off their names and off
+// the crystal, however large each ally is drawn: at home, and beside Bongba once his Monster Store has been opened
+// and closed.
 TEST_F(FieldView, AFullPartyStandsAboutOffWhatIsTappedOnTheSquare) {
   play(saveScript("late") + "boot");
-  for (int look = 0; look < 50; ++look) {
-    play("wait 0.5");
-    const Data shown = Data::parse(dump(), "dump");
-    for (const Data& fighter : shown["fighters"].items()) {
-      if (fighter["kind"].asString() != "Unit" || fighter["state"].asString() != "Idle") continue;
-      // Where its feet are, and a little less than its figure above them.
-      const Vec2 feet = scene().camera().worldToCanvas()({fighter["x"].asFloat(), fighter["y"].asFloat()});
-      const Rect figure{feet.x - 40, feet.y - 100, 80, 100};
+  const auto drawnOnCanvas = [&](const Object& figure) {
+    const Rig& rig = *figure.get<Rig>();
+    const float scale = dynamic_cast<const Figure*>(&rig) ? Figure::kScale : 1.f;
+    return (scene().camera().worldToCanvas() * pixelsToWorld(figure, 1) * Transform::of({}, {scale, scale}))
+        .boundsOf(rig.art().bounds);
+  };
+  for (const char* visit : {"wait 0.1", "tap GambleScreenOpen\ntap AllScreenClose"}) {
+    play(visit);
+    for (int look = 0; look < 50; ++look) {
+      play("wait 0.5");
+      const Data shown = Data::parse(dump(), "dump");
+      std::vector<std::pair<std::string, Rect>> kept{{"the crystal", drawnOnCanvas(*defence().cur_crystal)}};
       for (const auto& [list, key, names] :
            {std::tuple{"controls", "name", &kPortalsAndFolk}, std::tuple{"labels", "text", &kTheirNames}}) {
-        for (const Data& item : shown[list].items()) {
-          EXPECT_FALSE(names->contains(item[key].asString()) && rectOf(item).overlaps(figure))
-              << item[key].asString() << " under unit " << fighter["unit"].asInt() << " at " << fighter["x"].asFloat()
-              << "," << fighter["y"].asFloat() << ", look " << look;
+        for (const Data& item : shown[list].items())
+          if (names->contains(item[key].asString())) kept.emplace_back(item[key].asString(), rectOf(item));
+      }
+      for (const Handle<Object>& ally : UnitManager::instance->units) {
+        const auto* fighter = ally ? ally->get<FighterFSM>() : nullptr;
+        if (!fighter || !ally->activeInHierarchy() || fighter->currentState != FighterFSM::State::Idle) continue;
+        const Rect figure = drawnOnCanvas(*ally);
+        for (const auto& [name, at] : kept) {
+          EXPECT_FALSE(at.overlaps(figure)) << name << " under " << ally->name << " at " << ally->position().x << ","
+                                            << ally->position().y << ", " << visit << ", look " << look;
         }
       }
+      if (HasFailure()) return;
     }
-    if (HasFailure()) return;
   }
 }
 

@@ -115,12 +115,12 @@ bool UnitFSM::jumpBackIfLeftBehind() {
 
 Vec2 UnitFSM::followSpot() const {
   const UnitManager& party = *UnitManager::instance;
-  return party.restSpot(party.playerObj->position() + RandomPos);
+  return party.restSpot(party.playerObj->position() + RandomPos, *this);
 }
 
 bool UnitFSM::standsInTheWay() const {
   const Vec2 here = position();
-  return UnitManager::instance->restSpot(here) != here;
+  return UnitManager::instance->restSpot(here, *this) != here;
 }
 
 float UnitFSM::GetDistanceFromPlayer() const { return distance(position(), followSpot()); }

@@ -38,8 +38,8 @@ class UnitManager : public Manager<UnitManager> {
   Object* draLadyObj = nullptr;
   UnitFSM* companion = nullptr;
   // Where an ally that would stand about at a spot near the hero stands instead. A map may keep the party off what is
-  // tapped on it.
-  std::function<Vec2(Vec2)> restSpot = [](Vec2 spot) { return spot; };
+  // tapped on it, as far as each ally's figure reaches.
+  std::function<Vec2(Vec2 spot, const UnitFSM& ally)> restSpot = [](Vec2 spot, const UnitFSM&) { return spot; };
 
   std::array<Avatar, kAvatarCount> avatars;
   int curPlayerNum = 1;

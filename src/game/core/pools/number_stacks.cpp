@@ -19,11 +19,6 @@ void hide(Object& number) {
   number.setActive(false);
 }
 
-Rect unite(const Rect& a, const Rect& b) {
-  const float left = std::min(a.x, b.x), low = std::min(a.y, b.y);
-  return {left, low, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - low};
-}
-
 }  // namespace
 
 Rect NumberManager::boxOf(const Object& number) {
@@ -33,7 +28,7 @@ Rect NumberManager::boxOf(const Object& number) {
     const auto* picture = glyph->get<SpriteRenderer>();
     if (!glyph->activeSelf() || !picture || !picture->sprite) continue;
     const Rect part = (glyph->worldTransform() * fromPixels).boundsOf(picture->sprite->bounds);
-    box = box ? unite(*box, part) : part;
+    box = box ? box->united(part) : part;
   }
   return box.value_or(Rect{number.position().x, number.position().y, 0, 0});
 }
