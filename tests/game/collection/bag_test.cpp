@@ -60,11 +60,13 @@ TEST_F(BagTest, NoSlotIsSoldThatTheSaveCannotKeep) {
   const UIManager& ui = *UIManager::instance;
   for (const char* open : {"tap BagScreenOpen", "tap OpenItemUI(1)"}) {
     SCOPED_TRACE(open);
-    play(std::string(open) + "\ntap BuyBagSlotScreenOpen");
+    play(std::string(open) + "\ntap BuyBagSlotScreenOpen\nsee \"Would you like to add a bag slot?\"\nsee \"Increase\"");
     EXPECT_EQ(ui.BuyBagSlotDia->text(), std::to_string(kLastPrice));
     play("tap AddToBagSolt1");
     EXPECT_EQ(ui.BuyBagSlotDia->text(), texts().maxString);
     EXPECT_EQ(ui.nextBagSlot->text(), std::to_string(Bag::kMostSlots));
+    // The offer no longer reads as one.
+    play("see \"This bag already has all the slots it can hold.\"\nnosee \"Would you like\"\nnosee \"Increase\"");
     play("tap AddToBagSolt1\nsee \"Cannot add any more slots.\"\nwait 1.1\ntap Cancel");
   }
   play("kill\nboot");
@@ -134,6 +136,7 @@ TEST_F(BagTest, AFullRosterIsOfferedNoSlotForAPrice) {
   const UIManager& ui = *UIManager::instance;
   EXPECT_EQ(ui.buyMemberSlotDia->text(), texts().maxString);
   EXPECT_EQ(ui.nextMemberSlot->text(), std::to_string(MainManager::kMostMemberSlots));
+  play("see \"You already have every Guardian slot.\"\nnosee \"Add Guardian Slot?\"\nnosee \"Increase\"");
   play("tap AddToSolt1\nsee \"Cannot add any more slots.\"");
   EXPECT_EQ(saved("diacost"), 100000);
   EXPECT_EQ(saved("MemberslotCount"), MainManager::kMostMemberSlots);
