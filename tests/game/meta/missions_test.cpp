@@ -184,6 +184,15 @@ TEST_F(MissionsTest, NothingSaidInTheIntroLiesOnAnythingElseSaidOrUnderTheWayHom
   EXPECT_FALSE(tutorial().introing);
 }
 
+// The play buttons come back as the intro ends, and a night begun with them at once is one like any other, which the
+// hero can leave.
+TEST_F(MissionsTest, ANightBegunAsTheIntroEndsCanBeLeft) {
+  play("boot");
+  for (int screen = 0; screen < 8; ++screen) play("tap IntroOpen");
+  play("until DFButtonSet 170\ntap DFButtonSet\nwait 4\ntap HomeTown\nwait 4");
+  EXPECT_FALSE(DefenceManager::instance->dfOnOff);
+}
+
 TEST_F(MissionsTest, TheBackKeyAsksAboveTheStory) {
   play("boot\nback\ntap \"Cancel\"\nnosee \"Exit Game\"\nsee \"regular office worker\"");
 }
