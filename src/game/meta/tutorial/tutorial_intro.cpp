@@ -157,11 +157,10 @@ Routine TutorialManager::IntroTutoTex01() {
   endIntro();
   co_await seconds(1);
   introing = false;
-  // Only now: a night begun with them while the intro ran would be taken for its own, which has no way home.
-  showPlayButtons(true);
 }
 
 void TutorialManager::endIntro() {
+  showPlayButtons(true);
   MissonStart();
   CollectionManager::instance->NewMonActive(kFirstGuardian);
   SummonManager::instance->GetSummonMana(kFirstGuardian, position());
