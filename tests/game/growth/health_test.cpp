@@ -53,6 +53,7 @@ TEST_F(HealthTest, APressThatBuysNothingHealsNoOne) {
       {"Prestige, held", "tap MainScreenOpen\nhold LevelUpButton(0) 0.5\ntap CloseScreen"},
       {"feeding with no meat", "tap MainScreenOpen\ntap RelationshipUp"},
       {"the hero's panel", "tap PlayerMainABOnOff\ntap CloseScreen"},
+      {"the companion's portrait, which opens the equipment tab", "tap EventArmorScroll"},
   };
   for (const auto& [press, taps] : presses) {
     SCOPED_TRACE(press);
