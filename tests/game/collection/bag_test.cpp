@@ -105,6 +105,17 @@ TEST_F(BagTest, WhatLiesBeyondTheLargestCapacityMovesInAndItsSlotIsPaidBack) {
   }
 }
 
+// No wallet could have paid for that many slots: the count is damaged, and read as the largest capacity, as before.
+TEST_F(BagTest, ACapacityThatNoPurchaseReachesPaysNothingBack) {
+  set("BagSlotCount", kLargestInt);
+  set("JewelSlotCount", Bag::kMostSlots + 50'000);
+  set("diacost", 7);
+  bootQuietly();
+  EXPECT_EQ(bag().slotAmount, Bag::kMostSlots);
+  EXPECT_EQ(gems().slotAmount, Bag::kMostSlots);
+  EXPECT_EQ(saved("diacost"), 7);
+}
+
 // With no free slot a unit beyond the largest capacity waits in the save, and comes in once a slot is free.
 TEST_F(BagTest, AUnitBeyondAFullBagWaitsForAFreeSlot) {
   constexpr int kBeyond = Bag::kMostSlots + 2;

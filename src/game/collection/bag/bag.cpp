@@ -15,6 +15,7 @@
 #include "game/core/wallet/cost_manager.h"
 #include "game/core/wallet/info_line.h"
 #include "game/growth/hero/main_manager.h"
+#include "platform/device.h"
 
 namespace vigil {
 
@@ -33,15 +34,18 @@ void Bag::LoadInventory() {
 }
 
 // An older build sold slots beyond the largest capacity. Each is paid back at the price that it was sold for, and
-// the capacity saved is one that loads, so that this happens once.
+// the capacity saved is one that loads, so that this happens once. No wallet holds enough for a count whose slots
+// cost more than the largest int: such a count is damaged, and only read as the largest capacity.
 void Bag::refundSlotsBeyondLargest(int storedCapacity) const {
   if (storedCapacity <= kMostSlots) return;
   int64_t paid = 0;
-  for (int slot = kMostSlots; slot < storedCapacity && paid < kLargestInt; ++slot) {
+  for (int slot = kMostSlots; slot < storedCapacity && paid <= kLargestInt; ++slot) {
     paid += MainManager::bagSlotPrice(slot);
   }
-  CostManager::instance->AddToDia(saturate(paid));
-  WriteJson::instance->SetInt(std::string(keys().capacity), kMostSlots);
+  const std::string key(keys().capacity);
+  if (paid > kLargestInt) return logWarning(fmt::format("{} holds {}, which no purchase reaches", key, storedCapacity));
+  CostManager::instance->AddToDia(int(paid));
+  WriteJson::instance->SetInt(key, kMostSlots);
 }
 
 // What such a build filed beyond the largest capacity moves into the lowest free slot. With none free it stays where
