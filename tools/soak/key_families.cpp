@@ -70,6 +70,9 @@ bool follows(const std::string& family, const std::string& leader) {
       // With no videos to watch, auto play needs no countdown.
       {"autoAdCoolTime", "OneChance"},
       {"autoAdCoolTime", "autoPlayticketConut"},
+      // A bag slot beyond the largest capacity, which an older build sold, is paid back.
+      {"diacost", "BagSlotCount"},
+      {"diacost", "JewelSlotCount"},
       // What is owed is paid.
       {"goldcost", "OwedReward"},
       {"diacost", "OwedReward"},

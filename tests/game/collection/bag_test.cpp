@@ -60,17 +60,82 @@ TEST_F(BagTest, NoSlotIsSoldThatTheSaveCannotKeep) {
   const UIManager& ui = *UIManager::instance;
   for (const char* open : {"tap BagScreenOpen", "tap OpenItemUI(1)"}) {
     SCOPED_TRACE(open);
-    play(std::string(open) + "\ntap BuyBagSlotScreenOpen");
+    play(std::string(open) + "\ntap BuyBagSlotScreenOpen\nsee \"Would you like to add a bag slot?\"\nsee \"Increase\"");
     EXPECT_EQ(ui.BuyBagSlotDia->text(), std::to_string(kLastPrice));
     play("tap AddToBagSolt1");
     EXPECT_EQ(ui.BuyBagSlotDia->text(), texts().maxString);
     EXPECT_EQ(ui.nextBagSlot->text(), std::to_string(Bag::kMostSlots));
+    // The offer no longer reads as one.
+    play("see \"This bag already has all the slots it can hold.\"\nnosee \"Would you like\"\nnosee \"Increase\"");
     play("tap AddToBagSolt1\nsee \"Cannot add any more slots.\"\nwait 1.1\ntap Cancel");
   }
   play("kill\nboot");
   EXPECT_EQ(bag().slotAmount, Bag::kMostSlots);
   EXPECT_EQ(gems().slotAmount, Bag::kMostSlots);
   EXPECT_EQ(saved("diacost"), kRich - 2 * kLastPrice);
+}
+
+// An older build sold slots beyond the largest capacity and filed a unit and a gem there. They move into the lowest
+// free slots, and each slot that the save cannot keep is paid back at its price, once.
+TEST_F(BagTest, WhatLiesBeyondTheLargestCapacityMovesInAndItsSlotIsPaidBack) {
+  constexpr int kBeyond = Bag::kMostSlots, kSlotPrice = 49'660, kRecord = 30200102;
+  set("BagSlotCount", kBeyond + 1);
+  set("JewelSlotCount", kBeyond + 1);
+  setUnit(0, kBunny, 10000001);
+  setUnit(kBeyond, 13, kRecord);
+  setGem(kBeyond, 3, 2);
+  set(fmt::format("Jewel_Lock{}", kBeyond), 1);
+  bootQuietly();
+  ASSERT_EQ(MainManager::bagSlotPrice(kBeyond), kSlotPrice);
+  for (int restart = 0; restart < 2; ++restart) {
+    SCOPED_TRACE(restart);
+    EXPECT_EQ(bag().curslotAmount, 2);
+    EXPECT_EQ(gems().curslotAmount, 1);
+    EXPECT_EQ(savedRow("Inventory", 2), (std::vector{kBunny, 13}));
+    EXPECT_EQ(saved("Item_Split1"), kRecord);
+    EXPECT_EQ(saved("JewelManager0"), 3);
+    EXPECT_EQ(saved("Jewel_Grade0"), 2);
+    EXPECT_TRUE(gems().cells()[0]->itemLock);
+    EXPECT_EQ(saved(fmt::format("Inventory{}", kBeyond)), 0);
+    EXPECT_EQ(saved(fmt::format("JewelManager{}", kBeyond)), 0);
+    EXPECT_EQ(saved("BagSlotCount"), Bag::kMostSlots);
+    EXPECT_EQ(saved("JewelSlotCount"), Bag::kMostSlots);
+    EXPECT_EQ(saved("diacost"), 2 * kSlotPrice);
+    play("kill\nboot");
+  }
+}
+
+// No wallet could have paid for that many slots: the count is damaged, and read as the largest capacity, as before.
+TEST_F(BagTest, ACapacityThatNoPurchaseReachesPaysNothingBack) {
+  set("BagSlotCount", kLargestInt);
+  set("JewelSlotCount", Bag::kMostSlots + 50'000);
+  set("diacost", 7);
+  bootQuietly();
+  EXPECT_EQ(bag().slotAmount, Bag::kMostSlots);
+  EXPECT_EQ(gems().slotAmount, Bag::kMostSlots);
+  EXPECT_EQ(saved("diacost"), 7);
+}
+
+// With no free slot a unit beyond the largest capacity waits in the save, and comes in once a slot is free.
+TEST_F(BagTest, AUnitBeyondAFullBagWaitsForAFreeSlot) {
+  constexpr int kBeyond = Bag::kMostSlots + 2;
+  std::string full = fmt::format("set BagSlotCount {}\n", kBeyond + 1);
+  for (int slot = 0; slot < Bag::kMostSlots; ++slot)
+    full += fmt::format("set Inventory{0} 4\nset Item_Split{0} 10000001\n", slot);
+  for (int slot = Bag::kMostSlots; slot < kBeyond; ++slot) full += fmt::format("set Inventory{} 0\n", slot);
+  play(full);
+  setUnit(kBeyond, 13, 30200102);
+  bootQuietly();
+  EXPECT_EQ(bag().curslotAmount, Bag::kMostSlots);
+  EXPECT_EQ(saved(fmt::format("Inventory{}", kBeyond)), 13);
+  EXPECT_EQ(saved("diacost"), 49'660 + 49'670 + 49'680);
+
+  bag().remove(*bag().cells()[7]);
+  play("wait 0.1\nkill\nboot");
+  EXPECT_EQ(bag().curslotAmount, Bag::kMostSlots);
+  EXPECT_EQ(saved("Inventory7"), 13);
+  EXPECT_EQ(saved(fmt::format("Inventory{}", kBeyond)), 0);
+  EXPECT_EQ(saved("diacost"), 49'660 + 49'670 + 49'680);
 }
 
 // The roster stops at its most slots, and its offer says so instead of naming a price.
@@ -82,6 +147,7 @@ TEST_F(BagTest, AFullRosterIsOfferedNoSlotForAPrice) {
   const UIManager& ui = *UIManager::instance;
   EXPECT_EQ(ui.buyMemberSlotDia->text(), texts().maxString);
   EXPECT_EQ(ui.nextMemberSlot->text(), std::to_string(MainManager::kMostMemberSlots));
+  play("see \"You already have every Guardian slot.\"\nnosee \"Add Guardian Slot?\"\nnosee \"Increase\"");
   play("tap AddToSolt1\nsee \"Cannot add any more slots.\"");
   EXPECT_EQ(saved("diacost"), 100000);
   EXPECT_EQ(saved("MemberslotCount"), MainManager::kMostMemberSlots);

@@ -184,6 +184,17 @@ TEST_F(MissionsTest, NothingSaidInTheIntroLiesOnAnythingElseSaidOrUnderTheWayHom
   EXPECT_FALSE(tutorial().introing);
 }
 
+// The play buttons come back a moment before the intro ends. A press in that moment begins no night, for the night
+// would be taken for the intro's, which has no way home; a press after it begins one that the hero can leave.
+TEST_F(MissionsTest, ANightBegunAsTheIntroEndsCanBeLeft) {
+  play("boot");
+  for (int screen = 0; screen < 8; ++screen) play("tap IntroOpen");
+  play("until DFButtonSet 170\ntap DFButtonSet\nwait 1");
+  EXPECT_FALSE(DefenceManager::instance->dfOnOff);
+  play("tap DFButtonSet\nwait 4\ntap HomeTown\nwait 4");
+  EXPECT_FALSE(DefenceManager::instance->dfOnOff);
+}
+
 TEST_F(MissionsTest, TheBackKeyAsksAboveTheStory) {
   play("boot\nback\ntap \"Cancel\"\nnosee \"Exit Game\"\nsee \"regular office worker\"");
 }

@@ -10,8 +10,12 @@
 #include "game/collection/bag/slot.h"
 #include "game/collection/panel/ability_receive.h"
 #include "game/collection/synthesis/mix_box.h"
+#include "game/core/saturating.h"
 #include "game/core/save/write_json.h"
+#include "game/core/wallet/cost_manager.h"
 #include "game/core/wallet/info_line.h"
+#include "game/growth/hero/main_manager.h"
+#include "platform/device.h"
 
 namespace vigil {
 
@@ -24,7 +28,46 @@ void Bag::LoadInventory() {
   for (int slot = 0; slot < slotAmount; ++slot) {
     if (const int id = save.GetInt(saveKey(keys().kind, slot)); id != 0) loadSlot(slot, id);
   }
+  refundSlotsBeyondLargest(capacity);
+  takeInFromBeyondLargest();
   showCounts();
+}
+
+// An older build sold slots beyond the largest capacity. Each is paid back at the price that it was sold for, and
+// the capacity saved is one that loads, so that this happens once. No wallet holds enough for a count whose slots
+// cost more than the largest int: such a count is damaged, and only read as the largest capacity.
+void Bag::refundSlotsBeyondLargest(int storedCapacity) const {
+  if (storedCapacity <= kMostSlots) return;
+  int64_t paid = 0;
+  for (int slot = kMostSlots; slot < storedCapacity && paid <= kLargestInt; ++slot) {
+    paid += MainManager::bagSlotPrice(slot);
+  }
+  const std::string key(keys().capacity);
+  if (paid > kLargestInt) return logWarning(fmt::format("{} holds {}, which no purchase reaches", key, storedCapacity));
+  CostManager::instance->AddToDia(int(paid));
+  WriteJson::instance->SetInt(key, kMostSlots);
+}
+
+// What such a build filed beyond the largest capacity moves into the lowest free slot. With none free it stays where
+// it is saved, for a later start; an older build wrote every slot that it had, so the first key missing ends the
+// search.
+void Bag::takeInFromBeyondLargest() {
+  WriteJson& save = *WriteJson::instance;
+  const auto copy = [&save](std::string_view key, int from, int to) {
+    save.SetInt(saveKey(key, to), save.GetInt(saveKey(key, from)));
+  };
+  for (int beyond = kMostSlots; save.HasKey(saveKey(keys().kind, beyond)); ++beyond) {
+    const int id = save.GetInt(saveKey(keys().kind, beyond));
+    const auto free = std::ranges::find(slots, nullptr, &Slot::cell);
+    if (id == 0 || free == slots.end()) continue;
+    const int slot = (*free)->id;
+    copy(keys().record, beyond, slot);
+    copy(keys().lock, beyond, slot);
+    loadSlot(slot, id);
+    if (!slots[slot]->cell) continue;  // damaged, and passed over
+    saveSlot(slot);
+    save.SetInt(saveKey(keys().kind, beyond), 0);
+  }
 }
 
 void Bag::appendSlot() { slots.push_back(&Slot::make(inventorySlot, slotPanel->object(), int(slots.size()))); }

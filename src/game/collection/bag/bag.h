@@ -81,7 +81,7 @@ class Bag : public Component {
 
  protected:
   struct Keys {
-    std::string_view capacity, kind, lock, filterSuffix;
+    std::string_view capacity, kind, record, lock, filterSuffix;
   };
   // The screen manager's widgets and openers that belong to this bag.
   struct Screens {
@@ -116,6 +116,8 @@ class Bag : public Component {
 
  private:
   void appendSlot();
+  void refundSlotsBeyondLargest(int storedCapacity) const;
+  void takeInFromBeyondLargest();
   void withdrawOffers(const BagCell& cell);
   void saveSlot(int slot) const;
   void lockKind(int id, bool locked);

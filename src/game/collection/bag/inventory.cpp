@@ -35,7 +35,7 @@ UnitRecord returningMember(int id, int tier) {
 int Inventory::startOrder() const { return start_order::kBags; }
 void Inventory::onStart() { LoadInventory(); }
 
-Bag::Keys Inventory::keys() const { return {"BagSlotCount", "Inventory", "Item_Lock", ""}; }
+Bag::Keys Inventory::keys() const { return {"BagSlotCount", "Inventory", "Item_Split", "Item_Lock", ""}; }
 bool Inventory::sortsBefore(const BagCell& a, const BagCell& b) const { return a.baseAB > b.baseAB; }
 bool Inventory::AllLockOnOff(int id) const { return CollectionManager::instance->AllLockOnOff(id); }
 void Inventory::saveKindLock(int id, bool locked) { CollectionManager::instance->saveKindLock(id, locked); }

@@ -108,7 +108,7 @@ void JewelManger::saveKindLock(int id, bool locked) {
   WriteJson::instance->SetInt(kindLockKey(id), locked);
 }
 
-Bag::Keys JewelManger::keys() const { return {"JewelSlotCount", "JewelManager", kGemLockKey, "_jw"}; }
+Bag::Keys JewelManger::keys() const { return {"JewelSlotCount", "JewelManager", kGemGradeKey, kGemLockKey, "_jw"}; }
 bool JewelManger::sortsBefore(const BagCell& a, const BagCell& b) const { return a.baseAB < b.baseAB; }
 
 Bag::Screens JewelManger::screens() const {

@@ -153,7 +153,8 @@ void PlayerParams::initHero() {
   unitname = "Player";
   HPRe = HPReReceive;
   maxHp = satAdd(scaled(dragon.curdraBerserkHP, sheet.curPlayerHP), gear.gearHp());
-  if (std::exchange(HPFull, false) || curHp == 0) curHp = maxHp;
+  // Otherwise his health follows a maximum that falls, as at a rebirth or when a berserk ends.
+  curHp = std::exchange(HPFull, false) || curHp == 0 ? maxHp : std::min(curHp, maxHp);
   attackMin = attackMax = satAdd(scaled(dragon.curdraBerserkATT, sheet.curPlayerATT), gear.gearAttack());
 }
 

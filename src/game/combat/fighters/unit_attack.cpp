@@ -100,11 +100,15 @@ void UnitFSM::SpeedCalculate() {
 }
 
 void UnitFSM::DraReset() {
+  DraSpeeds();
+  playerParams->InitParams();
+}
+
+void UnitFSM::DraSpeeds() {
   const MainManager& sheet = *MainManager::instance;
   attackAniSpeed = satAdd(satMul(sheet.curattackAniSpeed, 10), 100);
   movePlusSpeed = moveAniSpeed = satAdd(sheet.curmoveSpeed, 10);
   SpeedCalculate();
-  playerParams->InitParams();
 }
 
 void UnitFSM::Freeze() {

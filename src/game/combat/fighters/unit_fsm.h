@@ -84,7 +84,9 @@ class UnitFSM : public FighterFSM {
   void AttEnd() override;
   void BossBulletStart();
   void SpeedCalculate();
+  // The companion follows the hero's sheet: her speeds, then her stats, refilled.
   void DraReset();
+  void DraSpeeds();
   void Freeze();
 
   void CallDeadEvent();

@@ -13,15 +13,25 @@ namespace {
 
 constexpr int kMonsterBag = 0;
 
-// An offer of one slot more; where no more are sold it shows the largest count and no price.
-void showSlotOffer(Label& price, Label& current, Label& next, int slots, bool largest, int cost) {
-  current.setNumber(slots);
+// The labels of an offer of one slot more, and the prefix of the names of its texts.
+struct SlotOffer {
+  Label &question, &answer, &price, &current, &next;
+  std::string_view texts;
+};
+
+// Where no more are sold it says so, on its button too, and shows the largest count and no price.
+void showSlotOffer(const SlotOffer& offer, int slots, bool largest, int cost) {
+  const auto text = [&offer](std::string_view name) { return texts().label(std::string(offer.texts).append(name)); };
+  offer.current.setNumber(slots);
+  offer.question.setText(text(largest ? "Largest" : "Script"));
   if (largest) {
-    price.setText(texts().maxString);
-    next.setNumber(slots);
+    offer.answer.setText(texts().maxString);
+    offer.price.setText(texts().maxString);
+    offer.next.setNumber(slots);
   } else {
-    price.setNumber(cost);
-    next.setNumber(satAdd(slots, 1));
+    offer.answer.setText(text("Up"));
+    offer.price.setNumber(cost);
+    offer.next.setNumber(satAdd(slots, 1));
   }
 }
 
@@ -68,8 +78,9 @@ void UIManager::toggleBagPanel(Object& panel) {
 void UIManager::BuyMemberSlotScreenOpen() {
   const int slots = SummonManager::instance->slotCount;
   const bool largest = slots >= MainManager::kMostMemberSlots;
-  showSlotOffer(*buyMemberSlotDia, *curMemberSlot, *nextMemberSlot, slots, largest,
-                MainManager::memberSlotPrice(slots));
+  showSlotOffer(
+      {*memberSlotQuestion, *memberSlotAnswer, *buyMemberSlotDia, *curMemberSlot, *nextMemberSlot, "upgradeSlot"},
+      slots, largest, MainManager::memberSlotPrice(slots));
   show(*BuyMemberSlotScreen, true);
 }
 
@@ -77,8 +88,8 @@ void UIManager::BuyBagSlotScreenOpen() {
   const bool monsters = Inventory::instance->jewelbuttonNum == kMonsterBag;
   const Bag& bag = monsters ? static_cast<const Bag&>(*Inventory::instance) : *JewelManger::instance;
   curBagName->setText(monsters ? texts().monsterText : texts().jewelText);
-  showSlotOffer(*BuyBagSlotDia, *curBagSlots, *nextBagSlot, bag.slotAmount, bag.atLargest(),
-                MainManager::bagSlotPrice(bag.slotAmount));
+  showSlotOffer({*bagSlotQuestion, *bagSlotAnswer, *BuyBagSlotDia, *curBagSlots, *nextBagSlot, "bagSlot"},
+                bag.slotAmount, bag.atLargest(), MainManager::bagSlotPrice(bag.slotAmount));
   show(*BuyBagSlotScreen, true);
 }
 

@@ -97,10 +97,14 @@ struct UIWidgets {
   Label* buyMemberSlotDia = nullptr;
   Label* curMemberSlot = nullptr;
   Label* nextMemberSlot = nullptr;
+  Label* memberSlotQuestion = nullptr;
+  Label* memberSlotAnswer = nullptr;  // on the button that buys
   Label* curBagName = nullptr;
   Label* BuyBagSlotDia = nullptr;
   Label* curBagSlots = nullptr;
   Label* nextBagSlot = nullptr;
+  Label* bagSlotQuestion = nullptr;
+  Label* bagSlotAnswer = nullptr;
 
   // Selling.
   Object* UnitSellScreen = nullptr;

@@ -39,7 +39,7 @@ void MainManager::startCompanion() {
 }
 
 // This also writes her stats onto her row.
-void MainManager::refreshCompanion() { companion().playerParams->InitParams(); }
+void MainManager::refreshCompanion(Health health) { renew(*companion().playerParams, health); }
 
 void MainManager::RelationshipUp() {
   if (!canFeed()) return;
@@ -72,7 +72,7 @@ void MainManager::feed(int pieces) {
   const IntimacyBand band = intimacyBand(relationshipAmount);
   dragonLadyAB = band.strength;
   companion().object().get<DraUIReceive>()->draATTTime = band.attackSeconds();
-  refreshCompanion();
+  refreshCompanion(Health::Refill);
   showIntimacy();
   showMood(band.moodWhenFed);
   JewelManger::instance->JewelDropEffect(meatImage, &companion().object());

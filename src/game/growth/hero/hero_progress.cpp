@@ -54,7 +54,8 @@ void MainManager::PlayerLevelExpUp(int monExp) {
   curExp = satAdd(curExp, satMul(monExp, CashShopManager::instance->fastLevelup2x));
   maxExp = levelUpExperience();
   if (curExp >= maxExp) levelUp();
-  refreshCompanion();
+  // A kill changes none of her figures; a level-up has refilled her already.
+  refreshCompanion(Health::Keep);
   showExperience();
   WriteJson::instance->SetInt("curExp", curExp);
 }
@@ -105,13 +106,14 @@ void MainManager::RebirthLevelPlus() {
   AuraManager::instance->AuraSkillReset();
   start(RebirthLevelPlusSec());
   CollectionManager::instance->UpdateItems();
-  refreshCompanion();
+  refreshCompanion(Health::Keep);
   if (DefenceManager::instance->dfOnOff) DefenceManager::instance->DfHome();
 }
 
+// A rebirth lowers the maxima and heals no one: the hero and the companion keep what they have, within them.
 Routine MainManager::RebirthLevelPlusSec() {
   co_await seconds(0.5f);
-  UpdateMainData();
+  UpdateMainData(Health::Keep);
   ButtonUpdate01();
   for (const int message : kRebirthMessages) {
     co_await seconds(1.5f);

@@ -93,24 +93,32 @@ void MainManager::showRow(const Main& main) {
   }
 }
 
+// Only a purchase refreshes the sheet, as the refresh refills the crystal and the companion: a press that is refused,
+// or that only opens the offer of a rebirth, changes nobody's hit points.
 void MainManager::LevelUpButton(Main& mainToAdd) {
   SoundManager::instance->UIButtonSound();
   if (mainToAdd.ID != Main::kHeroLevel) {
-    buy(mainToAdd);
+    if (buy(mainToAdd)) UpdateMainData();
   } else if (mainToAdd.Level >= kRebirthLevel) {
     offerRebirth();
   }
-  UpdateMainData();
   ButtonUpdate01();
 }
 
-void MainManager::buy(Main& main) {
+bool MainManager::buy(Main& main) {
   CostManager& wallet = *CostManager::instance;
-  if (main.atMaximum()) return wallet.NotEnoughCost(texts().NotEnoughCostInfo[costInfo::kFinalLevel]);
-  if (!affordable(main)) return wallet.NotEnoughCost(shortageOf(main.Gold0_Dia1));
+  if (main.atMaximum()) {
+    wallet.NotEnoughCost(texts().NotEnoughCostInfo[costInfo::kFinalLevel]);
+    return false;
+  }
+  if (!affordable(main)) {
+    wallet.NotEnoughCost(shortageOf(main.Gold0_Dia1));
+    return false;
+  }
   spend(main.Gold0_Dia1, main.price());
   setLevel(main, main.Level + 1);
   QuestManager::instance->NECUpCount();
+  return true;
 }
 
 void MainManager::OnPointerDown(Main& mainToAdd) {

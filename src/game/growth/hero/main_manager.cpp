@@ -77,9 +77,9 @@ void MainManager::gearChanged() {
 int MainManager::attackWithGear() const { return satAdd(curPlayerATT, ItemManager::instance->gearAttack()); }
 int MainManager::hpWithGear() const { return satAdd(curPlayerHP, ItemManager::instance->gearHp()); }
 
-void MainManager::UpdateMainData() {
+void MainManager::UpdateMainData(Health health) {
   publishStats();
-  pushStatsToFighters();
+  pushStatsToFighters(health);
   showRows();
   PlayerLevelText->setNumber(playerLevel);
   showExperience();
@@ -114,7 +114,11 @@ void MainManager::publishStats() {
 int MainManager::attackOfLives(int lives) const { return satMul(necAtt, necTier + 1, lives); }
 int MainManager::hpOfLives(int lives) const { return satMul(lives, satAdd(satMul(necHp, necTier + 1), kHpPerLife)); }
 
-void MainManager::pushStatsToFighters() {
+void MainManager::renew(PlayerParams& stats, Health health) {
+  health == Health::Refill ? stats.InitParams() : stats.InitFigures();
+}
+
+void MainManager::pushStatsToFighters(Health health) {
   const UnitManager& party = *UnitManager::instance;
   PlayerFSM& hero = *party.hero;
   hero.attackAniSpeed = curattackAniSpeed;
@@ -123,11 +127,12 @@ void MainManager::pushStatsToFighters() {
 
   PlayerParams& stats = *hero.playerParams;
   stats.HPReReceive = curHPReReceive;
-  stats.InitParams();
+  renew(stats, health);
 
   Object* crystal = DefenceManager::instance->cur_crystal;
-  if (crystal && crystal->activeInHierarchy()) crystal->get<PlayerParams>()->InitParams();
-  party.companion->DraReset();
+  if (crystal && crystal->activeInHierarchy()) renew(*crystal->get<PlayerParams>(), health);
+  party.companion->DraSpeeds();
+  renew(*party.companion->playerParams, health);
 }
 
 void MainManager::setLevel(Main& main, int level) {

@@ -11,6 +11,7 @@
 namespace vigil {
 
 class Image;
+class PlayerParams;
 struct Sprite;
 
 class MainManager : public Manager<MainManager> {
@@ -74,9 +75,13 @@ class MainManager : public Manager<MainManager> {
   void onStart() override;
   int startOrder() const override;
 
+  // What a refresh does to hit points: a bought row, a level-up and the plus purchase refill the crystal and the
+  // companion; a change of figures alone keeps what everyone has left, within the new maximum.
+  enum class Health { Refill, Keep };
+
   // The sheet.
   void InitMainData();
-  void UpdateMainData();
+  void UpdateMainData(Health health = Health::Refill);
   // The worn items or their totals have changed: the rows, the ability panel, the hero and the companion follow at
   // once, and nobody's hit points rise.
   void gearChanged();
@@ -119,10 +124,11 @@ class MainManager : public Manager<MainManager> {
   void publishStats();
   int attackOfLives(int lives) const;
   int hpOfLives(int lives) const;
-  void pushStatsToFighters();
+  void pushStatsToFighters(Health health);
+  static void renew(PlayerParams& stats, Health health);
   void showRows();
   void showRow(const Main& main);
-  void buy(Main& main);
+  bool buy(Main& main);
   bool refreshButtons();
   Routine ButtonDownUpdate(Main* held);
   Routine NewButtonUpdate();
@@ -141,7 +147,7 @@ class MainManager : public Manager<MainManager> {
   void showIntimacy();
   void showMood(int mood);
   void saveIntimacy() const;
-  static void refreshCompanion();
+  static void refreshCompanion(Health health);
   Routine RelationshipAllMeatButton();
   Routine RelationshipDown();
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/info_line.h"
+#include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/modes/battlefield.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/night_rules.h"
@@ -50,7 +51,10 @@ void DefenceManager::DFMenuUpdate() {
   }
 }
 
+// The story starts its own night. Its buttons come back a moment before it ends, and a night begun then would be taken
+// for the story's, which has no way home.
 void DefenceManager::EnterDFMenu() {
+  if (TutorialManager::instance->introing) return;
   if (bestDfLevel <= night::kPerMap) return DfLevelStart(dfLevel);
   DFMenuUpdate();
   UIManager::instance->DFStageMenuOpen();
