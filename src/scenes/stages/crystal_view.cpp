@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "game/stages/modes/defence_manager.h"
-#include "scenes/kit/open_ground.h"
+#include "scenes/kit/display_covers.h"
 
 namespace vigil {
 namespace {
@@ -74,7 +74,8 @@ Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
     return aim;
   }
   const Scene& scene = crystal_.scene();
-  const Bounds open = onField(scene, ground_.rect()), seen = onField(scene, ground_.inSight());
+  const DisplayCovers& covers = display_.covers();
+  const Bounds open = onField(scene, covers.openGround), seen = onField(scene, covers.inSight);
   // The view's middle lies this far from where it is aimed, while a tab screen is open.
   const Vec2 lift = scene.camera().object().localPosition();
   const Vec2 spot = crystal_.position();

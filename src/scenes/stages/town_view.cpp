@@ -119,15 +119,7 @@ struct TownView::Frame {
 TownView::Frame TownView::measure(Vec2 hero) const {
   const UnitManager& party = *UnitManager::instance;
   Frame frame;
-  // The display changes seldom, so it is measured every few ticks, and at once as a tab screen opens or closes.
-  constexpr int64_t kTicksApart = 5;
-  const bool tabOpen = UIManager::instance->screenOpen;
-  if (kit_.scene().ticks() >= coveredAt_ + kTicksApart || tabOpen != tabOpen_) {
-    covers_ = displayCovers(kit_);
-    coveredAt_ = kit_.scene().ticks();
-    tabOpen_ = tabOpen;
-  }
-  frame.covers = covers_;
+  frame.covers = Display::of(kit_.scene()).covers();
   const Camera& camera = kit_.scene().camera();
   frame.zoom = kCanvasHeight / 2 / camera.orthographicSize;
   frame.halfView = kit_.scene().engine().canvasSize() / 2 / frame.zoom;

@@ -3,8 +3,6 @@
 // under the display, whatever the map or the buttons.
 #pragma once
 
-#include <cstdint>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -45,9 +43,6 @@ class TownView {
   CameraMount& mount_;
   std::vector<Widget*> square_;
   mutable std::vector<std::pair<Vec2, Vec2>> placed_;  // their top left and bottom right corners on the field
-  mutable DisplayCovers covers_;
-  mutable int64_t coveredAt_ = std::numeric_limits<int64_t>::min() / 2;
-  mutable bool tabOpen_ = false;
   int row_ = kSquare;
   int side_ = 0;            // -1 or 1 once the hero has left the square to the west or the east
   std::vector<int> shown_;  // the view last taken, to cut whenever another is taken

@@ -10,13 +10,13 @@
 #include "engine/core/scene.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
+#include "engine/widgets/widget.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/wallet/cost_manager.h"
 #include "platform/data.h"
 #include "playtest/saves.h"
 #include "scenes/kit/display_covers.h"
-#include "scenes/kit/kit.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -75,7 +75,7 @@ class FieldView : public StagesTest {
   // one of `messages`, with where it is.
   std::vector<std::string> covered(const std::vector<Rect>& messages = {}) {
     const Data shown = Data::parse(dump(), "dump");
-    const DisplayCovers covers = displayCovers(*scene().findWithTag(Kit::kTag)->get<Kit>());
+    const DisplayCovers covers = Display::of(scene()).measured();
     const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
     std::vector<Rect> display = covers.above;
     display.push_back(covers.bottom);
@@ -251,7 +251,7 @@ TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
   const auto check = [&](const std::string& when) {
     const Transform toCanvas = scene().camera().worldToCanvas();
     const Data shown = Data::parse(dump(), "dump");
-    const DisplayCovers covers = displayCovers(*scene().findWithTag(Kit::kTag)->get<Kit>());
+    const DisplayCovers covers = Display::of(scene()).measured();
     std::vector<Rect> display{covers.topBar, covers.bottom};
     for (const Data& item : shown["controls"].items())
       if (!marks.contains(item["name"].asString()) && !onTheField.contains(item["name"].asString()))
