@@ -127,6 +127,16 @@ void lengthenTail(std::span<const Letter> letters, std::vector<size_t>& starts, 
   }
 }
 
+std::vector<size_t> evenStarts(std::span<const Letter> letters, size_t begin, size_t end, float room, size_t lines) {
+  constexpr int kSteps = 16;
+  float low = 0, high = room;
+  for (int step = 0; step < kSteps; ++step) {
+    const float middle = (low + high) / 2;
+    (lineStarts(letters, begin, end, middle).size() > lines ? low : high) = middle;
+  }
+  return lineStarts(letters, begin, end, high);
+}
+
 TextLine trimmedLine(std::span<const Letter> letters, size_t begin, size_t end) {
   end = withoutTrailingBlanks(letters, begin, end);
   return {begin, end, widthOf(letters, begin, end)};
@@ -156,7 +166,7 @@ std::vector<Letter> readLetters(std::string_view text, Fonts& fonts) {
 }
 
 // A word that is wider than the room stays whole; its label then shrinks.
-std::vector<TextLine> breakLines(std::span<const Letter> letters, float room) {
+std::vector<TextLine> breakLines(std::span<const Letter> letters, float room, bool even) {
   std::vector<TextLine> lines;
   for (size_t begin = 0;;) {
     if (begin == letters.size() && !lines.empty()) return lines;  // a last line feed starts no line
@@ -164,6 +174,7 @@ std::vector<TextLine> breakLines(std::span<const Letter> letters, float room) {
                                    [](const Letter& letter) { return letter.code == U'\n'; });
     const auto end = size_t(feed - letters.begin());
     std::vector<size_t> starts = lineStarts(letters, begin, end, room);
+    if (even && starts.size() > 1) starts = evenStarts(letters, begin, end, room, starts.size());
     lengthenTail(letters, starts, end, room);
     starts.push_back(end);
     for (size_t line = 0; line + 1 < starts.size(); ++line) {
