@@ -42,6 +42,11 @@ Bounds onField(const Scene& scene, const Rect& area) {
 
 }  // namespace
 
+std::pair<Vec2, Vec2> crystalReach(const Object& crystal) {
+  const Vec2 spot = crystal.position();
+  return {spot - Vec2{kHalf, kFoot}, spot + Vec2{kHalf, kTop}};
+}
+
 // Where the crystal may stand from the view's middle, for the open ground and the sight of the moment.
 struct CrystalView::Places {
   Vec2 clearLow, clearHigh;                   // wholly on the open ground

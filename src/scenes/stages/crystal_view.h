@@ -3,12 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/object.h"
 
 namespace vigil {
 
 class Display;
+
+// On the field: the lower left and the upper right corner of where the crystal stands with its health bar.
+std::pair<Vec2, Vec2> crystalReach(const Object& crystal);
 
 class CrystalView {
  public:
