@@ -19,7 +19,7 @@ constexpr float kHeroBubbleHeight = 2, kCompanionBubbleHeight = 1.75f;
 constexpr float kBubbleWidth = 340;
 
 // The hero and the companion mostly stand before the defended crystal, so their bubbles lean away from it, and never
-// lie on it.
+// lie on it while it is defended.
 class LeansFromCrystal : public Component {
  public:
   explicit LeansFromCrystal(StaysInView& bubble) : bubble_(bubble) {}
@@ -29,7 +29,7 @@ class LeansFromCrystal : public Component {
     bubble_.keepOff.reset();
     if (!crystal) return;
     bubble_.lean = object().parent()->position().x < crystal->position().x ? -1 : 1;
-    if (crystal->activeInHierarchy()) bubble_.keepOff = crystalReach(*crystal);
+    if (DefenceManager::instance->dfOnOff && crystal->activeInHierarchy()) bubble_.keepOff = crystalReach(*crystal);
   }
 
  private:
