@@ -14,6 +14,7 @@ class StaysOnOpenGround : public Component {
  public:
   // The mark's size on the canvas, and its middle from the object's own spot, in field units.
   explicit StaysOnOpenGround(Vec2 size, Vec2 middle = {}) : size_(size), middle_(middle) {}
+  ~StaysOnOpenGround() override;
 
   void onEnable() override;
   void onDisable() override;
