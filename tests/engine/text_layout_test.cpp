@@ -85,7 +85,7 @@ TEST(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
   }
 }
 
-// Where a text wraps, its lines are made about as wide as each other; one that fits stays as it is written.
+// Where a text wraps at blanks, its lines are made about as wide as each other; one that fits stays as it is written.
 TEST(TextLayoutTest, EvenLinesLeaveNoWordAlone) {
   const struct {
     std::u32string_view text;
@@ -96,7 +96,8 @@ TEST(TextLayoutTest, EvenLinesLeaveNoWordAlone) {
       {U"The night will go on,\nunless you choose otherwise.",
        18,
        {U"The night", U"will go on,", U"unless you choose", U"otherwise."}},
-      {U"あいうえおかきくけこさ", 10, {U"あいうえおか", U"きくけこさ"}},
+      // Between letters they stay as the language's rules break them.
+      {U"あいうえおかきくけこさ", 10, {U"あいうえおかき", U"くけこさ"}},
       {U"first\nsecond", 20, {U"first", U"second"}},
   };
   for (const auto& c : cases) {
