@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -13,25 +13,10 @@
 namespace vigil {
 namespace {
 
-// Where each mark in sight lies on the canvas, as placed in this tick or, until it is placed, in the last.
-struct Placed {
-  const Scene* scene;
-  int64_t tick;
-  Rect rect;
-};
-
-std::unordered_map<const StaysOnOpenGround*, Placed>& placedMarks() {
-  static std::unordered_map<const StaysOnOpenGround*, Placed> placed;
-  return placed;
-}
-
-std::vector<Rect> othersPlaced(const StaysOnOpenGround& mark) {
-  std::vector<Rect> others;
-  for (const auto& [other, placed] : placedMarks()) {
-    if (other != &mark && placed.scene == &mark.scene() && placed.tick + 1 >= mark.scene().ticks())
-      others.push_back(placed.rect);
-  }
-  return others;
+// Those that are enabled, of every scene.
+std::vector<const StaysOnOpenGround*>& enabledMarks() {
+  static std::vector<const StaysOnOpenGround*> marks;
+  return marks;
 }
 
 constexpr float kReach = 2;  // in its widths
@@ -56,28 +41,35 @@ Vec2 spreadAlong(Vec2 kept, Vec2 size, const Rect& room, Vec2 pushed, const std:
   if (least == 0) return kept;
   // A pixel apart, which rounding cannot close.
   const Vec2 half = size / 2 + Vec2{1, 1};
-  // Along the edge, and where it is full, in a second row inside it.
-  std::vector<Vec2> spots;
-  for (const float row : {0.f, 2 * half.y}) {
-    if (pushed.y == 0) break;
-    const float y = kept.y + std::copysign(row, pushed.y);
-    spots.insert(spots.end(), {{room.x, y}, {room.right(), y}});
-    for (const Rect& other : others) spots.insert(spots.end(), {{other.x - half.x, y}, {other.right() + half.x, y}});
-  }
-  for (const float row : {0.f, 2 * half.x}) {
-    if (pushed.x == 0) break;
-    const float x = kept.x + std::copysign(row, pushed.x);
-    spots.insert(spots.end(), {{x, room.y}, {x, room.bottom()}});
-    for (const Rect& other : others) spots.insert(spots.end(), {{x, other.y - half.y}, {x, other.bottom() + half.y}});
-  }
   Vec2 best = kept;
-  for (const Vec2 spot : spots) {
+  const auto consider = [&](Vec2 spot) {
     const bool near = std::abs(spot.x - kept.x) <= kReach * size.x && std::abs(spot.y - kept.y) <= kReach * size.y;
-    if (!near || spot.x < room.x || spot.x > room.right() || spot.y < room.y || spot.y > room.bottom()) continue;
+    if (!near || spot.x < room.x || spot.x > room.right() || spot.y < room.y || spot.y > room.bottom()) return;
     const float overlap = overlapAt(spot, size, others);
     if (overlap < least || (overlap == least && distance(spot, kept) < distance(best, kept))) {
       best = spot;
       least = overlap;
+    }
+  };
+  // Along the edge, and where it is full, in a second row inside it.
+  for (const float row : {0.f, 2 * half.y}) {
+    if (pushed.y == 0) break;
+    const float y = kept.y + std::copysign(row, pushed.y);
+    consider({room.x, y});
+    consider({room.right(), y});
+    for (const Rect& other : others) {
+      consider({other.x - half.x, y});
+      consider({other.right() + half.x, y});
+    }
+  }
+  for (const float row : {0.f, 2 * half.x}) {
+    if (pushed.x == 0) break;
+    const float x = kept.x + std::copysign(row, pushed.x);
+    consider({x, room.y});
+    consider({x, room.bottom()});
+    for (const Rect& other : others) {
+      consider({x, other.y - half.y});
+      consider({x, other.bottom() + half.y});
     }
   }
   return best;
@@ -85,17 +77,30 @@ Vec2 spreadAlong(Vec2 kept, Vec2 size, const Rect& room, Vec2 pushed, const std:
 
 }  // namespace
 
+// The others of its scene that lie in `band`, as placed in this tick or, until they are placed, in the last.
+std::vector<Rect> StaysOnOpenGround::othersIn(const Rect& band) const {
+  std::vector<Rect> others;
+  const int64_t now = scene().ticks();
+  for (const StaysOnOpenGround* other : enabledMarks()) {
+    if (other->placedAt_ + 1 >= now && other->placed_.overlaps(band) && other != this && &other->scene() == &scene())
+      others.push_back(other->placed_);
+  }
+  return others;
+}
+
 // It is placed at once as well, since its first after-frame step comes only in the next tick.
 void StaysOnOpenGround::onEnable() {
+  enabledMarks().push_back(this);
+  placedAt_ = std::numeric_limits<int64_t>::min() / 2;
   shift_ = {};
   if (!display_) display_ = &Display::of(scene());
   afterFrame();
 }
 
-StaysOnOpenGround::~StaysOnOpenGround() { placedMarks().erase(this); }
+StaysOnOpenGround::~StaysOnOpenGround() { std::erase(enabledMarks(), this); }
 
 void StaysOnOpenGround::onDisable() {
-  placedMarks().erase(this);
+  std::erase(enabledMarks(), this);
   object().setLocalPosition(object().localPosition() - shift_);
   shift_ = {};
 }
@@ -115,8 +120,10 @@ void StaysOnOpenGround::afterFrame() {
   };
   Vec2 kept{keep(at.x, room.x, room.right()), keep(at.y, room.y, room.bottom())};
   // Marks pushed to one spot of an edge would lie on each other and look like one: they spread along it.
-  if (kept != at) kept = spreadAlong(kept, size_, room, kept - at, othersPlaced(*this));
-  placedMarks()[this] = {&scene(), scene().ticks(), around(kept, size_)};
+  // It moves no farther than its reach, and into a second row.
+  if (kept != at) kept = spreadAlong(kept, size_, room, kept - at, othersIn(around(kept, size_ * (2 * kReach + 3))));
+  placed_ = around(kept, size_);
+  placedAt_ = scene().ticks();
   if (kept == at) return;
   setPosition(position() + camera.canvasToWorld(kept) - camera.canvasToWorld(at));
   shift_ = object().localPosition() - rest;

@@ -1,6 +1,8 @@
 // Keeps what is tapped on the field on the open ground that the main display leaves to it.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace vigil {
@@ -21,9 +23,14 @@ class StaysOnOpenGround : public Component {
   void afterFrame() override;
 
  private:
+  std::vector<Rect> othersIn(const Rect& band) const;
+
   Vec2 size_, middle_;
   Vec2 shift_;  // from where it belongs, in its parent's units
   Display* display_ = nullptr;
+  // Where it lies on the canvas, and in which tick it was placed there.
+  Rect placed_;
+  int64_t placedAt_ = 0;
 };
 
 }  // namespace vigil
