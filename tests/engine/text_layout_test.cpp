@@ -6,11 +6,11 @@ namespace vigil {
 namespace {
 
 // Each letter one em wide, so that the room is a count of letters.
-std::vector<std::u32string> linesOf(std::u32string_view text, float room) {
+std::vector<std::u32string> linesOf(std::u32string_view text, float room, bool even = false) {
   std::vector<Letter> letters;
   for (const char32_t code : text) letters.push_back({code, code == U'\n' ? 0.0f : 1.0f, {}});
   std::vector<std::u32string> lines;
-  for (const TextLine& line : breakLines(letters, room)) {
+  for (const TextLine& line : breakLines(letters, room, even)) {
     std::u32string shown;
     for (size_t i = line.begin; i < line.end; ++i) shown += letters[i].code;
     lines.push_back(shown);
@@ -85,6 +85,26 @@ TEST(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(utf8(linesOf(c.text, c.room)), utf8(c.lines)) << utf8({std::u32string(c.text)});
+  }
+}
+
+// Where a text wraps at blanks, its lines are made about as wide as each other; one that fits stays as it is written.
+TEST(TextLayoutTest, EvenLinesLeaveNoWordAlone) {
+  const struct {
+    std::u32string_view text;
+    float room;
+    std::vector<std::u32string> lines;
+  } cases[] = {
+      {U"The night will go on,", 18, {U"The night", U"will go on,"}},
+      {U"The night will go on,\nunless you choose otherwise.",
+       18,
+       {U"The night", U"will go on,", U"unless you choose", U"otherwise."}},
+      // Between letters they stay as the language's rules break them.
+      {U"あいうえおかきくけこさ", 10, {U"あいうえおかき", U"くけこさ"}},
+      {U"first\nsecond", 20, {U"first", U"second"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(utf8(linesOf(c.text, c.room, true)), utf8(c.lines)) << utf8({std::u32string(c.text)});
   }
 }
 

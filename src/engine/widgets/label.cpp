@@ -68,13 +68,18 @@ Label& Label::paragraph() {
   return *this;
 }
 
+Label& Label::evenLines() {
+  evenLines_ = true;
+  return paragraph();
+}
+
 const std::vector<Letter>& Label::letters() {
   if (letters_.empty()) letters_ = readLetters(text_, assets().fonts());
   return letters_;
 }
 
 Label::Block Label::blockAt(float size, float roomWidth) {
-  Block block{breakLines(letters(), (roomWidth + kTolerance) / size), size};
+  Block block{breakLines(letters(), (roomWidth + kTolerance) / size, evenLines_), size};
   for (const TextLine& line : block.lines) block.size.x = std::max(block.size.x, line.width * size);
   block.size.y = float(block.lines.size()) * kLineHeight * size;
   return block;

@@ -27,6 +27,8 @@ class Label : public Widget {
   // Where the text sits inside the label; the default is the centre.
   Label& textAt(Vec2 place);
   Label& paragraph();
+  // A paragraph whose lines, where it wraps, are about as wide as each other, so that no word is left alone.
+  Label& evenLines();
 
   // Even at the smallest size the text does not fit.
   bool overflows();
@@ -55,6 +57,7 @@ class Label : public Widget {
   float fontSize_;
   Vec2 textAt_ = at::centre;
   bool paragraph_ = false;
+  bool evenLines_ = false;
   std::vector<Letter> letters_;
   Block block_;
   bool fitted_ = false;

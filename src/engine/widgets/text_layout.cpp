@@ -135,6 +135,24 @@ void lengthenTail(std::span<const Letter> letters, std::vector<size_t>& starts, 
   }
 }
 
+// Evened only where it breaks at blanks: between letters, a narrower room would part a Japanese word that the rules
+// keep whole.
+std::vector<size_t> evenStarts(std::span<const Letter> letters, size_t begin, size_t end, float room,
+                               std::vector<size_t> starts) {
+  const auto atBlanks = [&](const std::vector<size_t>& breaks) {
+    return std::all_of(breaks.begin() + 1, breaks.end(), [&](size_t at) { return letters[at - 1].code == U' '; });
+  };
+  if (!atBlanks(starts)) return starts;
+  constexpr int kSteps = 16;
+  float low = 0, high = room;
+  for (int step = 0; step < kSteps; ++step) {
+    const float middle = (low + high) / 2;
+    (lineStarts(letters, begin, end, middle).size() > starts.size() ? low : high) = middle;
+  }
+  std::vector<size_t> even = lineStarts(letters, begin, end, high);
+  return atBlanks(even) ? even : starts;
+}
+
 TextLine trimmedLine(std::span<const Letter> letters, size_t begin, size_t end) {
   end = withoutTrailingBlanks(letters, begin, end);
   return {begin, end, widthOf(letters, begin, end)};
@@ -164,7 +182,7 @@ std::vector<Letter> readLetters(std::string_view text, Fonts& fonts) {
 }
 
 // A word that is wider than the room stays whole; its label then shrinks.
-std::vector<TextLine> breakLines(std::span<const Letter> letters, float room) {
+std::vector<TextLine> breakLines(std::span<const Letter> letters, float room, bool even) {
   std::vector<TextLine> lines;
   for (size_t begin = 0;;) {
     if (begin == letters.size() && !lines.empty()) return lines;  // a last line feed starts no line
@@ -172,6 +190,7 @@ std::vector<TextLine> breakLines(std::span<const Letter> letters, float room) {
                                    [](const Letter& letter) { return letter.code == U'\n'; });
     const auto end = size_t(feed - letters.begin());
     std::vector<size_t> starts = lineStarts(letters, begin, end, room);
+    if (even && starts.size() > 1) starts = evenStarts(letters, begin, end, room, std::move(starts));
     lengthenTail(letters, starts, end, room);
     starts.push_back(end);
     for (size_t line = 0; line + 1 < starts.size(); ++line) {

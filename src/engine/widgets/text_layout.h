@@ -27,7 +27,8 @@ struct TextLine {
 std::string withoutMarkup(std::string_view text);
 std::vector<Letter> readLetters(std::string_view text, Fonts& fonts);
 // Breaks at line feeds, and where a line would be wider than `room` ems: at a blank, or between Japanese letters
-// where the rules of Japanese allow it.
-std::vector<TextLine> breakLines(std::span<const Letter> letters, float room);
+// where the rules of Japanese allow it. `even`: the lines that a written line breaks into are about as wide as each
+// other, in the least room in which it breaks into no more of them.
+std::vector<TextLine> breakLines(std::span<const Letter> letters, float room, bool even = false);
 
 }  // namespace vigil

@@ -10,6 +10,7 @@
 #include "game/core/wallet/cost_manager.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "scenes/core/core_screens.h"
+#include "scenes/kit/display_covers.h"
 #include "scenes/kit/said.h"
 
 namespace vigil {
@@ -34,6 +35,7 @@ class StaysClearOfControls : public Component {
 
   void afterFrame() override {
     if (!showsAny(messages_)) return;
+    covers_ = &Display::of(scene()).covers();
     if (storyIsTold()) {
       for (Object* message : messages_.object().children()) message->setActive(false);
     } else if (Widget* popup = topmost(kit_.layers.popups)) {
@@ -41,7 +43,7 @@ class StaysClearOfControls : public Component {
     } else if (Widget* sheet = topmost(kit_.layers.upperSheets)) {
       placeOver(*sheet);
     } else {
-      placeAbove(clearOfHint(canvasHeight() - heightTaken()));
+      placeAbove(clearOfHint(covers_->foot.y));
     }
   }
 
@@ -72,17 +74,17 @@ class StaysClearOfControls : public Component {
     return top;
   }
 
-  float canvasHeight() const { return kit_.hud().widget().laidOutSize().y; }
+  float canvasHeight() const { return covers_->bottom.bottom(); }
   float height() const { return messages_.laidOutSize().y; }
 
   // Below the pop-up where the messages fit there, else above it. Where neither gap is wide enough, they lie over
   // the top bar, which the pop-up's dimming has put out of use, rather than over the frame.
   void placeBeside(Widget& popup) {
     const float top = topOf(popup);
-    const float below = canvasHeight() - theme::tabBarHeight - popup.canvasRect().bottom();
-    const float above = top - theme::topBarHeight;
+    const float below = covers_->tabBar.y - popup.canvasRect().bottom();
+    const float above = top - covers_->topBar.bottom();
     if (below >= height() + 2 * kPopupGap || (below >= above && below >= height())) {
-      messages_.align(at::bottom, {0, -theme::tabBarHeight - (below - height()) / 2});
+      messages_.align(at::bottom, {0, covers_->tabBar.y - canvasHeight() - (below - height()) / 2});
     } else if (above >= height() + 2 * kPopupGap) {
       placeUnderTopBar(above);
     } else {
@@ -94,7 +96,7 @@ class StaysClearOfControls : public Component {
   // the purse.
   void placeOver(Widget& sheet) {
     const Rect frame = sheet.canvasRect();
-    const float above = frame.y - theme::topBarHeight;
+    const float above = frame.y - covers_->topBar.bottom();
     if (above >= height() + 2 * kPopupGap) {
       placeUnderTopBar(above);
     } else {
@@ -103,7 +105,7 @@ class StaysClearOfControls : public Component {
   }
 
   // In the middle of a gap of that height under the top bar.
-  void placeUnderTopBar(float gap) { messages_.align(at::top, {0, theme::topBarHeight + (gap - height()) / 2}); }
+  void placeUnderTopBar(float gap) { messages_.align(at::top, {0, covers_->topBar.bottom() + (gap - height()) / 2}); }
 
   void placeAbove(float bottom) { messages_.align(at::bottom, {0, bottom - kRoomBelow - canvasHeight()}); }
 
@@ -116,13 +118,9 @@ class StaysClearOfControls : public Component {
     return inTheWay ? shown.y : bottom;
   }
 
-  float heightTaken() const {
-    if (UIManager::instance->screenOpen) return theme::tabBarHeight + theme::tabHeight + theme::purseHeight;
-    return canvasHeight() - kit_.docks.notices.widget().canvasRect().y;
-  }
-
   const Kit& kit_;
   Widget& messages_;
+  const DisplayCovers* covers_ = nullptr;
 };
 
 // Amounts rise from the hero's bars, which they cover for a moment, into the room above his head, where neither the
@@ -133,10 +131,10 @@ class RisesOverHero : public Component {
 
   void afterFrame() override {
     const PlayerParams& hero = *UnitManager::instance->hero->playerParams;
-    const float canvas = scene().engine().canvasSize().y;
+    const DisplayCovers& covers = Display::of(scene()).covers();
     const float bars = scene().camera().worldToCanvas()(hero.HpTurnoff->position()).y;
     const float line = amounts_.widget().laidOutSize().y;
-    const float y = std::clamp(bars, theme::topBarHeight + kRise, canvas - theme::tabBarHeight - line);
+    const float y = std::clamp(bars, covers.topBar.bottom() + kRise, covers.tabBar.y - line);
     amounts_.align(at::top, {0, y});
   }
 

@@ -8,6 +8,7 @@
 #include "game/stages/modes/defence_manager.h"
 #include "scenes/growth/growth_screens.h"
 #include "scenes/kit/stays_in_view.h"
+#include "scenes/stages/crystal_view.h"
 
 namespace vigil {
 namespace {
@@ -17,14 +18,18 @@ constexpr float kHeroBubbleHeight = 2, kCompanionBubbleHeight = 1.75f;
 // On the canvas: narrow enough to stand beside the crystal.
 constexpr float kBubbleWidth = 340;
 
-// The hero and the companion mostly stand before the defended crystal, so their bubbles lean away from it.
+// The hero and the companion mostly stand before the defended crystal, so their bubbles lean away from it, and never
+// lie on it while it is defended.
 class LeansFromCrystal : public Component {
  public:
   explicit LeansFromCrystal(StaysInView& bubble) : bubble_(bubble) {}
 
   void afterFrame() override {
-    if (const Object* crystal = DefenceManager::instance->cur_crystal)
-      bubble_.lean = object().parent()->position().x < crystal->position().x ? -1 : 1;
+    const Object* crystal = DefenceManager::instance->cur_crystal;
+    bubble_.keepOff.reset();
+    if (!crystal) return;
+    bubble_.lean = object().parent()->position().x < crystal->position().x ? -1 : 1;
+    if (DefenceManager::instance->dfOnOff && crystal->activeInHierarchy()) bubble_.keepOff = crystalReach(*crystal);
   }
 
  private:

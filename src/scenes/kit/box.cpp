@@ -115,7 +115,7 @@ Object& Box::badge() const {
 Label& Box::bubble() const {
   size(kBubbleWidth, kFit).align(at::bottom).widget().padding(0, 0, 0, 20);
   const Box body = surface("ui/bubble").padding(22, 14);
-  Label& words = body.label({}, theme::smallText).paragraph().colored(theme::outline);
+  Label& words = body.label({}, theme::smallText).evenLines().colored(theme::outline);
   Widget& tail = body.icon("ui/bubble_tail").size(40, 28).pin(at::bottom, {0, 20});
   object()->add<StaysInView>(body.widget(), tail.object());
   object()->add<Said>();

@@ -1,35 +1,96 @@
 #include "scenes/kit/display_covers.h"
 
+#include <optional>
+
 #include "engine/core/scene.h"
 #include "engine/engine.h"
 #include "game/core/ui/ui_manager.h"
 #include "scenes/kit/kit.h"
 
 namespace vigil {
+namespace {
 
-DisplayCovers displayCovers(const Kit& kit) {
+Rect rectOf(const Object& object) { return object.get<Widget>()->canvasRect(); }
+
+// A dock that shows nothing takes no room.
+std::optional<Rect> shownRect(const Box& dock) {
+  if (!dock.object()->activeInHierarchy()) return std::nullopt;
+  const Rect rect = dock.widget().canvasRect();
+  return rect.empty() ? std::nullopt : std::optional(rect);
+}
+
+// The top of what covers the canvas all across: the tab bar, or an open tab screen with the purse on its upper edge.
+float acrossFrom(const Rect& tabBar) {
+  float across = tabBar.y;
+  const UIManager& ui = *UIManager::instance;
+  for (size_t tab = 0; tab < ui.Screen.size(); ++tab) {
+    if (ui.Screenis[tab]) across = std::min(across, rectOf(*ui.Screen[tab]).y);
+  }
+  if (ui.screenOpen && ui.mithrilIcon->activeInHierarchy()) across = std::min(across, rectOf(*ui.mithrilIcon).y);
+  return across;
+}
+
+Rect openGroundOf(const Kit& kit, const DisplayCovers& covers) {
+  const Kit::Docks& docks = kit.docks;
+  float left = 0, right = covers.inSight.w, top = covers.topBar.bottom(), bottom = covers.bottom.y;
+  if (const auto column = shownRect(docks.left)) left = std::max(left, column->right());
+  if (const auto column = shownRect(docks.right)) right = std::min(right, column->x);
+  if (const auto status = shownRect(docks.status)) top = std::max(top, status->bottom());
+  for (const Box& foot : {docks.skills, docks.actions, docks.extras}) {
+    if (const auto controls = shownRect(foot)) bottom = std::min(bottom, controls->y);
+  }
+  return {left, top, std::max(right - left, 0.f), std::max(bottom - top, 0.f)};
+}
+
+}  // namespace
+
+DisplayCovers Display::measured() const {
+  const Kit& kit = kit_;
   DisplayCovers covers;
-  covers.topBar = kit.layers.bars.object()->find("TopBar")->get<Widget>()->canvasRect();
+  const Box bars = kit.layers.bars;
+  covers.topBar = rectOf(*bars.object()->find("TopBar"));
+  covers.tabBar = rectOf(*bars.object()->find("TabBar"));
   covers.above.push_back(covers.topBar);
   for (const Box dock : {kit.docks.status, kit.docks.left, kit.docks.right}) {
     for (Object* item : dock.object()->children()) {
-      if (item->activeInHierarchy()) covers.above.push_back(item->get<Widget>()->canvasRect());
+      if (item->activeInHierarchy()) covers.above.push_back(rectOf(*item));
     }
     if (covers.middle == 0) covers.middle = covers.above.size();
   }
-  float across = kit.layers.bars.object()->find("TabBar")->get<Widget>()->canvasRect().y;
-  const UIManager& ui = *UIManager::instance;
-  for (size_t tab = 0; tab < ui.Screen.size(); ++tab) {
-    if (ui.Screenis[tab]) across = std::min(across, ui.Screen[tab]->get<Widget>()->canvasRect().y);
-  }
-  // The purse rides on an open tab screen's upper edge.
-  if (ui.screenOpen && ui.mithrilIcon->activeInHierarchy())
-    across = std::min(across, ui.mithrilIcon->get<Widget>()->canvasRect().y);
+  const float across = acrossFrom(covers.tabBar);
   const float top = std::min(across, kit.docks.notices.widget().canvasRect().y);
   const Vec2 canvas = kit.scene().engine().canvasSize();
   covers.foot = {0, top, canvas.x, canvas.y - top};
   covers.bottom = {0, across, canvas.x, canvas.y - across};
+  covers.inSight = {0, 0, canvas.x, UIManager::instance->screenOpen ? across : canvas.y};
+  covers.openGround = openGroundOf(kit, covers);
   return covers;
+}
+
+Display& Display::of(const Scene& scene) { return *scene.findWithTag(Kit::kTag)->get<Display>(); }
+
+std::vector<bool> Display::shown() const {
+  std::vector<bool> shown{UIManager::instance->screenOpen};
+  const Kit::Docks& docks = kit_.docks;
+  for (const Box& dock :
+       {docks.status, docks.left, docks.right, docks.skills, docks.actions, docks.extras, docks.notices}) {
+    shown.push_back(dock.object()->activeSelf());
+    for (const Object* part : dock.object()->children()) shown.push_back(part->activeSelf());
+  }
+  return shown;
+}
+
+const DisplayCovers& Display::covers() {
+  constexpr int64_t kTicksApart = 5;
+  // Many ask in one tick, in which a tab screen may still open or close.
+  if (scene().ticks() == lookedAt_ && shown_.front() == UIManager::instance->screenOpen) return covers_;
+  lookedAt_ = scene().ticks();
+  std::vector<bool> shownNow = shown();
+  if (scene().ticks() < measuredAt_ + kTicksApart && shownNow == shown_) return covers_;
+  measuredAt_ = scene().ticks();
+  shown_ = std::move(shownNow);
+  covers_ = measured();
+  return covers_;
 }
 
 }  // namespace vigil

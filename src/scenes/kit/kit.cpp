@@ -8,7 +8,7 @@
 #include "game/core/ui/small_widgets.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/texts/translation_manager.h"
-#include "scenes/kit/open_ground.h"
+#include "scenes/kit/display_covers.h"
 
 namespace vigil {
 namespace {
@@ -79,7 +79,7 @@ Kit& Kit::addTo(Scene& scene) {
   Object& holder = scene.add("Kit");
   holder.tag = kTag;
   Kit& kit = holder.add<Kit>(layers, makeDocks(layers.hud));
-  holder.add<OpenGround>(kit);
+  holder.add<Display>(kit);
   return kit;
 }
 

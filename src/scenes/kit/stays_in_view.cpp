@@ -1,21 +1,20 @@
 #include "scenes/kit/stays_in_view.h"
 
+#include <vector>
+
 #include "engine/core/scene.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/widgets/widget.h"
+#include "scenes/kit/display_covers.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/said.h"
 
 namespace vigil {
 namespace {
 
-// In units of the field.
-constexpr float kHalfView = 4.1f;  // from the middle of the display to the side buttons
-constexpr float kCorner = 0.5f;    // of the bubble, where the tail cannot go
-
-// On the canvas: the top bar and the night's plate reach this far down.
-constexpr float kStatusBottom = 220;
+// In units of the field: of the bubble, where the tail cannot go.
+constexpr float kCorner = 0.5f;
 constexpr float kFadeEachTick = 0.2f;
 
 }  // namespace
@@ -42,19 +41,65 @@ bool StaysInView::inTheWay() const {
   return false;
 }
 
-void StaysInView::afterFrame() {
-  const float halfWidth = body_.laidOutSize().x / kPixelsPerUnit / 2;
-  const float freePlay = std::max(kHalfView - halfWidth, 0.f), tailReach = std::max(halfWidth - kCorner, 0.f);
-  const float offCentre = object().parent()->position().x - scene().camera().position().x;
-  const float wanted = offCentre + lean * tailReach;
-  const float shift = std::clamp(std::clamp(wanted, -freePlay, freePlay) - offCentre, -tailReach, tailReach);
-  object().setLocalPosition({shift, object().localPosition().y});
-  tail_.setLocalPosition({-shift, 0});
+// It keeps the opacity of its last showing, which might let a bubble that is to wait be seen as it fades. It is first
+// seen whole where it can be read, and not at all where it cannot.
+void StaysInView::onEnable() {
+  body_.opacity = 0;
+  placed_ = false;
+}
 
-  if (!kit_) kit_ = scene().findWithTag(Kit::kTag)->get<Kit>();
+// Clear of the sides of the open ground, with its tail within reach, and as near as it may be to where it leans; and
+// wholly to one side of the place to keep off where that stands at its height.
+std::pair<float, bool> StaysInView::across(const Rect& ground, const std::optional<Rect>& keepOff, float speaker,
+                                           float reach) const {
+  const Rect body = body_.canvasRect();
+  const float half = body.w / 2, wanted = lean * reach;
+  std::vector<std::pair<float, float>> spans{
+      {std::max(-reach, ground.x + half - speaker), std::min(reach, ground.right() - half - speaker)}};
+  if (keepOff && keepOff->y < body.bottom() && body.y < keepOff->bottom()) {
+    const auto [low, high] = spans.front();
+    spans = {{low, std::min(high, keepOff->x - half - speaker)},
+             {std::max(low, keepOff->right() + half - speaker), high}};
+  }
+  std::optional<float> best;
+  for (const auto& [low, high] : spans) {
+    if (low > high) continue;
+    const float at = std::clamp(wanted, low, high);
+    if (!best || std::abs(at - wanted) < std::abs(*best - wanted)) best = at;
+  }
+  return best ? std::pair{*best, true} : std::pair{std::clamp(wanted, -reach, reach), false};
+}
+
+void StaysInView::afterFrame() {
+  if (!kit_) {
+    kit_ = scene().findWithTag(Kit::kTag)->get<Kit>();
+    display_ = &Display::of(scene());
+  }
+  const Rect ground = display_->covers().openGround;
+  const Vec2 speaker = object().parent()->position();
+  const Transform toCanvas = scene().camera().worldToCanvas();
+  const float atSpeaker = toCanvas(speaker).x, zoom = toCanvas(speaker + Vec2{1, 0}).x - atSpeaker;
+  const float reach = std::max(body_.canvasRect().w / 2 - kCorner * zoom, 0.f);
+  std::optional<Rect> off;
+  if (keepOff) {
+    const Vec2 one = toCanvas(keepOff->first), other = toCanvas(keepOff->second);
+    off =
+        Rect{std::min(one.x, other.x), std::min(one.y, other.y), std::abs(one.x - other.x), std::abs(one.y - other.y)};
+  }
+  const auto [shift, clear] = across(ground, off, atSpeaker, reach);
+  object().setLocalPosition({shift / zoom, object().localPosition().y});
+  tail_.setLocalPosition({-shift / zoom, 0});
+
   const Rect place = body_.canvasRect();
-  const bool readable = place.y > kStatusBottom && place.x > 0 && place.right() < kCanvasWidth && !inTheWay();
-  body_.opacity = std::clamp(body_.opacity + (readable ? kFadeEachTick : -kFadeEachTick), 0.f, 1.f);
+  const bool readable = clear && place.y >= ground.y && place.bottom() <= ground.bottom() && !inTheWay();
+  // It is never seen where it cannot be read whole, nor while it waits. It is seen at once as it is shown, and fades
+  // in where it comes back into view.
+  if (!readable) {
+    body_.opacity = 0;
+  } else {
+    body_.opacity = placed_ ? std::min(body_.opacity + kFadeEachTick, 1.f) : 1;
+  }
+  placed_ = true;
 }
 
 }  // namespace vigil

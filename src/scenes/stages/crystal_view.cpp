@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "game/stages/modes/defence_manager.h"
-#include "scenes/kit/open_ground.h"
+#include "scenes/kit/display_covers.h"
 
 namespace vigil {
 namespace {
@@ -41,6 +41,11 @@ Bounds onField(const Scene& scene, const Rect& area) {
 }
 
 }  // namespace
+
+std::pair<Vec2, Vec2> crystalReach(const Object& crystal) {
+  const Vec2 spot = crystal.position();
+  return {spot - Vec2{kHalf, kFoot}, spot + Vec2{kHalf, kTop}};
+}
 
 // Where the crystal may stand from the view's middle, for the open ground and the sight of the moment.
 struct CrystalView::Places {
@@ -74,7 +79,8 @@ Vec2 CrystalView::frame(Vec2 aim, Vec2 hero) {
     return aim;
   }
   const Scene& scene = crystal_.scene();
-  const Bounds open = onField(scene, ground_.rect()), seen = onField(scene, ground_.inSight());
+  const DisplayCovers& covers = display_.covers();
+  const Bounds open = onField(scene, covers.openGround), seen = onField(scene, covers.inSight);
   // The view's middle lies this far from where it is aimed, while a tab screen is open.
   const Vec2 lift = scene.camera().object().localPosition();
   const Vec2 spot = crystal_.position();

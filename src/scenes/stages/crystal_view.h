@@ -3,16 +3,20 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/object.h"
 
 namespace vigil {
 
-class OpenGround;
+class Display;
+
+// On the field: the lower left and the upper right corner of where the crystal stands with its health bar.
+std::pair<Vec2, Vec2> crystalReach(const Object& crystal);
 
 class CrystalView {
  public:
-  CrystalView(const Object& crystal, OpenGround& ground) : crystal_(crystal), ground_(ground) {}
+  CrystalView(const Object& crystal, Display& display) : crystal_(crystal), display_(display) {}
 
   // Where to look, given where the view would look and where the hero is. The view looks at the crystal, clear of the
   // display, for as long as the hero stays on the open ground there; farther off it looks past the crystal, which is
@@ -27,7 +31,7 @@ class CrystalView {
   Vec2 choose(const Places& places, const std::function<bool(Vec2, float)>& heroFits);
 
   const Object& crystal_;
-  OpenGround& ground_;
+  Display& display_;
   Side side_ = Side::Clear;
 };
 

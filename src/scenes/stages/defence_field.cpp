@@ -13,7 +13,7 @@
 #include "game/stages/modes/night_rules.h"
 #include "scenes/combat/camera_mount.h"
 #include "scenes/combat/fighter_templates.h"
-#include "scenes/kit/open_ground.h"
+#include "scenes/kit/display_covers.h"
 #include "scenes/maps/map_painter.h"
 #include "scenes/stages/crystal_view.h"
 #include "scenes/stages/field_setting.h"
@@ -162,7 +162,7 @@ void buildDefenceField(Kit& kit, const PaintedMap& home) {
   addDungeon(kit, home, defence);
   CameraMount& mount = *kit.scene().camera().object().parent()->get<CameraMount>();
   mount.aim = [onMap = std::move(mount.aim), &defence, framed = static_cast<const Object*>(nullptr), up = false,
-               crystal = CrystalView(*defence.cur_crystal, OpenGround::of(kit.scene()))](Vec2 hero) mutable {
+               crystal = CrystalView(*defence.cur_crystal, Display::of(kit.scene()))](Vec2 hero) mutable {
     return frameDungeon(defence, up, crystal.frame(framePortals(defence, framed, onMap(hero), hero), hero));
   };
   defence.holdSign = signTemplate(kit, "field/hold_sign");

@@ -149,23 +149,15 @@ bool TownView::Inputs::operator==(const Inputs& other) const {
 }
 
 TownView::Inputs TownView::inputs(Vec2 hero) const {
-  // The display changes seldom, so it is measured every few ticks, and at once as a tab screen opens or closes.
-  constexpr int64_t kTicksApart = 5;
-  const bool tabOpen = UIManager::instance->screenOpen;
-  if (kit_.scene().ticks() >= coveredAt_ + kTicksApart || tabOpen != tabOpen_) {
-    covers_ = displayCovers(kit_);
-    coveredAt_ = kit_.scene().ticks();
-    tabOpen_ = tabOpen;
-  }
   const UnitManager& party = *UnitManager::instance;
   const FighterFSM &him = *party.hero, &her = *party.companion;
   Inputs now{.hero = hero,
              .mount = mount_.position(),
              .party{him.object().position(), him.playerParams->HpTurnoff->position(), her.object().position(),
                     her.playerParams->HpTurnoff->position()},
-             .covers = covers_,
+             .covers = Display::of(kit_.scene()).covers(),
              .shown{},
-             .tabOpen = tabOpen};
+             .tabOpen = UIManager::instance->screenOpen};
   now.shown.reserve(square_.size());
   for (const Widget* item : square_) now.shown.push_back(item->object().activeInHierarchy());
   return now;
@@ -174,7 +166,7 @@ TownView::Inputs TownView::inputs(Vec2 hero) const {
 TownView::Frame TownView::measure(Vec2 hero) const {
   const UnitManager& party = *UnitManager::instance;
   Frame frame;
-  frame.covers = covers_;
+  frame.covers = Display::of(kit_.scene()).covers();
   const Camera& camera = kit_.scene().camera();
   frame.zoom = kCanvasHeight / 2 / camera.orthographicSize;
   frame.halfView = kit_.scene().engine().canvasSize() / 2 / frame.zoom;

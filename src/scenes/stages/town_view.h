@@ -4,8 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -59,9 +57,6 @@ class TownView {
   CameraMount& mount_;
   std::vector<Widget*> square_;
   mutable std::vector<FieldCorners> placed_;  // where each of the square's things stands on the field
-  mutable DisplayCovers covers_;
-  mutable int64_t coveredAt_ = std::numeric_limits<int64_t>::min() / 2;
-  mutable bool tabOpen_ = false;
   int row_ = kSquare;
   std::optional<float> aside_;    // where the square's own view last stood aside
   std::vector<int> shown_;        // the view last taken, to cut whenever another is taken

@@ -13,6 +13,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
 #include "engine/graphics/visual.h"
+#include "engine/widgets/widget.h"
 #include "game/combat/fighters/fighter_fsm.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/party/unit_manager.h"
@@ -21,7 +22,6 @@
 #include "playtest/saves.h"
 #include "scenes/combat/figure.h"
 #include "scenes/kit/display_covers.h"
-#include "scenes/kit/kit.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -80,7 +80,7 @@ class FieldView : public StagesTest {
   // one of `messages`, with where it is.
   std::vector<std::string> covered(const std::vector<Rect>& messages = {}) {
     const Data shown = Data::parse(dump(), "dump");
-    const DisplayCovers covers = displayCovers(*scene().findWithTag(Kit::kTag)->get<Kit>());
+    const DisplayCovers covers = Display::of(scene()).measured();
     const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
     std::vector<Rect> display = covers.above;
     display.push_back(covers.bottom);
@@ -246,14 +246,20 @@ TEST_F(FieldView, AFullPartyStandsAboutOffWhatIsTappedOnTheSquare) {
   }
 }
 
+// Night 1148 of a strong hero, in the language chosen: 0 English, 1 Korean, 2 Japanese.
+std::string lateNight(int language = 0) {
+  return fmt::format(
+      "set TransNum {}\nset DfLevel 1148\nset BestDfLevel 1148\nset RebirthCount 1500\nset MainLevel0 5000\n"
+      "set MainLevel9 5000\nset MainLevel10 5000\nset offenseSec 0\nset skillSlotPlus 6\n",
+      language);
+}
+
 // Night 1148 with ten skills in two rows, AUTO on and the night repeating, then the gold dungeon. At every step each
 // heart and coin that can be tapped is wholly clear of the display or out of sight, and so is the defended crystal;
 // a side portal is clear of the buttons or past the edge.
 TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
   const std::set<std::string> marks{"TamingThisMonster", "TouchGold"}, onTheField{"PotionOpen"};
-  boot(saveScript("late") +
-       "set DfLevel 1148\nset BestDfLevel 1148\nset RebirthCount 1500\nset MainLevel0 5000\nset MainLevel9 5000\n"
-       "set MainLevel10 5000\nset offenseSec 0\nset skillSlotPlus 6\n"
+  boot(saveScript("late") + lateNight() +
        "set SkillManager4 0\nset SkillManager5 2\nset SkillManager6 3\nset SkillManager7 6\n"
        "set SkillManager8 8\nset SkillManager9 13\n"
        "set SkillAmount4 1\nset SkillAmount5 1\nset SkillAmount6 1\nset SkillAmount7 1\nset SkillAmount8 1\n"
@@ -268,7 +274,7 @@ TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
   const auto check = [&](const std::string& when) {
     const Transform toCanvas = scene().camera().worldToCanvas();
     const Data shown = Data::parse(dump(), "dump");
-    const DisplayCovers covers = displayCovers(*scene().findWithTag(Kit::kTag)->get<Kit>());
+    const DisplayCovers covers = Display::of(scene()).measured();
     std::vector<Rect> display{covers.topBar, covers.bottom};
     for (const Data& item : shown["controls"].items())
       if (!marks.contains(item["name"].asString()) && !onTheField.contains(item["name"].asString()))
@@ -309,6 +315,50 @@ TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
     check("in the gold dungeon, at step " + std::to_string(step));
   }
   EXPECT_EQ(kindsSeen.size(), 3);
+}
+
+// In a late night the marks of the monsters killed by the top edge, and of the coins that one kill leaves, are pushed
+// onto the open ground's edge, where they spread along it, none lying half on another there. Its lay-out differs a
+// little from language to language.
+TEST_F(FieldView, InALateNightTheMarksPushedToAnEdgeLieNotOnEachOther) {
+  constexpr float kNearEdge = 1;
+  const std::set<std::string> marks{"TamingThisMonster", "TouchGold"};
+  for (const int language : {0, 1, 2}) {
+    newDevice();
+    boot(saveScript("late") + lateNight(language));
+    play("tap AutoButton");
+    startDefence();
+    play("tap DfRepeatScreenOpen\ntap DfRepeat");
+    std::vector<std::string> found;
+    for (int step = 0; step < 900; ++step) {
+      play("wait 0.1");
+      const Data shown = Data::parse(dump(), "dump");
+      const Rect ground = Display::of(scene()).measured().openGround;
+      // On the open ground, against one of its edges.
+      const auto atEdge = [&](const Rect& at) {
+        const Rect inside = ground.grown(-kNearEdge, -kNearEdge), outside = ground.grown(kNearEdge, kNearEdge);
+        const bool onGround =
+            at.x >= outside.x && at.right() <= outside.right() && at.y >= outside.y && at.bottom() <= outside.bottom();
+        return onGround &&
+               (at.x < inside.x || at.right() > inside.right() || at.y < inside.y || at.bottom() > inside.bottom());
+      };
+      std::vector<Rect> seen;
+      for (const Data& item : shown["controls"].items())
+        if (marks.contains(item["name"].asString())) seen.push_back(rectOf(item));
+      for (size_t one = 0; one < seen.size(); ++one) {
+        for (size_t other = one + 1; other < seen.size(); ++other) {
+          const Rect& a = seen[one];
+          const Rect& b = seen[other];
+          const Rect shared = a.clippedTo(b);
+          const bool onEachOther = !shared.empty() && shared.w * shared.h >= std::min(a.w * a.h, b.w * b.h) / 2;
+          if (onEachOther && atEdge(a) && atEdge(b))
+            found.push_back(fmt::format("language {}, step {}: {},{} and {},{}", language, step, a.x, a.y, b.x, b.y));
+        }
+      }
+    }
+    EXPECT_THAT(found, IsEmpty());
+    play("quit");
+  }
 }
 
 }  // namespace

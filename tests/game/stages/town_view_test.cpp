@@ -15,7 +15,6 @@
 #include "game/combat/party/unit_manager.h"
 #include "scenes/combat/figure.h"
 #include "scenes/kit/display_covers.h"
-#include "scenes/kit/kit.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -84,7 +83,6 @@ TEST_P(TownWalk, TheHeroIsClearOfTheSideColumnsAsHeWalksEastAndBack) {
   boot();
   PlayerFSM& walker = *UnitManager::instance->hero;
   const Object& hero = walker.object();
-  const Kit& kit = *scene().findWithTag(Kit::kTag)->get<Kit>();
   const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
   for (const Vec2 goal : {Vec2{0, 0}, Vec2{9, 0}, Vec2{0, 0}, Vec2{4.4f, 0}}) {
     for (int step = 0; step < 300; ++step) {
@@ -94,7 +92,7 @@ TEST_P(TownWalk, TheHeroIsClearOfTheSideColumnsAsHeWalksEastAndBack) {
       const std::string where = fmt::format("going to {}, at {},{}, drawn at {},{} to {},{}", goal.x, hero.position().x,
                                             hero.position().y, his.x, his.y, his.right(), his.bottom());
       ASSERT_TRUE(his.x >= 0 && his.right() <= canvas.w) << where;
-      for (const Rect& part : displayCovers(kit).above) ASSERT_FALSE(part.overlaps(his)) << where;
+      for (const Rect& part : Display::of(scene()).measured().above) ASSERT_FALSE(part.overlaps(his)) << where;
     }
   }
 }
