@@ -131,7 +131,8 @@ class RisesOverHero : public Component {
 
   void afterFrame() override {
     const PlayerParams& hero = *UnitManager::instance->hero->playerParams;
-    const DisplayCovers& covers = Display::of(scene()).covers();
+    if (!display_) display_ = &Display::of(scene());
+    const DisplayCovers& covers = display_->covers();
     const float bars = scene().camera().worldToCanvas()(hero.HpTurnoff->position()).y;
     const float line = amounts_.widget().laidOutSize().y;
     const float y = std::clamp(bars, covers.topBar.bottom() + kRise, covers.tabBar.y - line);
@@ -143,6 +144,7 @@ class RisesOverHero : public Component {
   static constexpr float kRise = kAmountSeconds / kTick * kAmountDrift * kPixelsPerUnit;
 
   Box amounts_;
+  Display* display_ = nullptr;
 };
 
 struct MessagePanel {

@@ -69,26 +69,27 @@ DisplayCovers Display::measured() const {
 
 Display& Display::of(const Scene& scene) { return *scene.findWithTag(Kit::kTag)->get<Display>(); }
 
-std::vector<bool> Display::shown() const {
-  std::vector<bool> shown{UIManager::instance->screenOpen};
+void Display::lookAtDocks(std::vector<char>& shown) const {
+  shown.assign(1, UIManager::instance->screenOpen);
   const Kit::Docks& docks = kit_.docks;
   for (const Box& dock :
        {docks.status, docks.left, docks.right, docks.skills, docks.actions, docks.extras, docks.notices}) {
     shown.push_back(dock.object()->activeSelf());
     for (const Object* part : dock.object()->children()) shown.push_back(part->activeSelf());
   }
-  return shown;
 }
 
 const DisplayCovers& Display::covers() {
-  constexpr int64_t kTicksApart = 5;
+  // What a dock shows is looked at every tick, and a change measures at once; the sizes of what it shows seldom
+  // change while it shows the same, so they are measured again only now and then.
+  constexpr int64_t kTicksApart = 25;
   // Many ask in one tick, in which a tab screen may still open or close.
   if (scene().ticks() == lookedAt_ && shown_.front() == UIManager::instance->screenOpen) return covers_;
   lookedAt_ = scene().ticks();
-  std::vector<bool> shownNow = shown();
-  if (scene().ticks() < measuredAt_ + kTicksApart && shownNow == shown_) return covers_;
+  lookAtDocks(shownNow_);
+  if (scene().ticks() < measuredAt_ + kTicksApart && shownNow_ == shown_) return covers_;
   measuredAt_ = scene().ticks();
-  shown_ = std::move(shownNow);
+  std::swap(shown_, shownNow_);
   covers_ = measured();
   return covers_;
 }

@@ -36,7 +36,7 @@ class Display : public Component {
   explicit Display(const Kit& kit) : kit_(kit) {}
 
   // Measuring lays the display out, which a fight would otherwise do only once a frame; the docks change seldom, so
-  // they are measured every few ticks, and at once as a tab screen opens or closes or a dock shows or hides a part.
+  // they are measured now and then, and at once as a tab screen opens or closes or a dock shows or hides a part.
   const DisplayCovers& covers();
   // As it stands this very tick.
   DisplayCovers measured() const;
@@ -45,11 +45,11 @@ class Display : public Component {
 
  private:
   const Kit& kit_;
-  // Which tab screen and which parts of the docks were shown when it was measured.
-  std::vector<bool> shown() const;
+  // Which tab screen and which parts of the docks are shown.
+  void lookAtDocks(std::vector<char>& shown) const;
 
   int64_t measuredAt_ = std::numeric_limits<int64_t>::min() / 2, lookedAt_ = measuredAt_;
-  std::vector<bool> shown_;
+  std::vector<char> shown_, shownNow_;  // when it was measured, and when it was last looked at
   DisplayCovers covers_;
 };
 

@@ -50,9 +50,8 @@ void StaysInView::onEnable() {
 
 // Clear of the sides of the open ground, with its tail within reach, and as near as it may be to where it leans; and
 // wholly to one side of the place to keep off where that stands at its height.
-std::pair<float, bool> StaysInView::across(const Rect& ground, const std::optional<Rect>& keepOff, float speaker,
-                                           float reach) const {
-  const Rect body = body_.canvasRect();
+std::pair<float, bool> StaysInView::across(const Rect& body, const Rect& ground, const std::optional<Rect>& keepOff,
+                                           float speaker, float reach) const {
   const float half = body.w / 2, wanted = lean * reach;
   std::vector<std::pair<float, float>> spans{
       {std::max(-reach, ground.x + half - speaker), std::min(reach, ground.right() - half - speaker)}};
@@ -79,18 +78,19 @@ void StaysInView::afterFrame() {
   const Vec2 speaker = object().parent()->position();
   const Transform toCanvas = scene().camera().worldToCanvas();
   const float atSpeaker = toCanvas(speaker).x, zoom = toCanvas(speaker + Vec2{1, 0}).x - atSpeaker;
-  const float reach = std::max(body_.canvasRect().w / 2 - kCorner * zoom, 0.f);
+  // A slide sideways leaves its height as it is.
+  const Rect place = body_.canvasRect();
+  const float reach = std::max(place.w / 2 - kCorner * zoom, 0.f);
   std::optional<Rect> off;
   if (keepOff) {
     const Vec2 one = toCanvas(keepOff->first), other = toCanvas(keepOff->second);
     off =
         Rect{std::min(one.x, other.x), std::min(one.y, other.y), std::abs(one.x - other.x), std::abs(one.y - other.y)};
   }
-  const auto [shift, clear] = across(ground, off, atSpeaker, reach);
+  const auto [shift, clear] = across(place, ground, off, atSpeaker, reach);
   object().setLocalPosition({shift / zoom, object().localPosition().y});
   tail_.setLocalPosition({-shift / zoom, 0});
 
-  const Rect place = body_.canvasRect();
   const bool readable = clear && place.y >= ground.y && place.bottom() <= ground.bottom() && !inTheWay();
   // It is never seen where it cannot be read whole, nor while it waits. It is seen at once as it is shown, and fades
   // in where it comes back into view.

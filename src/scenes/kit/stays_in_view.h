@@ -35,7 +35,7 @@ class StaysInView : public Component {
   // Whether a message, or a bubble that this one waits for, is in sight where this one is.
   bool inTheWay() const;
   // Its middle across from the speaker's, on the canvas, and whether it stands clear there.
-  std::pair<float, bool> across(const Rect& ground, const std::optional<Rect>& keepOff, float speaker,
+  std::pair<float, bool> across(const Rect& body, const Rect& ground, const std::optional<Rect>& keepOff, float speaker,
                                 float reach) const;
 
   Widget& body_;

@@ -139,6 +139,9 @@ struct TownView::Frame {
   }
 };
 
+TownView::TownView(const Kit& kit, const Object& town, CameraMount& mount, std::vector<Widget*> square)
+    : kit_(kit), display_(Display::of(kit.scene())), town_(town), mount_(mount), square_(std::move(square)) {}
+
 bool TownView::Inputs::operator==(const Inputs& other) const {
   const auto sameCovers = [](const DisplayCovers& a, const DisplayCovers& b) {
     return a.topBar == b.topBar && a.above == b.above && a.middle == b.middle && a.foot == b.foot &&
@@ -155,7 +158,7 @@ TownView::Inputs TownView::inputs(Vec2 hero) const {
              .mount = mount_.position(),
              .party{him.object().position(), him.playerParams->HpTurnoff->position(), her.object().position(),
                     her.playerParams->HpTurnoff->position()},
-             .covers = Display::of(kit_.scene()).covers(),
+             .covers = display_.covers(),
              .shown{},
              .tabOpen = UIManager::instance->screenOpen};
   now.shown.reserve(square_.size());
@@ -166,7 +169,7 @@ TownView::Inputs TownView::inputs(Vec2 hero) const {
 TownView::Frame TownView::measure(Vec2 hero) const {
   const UnitManager& party = *UnitManager::instance;
   Frame frame;
-  frame.covers = Display::of(kit_.scene()).covers();
+  frame.covers = display_.covers();
   const Camera& camera = kit_.scene().camera();
   frame.zoom = kCanvasHeight / 2 / camera.orthographicSize;
   frame.halfView = kit_.scene().engine().canvasSize() / 2 / frame.zoom;

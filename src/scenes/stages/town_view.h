@@ -15,6 +15,7 @@
 namespace vigil {
 
 class CameraMount;
+class Display;
 class Kit;
 class Object;
 class Widget;
@@ -22,8 +23,7 @@ class Widget;
 class TownView {
  public:
   // `square`: the tap areas and the names of the square's portals, townsfolk and landmarks.
-  TownView(const Kit& kit, const Object& town, CameraMount& mount, std::vector<Widget*> square)
-      : kit_(kit), town_(town), mount_(mount), square_(std::move(square)) {}
+  TownView(const Kit& kit, const Object& town, CameraMount& mount, std::vector<Widget*> square);
 
   Vec2 aim(Vec2 hero);
 
@@ -53,6 +53,7 @@ class TownView {
   View viewOf(const Frame& frame, Vec2 hero, int row, float margin) const;
 
   const Kit& kit_;
+  Display& display_;
   const Object& town_;
   CameraMount& mount_;
   std::vector<Widget*> square_;
