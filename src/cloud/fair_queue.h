@@ -18,29 +18,35 @@ class FairQueue {
  public:
   FairQueue(size_t perPeer, size_t inAll) : perPeer_(perPeer), inAll_(inAll) {}
 
-  // Queues `job` behind those of `peer`. A peer that holds its share is turned away. When every
-  // place is taken, the newest job of the peer that holds the most makes room, if that peer holds
-  // more than `peer` then would; else the new job is turned away. The job turned away, if any.
+  // Queues `job` behind those of `peer`. A peer that has its share waiting is turned away. When
+  // every place is taken, the peer that has sent the most jobs since it began to wait gives up its
+  // newest, if it has sent at least two more than `peer`; else the new job is turned away. So a
+  // flood of a few jobs from each of many peers makes room for a peer that sends one. The job turned
+  // away, if any.
   std::optional<Job> push(const std::string& peer, Job job) {
-    std::deque<Job>& own = waiting_[peer];
-    if (own.size() >= perPeer_) return job;
+    Peer& own = waiting_[peer];
+    if (own.jobs.size() >= perPeer_) return job;
     std::optional<Job> pushedOut;
     if (size_ >= inAll_) {
-      std::deque<Job>* most = &own;
-      for (auto& [other, jobs] : waiting_) {
-        if (jobs.size() > most->size()) most = &jobs;
+      Peer* busiest = nullptr;
+      for (auto& [other, entry] : waiting_) {
+        if (!entry.jobs.empty() && (!busiest || entry.sent > busiest->sent)) busiest = &entry;
       }
-      if (most->size() <= own.size() + 1) {
-        if (own.empty()) waiting_.erase(peer);
+      if (!busiest || busiest->sent < own.sent + 2) {
+        if (own.jobs.empty() && !own.hasTurn) waiting_.erase(peer);
         return job;
       }
-      pushedOut = std::move(most->back());
-      most->pop_back();
+      pushedOut = std::move(busiest->jobs.back());
+      busiest->jobs.pop_back();
       --size_;
     }
-    if (own.empty()) turns_.push_back(peer);
-    own.push_back(std::move(job));
+    own.jobs.push_back(std::move(job));
+    ++own.sent;
     ++size_;
+    if (!own.hasTurn) {
+      own.hasTurn = true;
+      turns_.push_back(peer);
+    }
     return pushedOut;
   }
 
@@ -50,11 +56,14 @@ class FairQueue {
       const std::string peer = std::move(turns_.front());
       turns_.pop_front();
       const auto found = waiting_.find(peer);
-      if (found == waiting_.end() || found->second.empty()) continue;  // It was pushed out.
-      Job job = std::move(found->second.front());
-      found->second.pop_front();
+      if (found->second.jobs.empty()) {  // All of its jobs were pushed out.
+        waiting_.erase(found);
+        continue;
+      }
+      Job job = std::move(found->second.jobs.front());
+      found->second.jobs.pop_front();
       --size_;
-      if (found->second.empty()) {
+      if (found->second.jobs.empty()) {
         waiting_.erase(found);
       } else {
         turns_.push_back(peer);
@@ -67,9 +76,15 @@ class FairQueue {
   size_t size() const { return size_; }
 
  private:
+  struct Peer {
+    std::deque<Job> jobs;
+    size_t sent = 0;       // Since it began to wait.
+    bool hasTurn = false;  // Whether it is in turns_.
+  };
+
   size_t perPeer_;
   size_t inAll_;
-  std::unordered_map<std::string, std::deque<Job>> waiting_;
+  std::unordered_map<std::string, Peer> waiting_;
   std::deque<std::string> turns_;  // The peers that have jobs waiting, in the order of their turns.
   size_t size_ = 0;
 };

@@ -27,11 +27,11 @@ struct ServerCore {
         workers(kWorkers, maxConnections, maxConnections) {}
 
   // Many, so that the store gathers the writes of many players into one flush to disk.
-  static constexpr size_t kWorkers = 64;
+  static constexpr size_t kWorkers = 16;
   // As many as the hashes that may run at once.
   static constexpr size_t kPasswordWorkers = 2;
   static constexpr size_t kPasswordsWaitingForAPeer = 4;
-  static constexpr size_t kPasswordsWaiting = 256;
+  static constexpr size_t kPasswordsWaiting = 64;
 
   // Ends a connection at once: with a reset, which frees what the kernel holds of its answer, or
   // else with a plain close.

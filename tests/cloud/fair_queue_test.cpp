@@ -30,10 +30,13 @@ TEST(FairQueue, WhatWaitsIsBoundedForEachPeerAndInAll) {
   EXPECT_EQ(queue.push("a", "a3"), "a3") << "its share";
   EXPECT_EQ(queue.push("b", "b1"), std::nullopt);
   EXPECT_EQ(queue.push("c", "c1"), std::nullopt);
-  EXPECT_EQ(queue.push("d", "d1"), "a2") << "the newest of the peer that holds the most makes room";
-  EXPECT_EQ(queue.push("e", "e1"), "e1") << "all hold one, and so would it";
+  EXPECT_EQ(queue.push("d", "d1"), "a2") << "the newest of the peer that sent the most makes room";
+  EXPECT_EQ(queue.push("e", "e1"), "a1") << "it sent two, as much as a newcomer would twice over";
+  EXPECT_EQ(queue.push("f", "f1"), "f1") << "each has sent one, and so would it";
   EXPECT_EQ(queue.push("b", "b2"), "b2");
-  EXPECT_THAT(drain(queue), ElementsAre("a1", "b1", "c1", "d1"));
+  EXPECT_THAT(drain(queue), ElementsAre("b1", "c1", "d1", "e1"));
+  EXPECT_EQ(queue.push("a", "a4"), std::nullopt) << "a peer that waits no longer starts afresh";
+  EXPECT_THAT(drain(queue), ElementsAre("a4"));
 }
 
 }  // namespace
