@@ -27,7 +27,7 @@ struct ServerCore {
         workers(kWorkers, maxConnections, maxConnections) {}
 
   // Many, so that the store gathers the writes of many players into one flush to disk.
-  static constexpr size_t kWorkers = 16;
+  static constexpr size_t kWorkers = 32;
   // As many as the hashes that may run at once.
   static constexpr size_t kPasswordWorkers = 2;
   static constexpr size_t kPasswordsWaitingForAPeer = 4;

@@ -170,6 +170,9 @@ TEST(CloudPeers, AnAnswerThatIsNotReadIsAbandoned) {
 
 // A thousand readers from as many addresses, each asking for 880 KB and reading none of it, twice.
 TEST(CloudPeers, ReadersThatDoNotReadPinLittleMemory) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer holds on to freed memory, and makes each large answer slow";
+#endif
   raiseOpenFilesLimit();
   CloudProcess server;
   Peer player(server, 3);
