@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 
 #include "cloud/http_server.h"
 #include "cloud/service.h"
@@ -99,14 +100,14 @@ int main(int argc, char** argv) {
   app.add_option("--max-connections", options.maxConnections,
                  "Connections held at once; then the peer that holds the most loses its oldest")
       ->type_name("COUNT")
-      ->check(CLI::PositiveNumber)
+      ->check(CLI::Range(size_t{1}, std::numeric_limits<size_t>::max()))
       ->capture_default_str();
   app.add_option("--max-buffered-bytes", options.maxBufferedBytes,
                  "Bytes of requests arriving and answers unsent, held at once; then the connection that holds the "
                  "most goes")
       ->type_name("SIZE")
       ->transform(CLI::AsSizeValue(/*kb_is_1000=*/true))
-      ->check(CLI::PositiveNumber)
+      ->check(CLI::Range(uint64_t{1}, std::numeric_limits<uint64_t>::max()))
       ->capture_default_str();
 
   try {
