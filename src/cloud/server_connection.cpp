@@ -112,10 +112,11 @@ class StreamConnection final : public ServerConnection {
     };
     // Turned away when too many wait; then it is told so at once.
     const bool password = hashesAPassword(request);
-    (password ? core_.passwords : core_.workers).add(peer_, [reply, request, &service = core_.service](bool admitted) {
+    auto job = [reply, request = std::move(request), &service = core_.service](bool admitted) {
       reply(admitted ? answer(service, request)
                      : failure(kTooManyRequests, "too many sign-ins at once; try again later", 1));
-    });
+    };
+    (password ? core_.passwords : core_.workers).add(peer_, std::move(job));
   }
 
   // The body is sent from where the service made it, so that a large one is held only once.
