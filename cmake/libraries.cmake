@@ -3,6 +3,7 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freety
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+pkg_check_modules(ssl REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
 find_package(Threads REQUIRED)
 find_package(Boost 1.74 REQUIRED)
