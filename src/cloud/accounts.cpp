@@ -13,7 +13,6 @@ constexpr size_t kMaxEmailLength = 254;
 constexpr size_t kMinPasswordLength = 8;
 constexpr size_t kMaxPasswordLength = 256;
 constexpr int64_t kMaxSessions = 32;
-constexpr int kMaxPasswordRequests = 16;
 // Each device makes its account once; a household or a school may share one address.
 constexpr int64_t kAccountsAtOnce = 20;
 constexpr int64_t kMsForAnotherAccount = 3 * 60 * 1000;
@@ -39,21 +38,6 @@ std::string normalEmail(std::string email) {
 size_t characters(const std::string& text) {
   return static_cast<size_t>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
 }
-
-// Passwords are slow to hash. With no end to their queue, a flood of them would hold every connection of the server.
-class PlaceInQueue {
- public:
-  explicit PlaceInQueue(std::atomic<int>& length) : length_(length) {
-    if (++length_ <= kMaxPasswordRequests) return;
-    --length_;
-    throw tooSoon("too many sign-ins at once; try again later", 1000);
-  }
-  PlaceInQueue(const PlaceInQueue&) = delete;
-  ~PlaceInQueue() { --length_; }
-
- private:
-  std::atomic<int>& length_;
-};
 
 }  // namespace
 
@@ -102,7 +86,6 @@ Session Accounts::signInWithKey(const std::string& key, const std::string& peer,
 Session Accounts::signInWithEmail(const std::string& email, const std::string& password, const std::string& peer,
                                   int64_t nowMs) {
   const std::string address = normalEmail(email);
-  const PlaceInQueue place(passwordRequests_);
   if (const int64_t waitMs = throttle_.admit(peer, address, nowMs)) {
     throw tooSoon("too many failed sign-ins; try again later", waitMs);
   }
@@ -123,7 +106,6 @@ Session Accounts::create(const std::string& email, const std::string& password, 
   if (characters(password) < kMinPasswordLength || characters(password) > kMaxPasswordLength) {
     throw Refusal(kBadRequest, "a password has 8 to 256 characters");
   }
-  const PlaceInQueue place(passwordRequests_);
   takeAccountAllowance(peer, nowMs);  // Before the slow hash, which a flood would otherwise get.
   const std::string hash = hashPassword(password);
   return openSession(nowMs, [&] {

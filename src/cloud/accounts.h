@@ -4,7 +4,6 @@
 // Every operation throws a Refusal when it turns the caller down.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -52,8 +51,6 @@ class Accounts {
   Store& store_;
   SignInThrottle throttle_;
   PeerAllowance newAccounts_;
-  // Those that are hashing a password, or waiting to.
-  std::atomic<int> passwordRequests_ = 0;
 };
 
 }  // namespace vigil::cloud

@@ -1,39 +1,24 @@
-// Speaks HTTP for the service: reads one request from a stream of bytes and writes the answer.
+// The service's side of HTTP: what a whole request is answered, and the bytes of that answer.
 #pragma once
 
-#include <memory>
+#include <string>
+#include <string_view>
 
-namespace httplib {
-class Stream;
-}
+#include "cloud/protocol.h"
 
 namespace vigil::cloud {
 
 class Service;
 
-// What the gateway tells the owner of a stream as a request arrives on it.
-class RequestProgress {
- public:
-  virtual ~RequestProgress() = default;
-  // The headers are whole, and a body follows.
-  virtual void headersRead() {}
-  // The request is whole and about to be answered; false if the owner has given it up already, in
-  // which case it is not.
-  virtual bool requestRead() { return true; }
-};
+// The service's answer, with the server's time. May be called from many threads at once.
+Response answer(Service& service, const Request& request);
 
-class HttpGateway {
- public:
-  explicit HttpGateway(Service& service);
-  ~HttpGateway();
+// The status line and headers of an answer, up to its body; the connection closes after it.
+std::string answerHead(const Response& response);
+// The bytes of an answer. `withBody` is false for HEAD.
+std::string answerBytes(const Response& response, bool withBody = true);
 
-  // May be called from many threads at once. The stream bounds the request's size and time.
-  void serve(httplib::Stream& stream, RequestProgress& progress);
-  void serve(httplib::Stream& stream);
-
- private:
-  class Routes;
-  std::unique_ptr<Routes> routes_;
-};
+// From the bytes of a request, which end there, to those of its answer; empty when there is none.
+std::string serveBytes(Service& service, std::string_view request, const std::string& peer = "");
 
 }  // namespace vigil::cloud

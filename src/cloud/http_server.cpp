@@ -1,194 +1,181 @@
 #include "cloud/http_server.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
+#include <openssl/ssl.h>
 
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <cstdio>
-#include <cstring>
+#include <thread>
 
-#include "cloud/connection.h"
+#include "cloud/server_connection.h"
 
 namespace vigil::cloud {
 namespace {
+
+namespace asio = boost::asio;
+using boost::system::error_code;
+using tcp = asio::ip::tcp;
 
 // Room for a burst from one peer, so that another's connection is not turned away, to be tried again
 // only a second later.
 constexpr int kBacklog = 4096;
 constexpr std::chrono::milliseconds kRetryPause(10);
+constexpr std::chrono::milliseconds kSweepPause(250);
 // Left to itself, the kernel would take a whole answer of a megabyte from a peer that never reads
-// it, and keep it after the connection is closed. With less, such an answer stalls in its thread,
-// which gives up on it.
+// it, and keep it after the connection is closed.
 constexpr int kSendBufferBytes = 128 * 1024;
-// One that has kept the server waiting this long, for its request since it opened or for its answer
-// to be read, may be dropped for room. A request on its way, or an answer that a slow but steady
-// peer reads, keeps it waiting for less. Until then it is left alone, which also keeps a peer that
-// asks and never reads from having answers made faster than they stall.
-constexpr std::chrono::milliseconds kIdleTime(500);
-
-void set(int socket, int level, int option, int value) { ::setsockopt(socket, level, option, &value, sizeof value); }
 
 // The address that the limits for each peer count under. An IPv6 host has a /64 network to itself,
 // so that is the peer.
-std::string peerOf(const sockaddr_storage& address) {
-  char text[INET6_ADDRSTRLEN] = "";
-  if (address.ss_family == AF_INET) {
-    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
-    return text;
-  }
-  in6_addr host = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
-  if (IN6_IS_ADDR_V4MAPPED(&host)) {
-    ::inet_ntop(AF_INET, &host.s6_addr[12], text, sizeof text);
-    return text;
-  }
-  std::fill(std::begin(host.s6_addr) + 8, std::end(host.s6_addr), 0);
-  ::inet_ntop(AF_INET6, &host, text, sizeof text);
-  return std::string(text) + "/64";
+std::string peerOf(const asio::ip::address& address) {
+  if (address.is_v4()) return address.to_string();
+  const asio::ip::address_v6 host = address.to_v6();
+  if (host.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, host).to_string();
+  asio::ip::address_v6::bytes_type bytes = host.to_bytes();
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
-std::shared_ptr<SSL_CTX> loadCertificate(const ListenOptions& options) {
+std::unique_ptr<asio::ssl::context> loadCertificate(const ListenOptions& options) {
   if (options.certificateFile.empty() && options.keyFile.empty()) return nullptr;
-  std::shared_ptr<SSL_CTX> tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
-  if (!tls || SSL_CTX_set_min_proto_version(tls.get(), TLS1_2_VERSION) != 1 ||
-      SSL_CTX_use_certificate_chain_file(tls.get(), options.certificateFile.c_str()) != 1 ||
-      SSL_CTX_use_PrivateKey_file(tls.get(), options.keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
-      SSL_CTX_check_private_key(tls.get()) != 1) {
+  auto tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+  SSL_CTX* native = tls->native_handle();
+  error_code error;
+  tls->use_certificate_chain_file(options.certificateFile, error);
+  if (!error) tls->use_private_key_file(options.keyFile, asio::ssl::context::pem, error);
+  if (error || SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION) != 1 || SSL_CTX_check_private_key(native) != 1) {
     throw std::runtime_error("cannot use the certificate " + options.certificateFile + " with the key " +
                              options.keyFile);
   }
+  // A connection that waits holds no buffers of its own.
+  SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
   return tls;
-}
-
-int openListener(const ListenOptions& options) {
-  const std::string port = std::to_string(options.port);
-  const std::string complaint = "cannot listen on " + options.host + ":" + port + ": ";
-  addrinfo hints{};
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (const int error = ::getaddrinfo(options.host.c_str(), port.c_str(), &hints, &found)) {
-    throw std::runtime_error(complaint + ::gai_strerror(error));
-  }
-  const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> address(found, ::freeaddrinfo);
-
-  const int listener = ::socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  set(listener, SOL_SOCKET, SO_REUSEADDR, 1);
-  if (::bind(listener, address->ai_addr, address->ai_addrlen) != 0 || ::listen(listener, kBacklog) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::close(listener);
-    throw std::runtime_error(complaint + reason);
-  }
-  return listener;
 }
 
 }  // namespace
 
+class HttpServer::Loop {
+ public:
+  Loop(Service& service, const ListenOptions& options)
+      : options_(options),
+        tls_(loadCertificate(options)),
+        core_(service, options.maxConnections, options.maxBufferedBytes) {
+    listen();
+    accept();
+    sweep();
+    thread_ = std::thread([this] { run(); });
+  }
+
+  ~Loop() {
+    asio::post(core_.loop, [this] { stop(); });
+    thread_.join();
+  }
+
+  int port() const { return port_; }
+
+  std::string url() const {
+    const std::string& host = options_.host;
+    return (tls_ ? "https://" : "http://") + (host.find(':') == host.npos ? host : "[" + host + "]") + ":" +
+           std::to_string(port_);
+  }
+
+ private:
+  void listen() {
+    const std::string port = std::to_string(options_.port);
+    const std::string complaint = "cannot listen on " + options_.host + ":" + port + ": ";
+    error_code error;
+    const auto found = tcp::resolver(core_.loop).resolve(options_.host, port, error);
+    if (error || found.empty()) throw std::runtime_error(complaint + error.message());
+    const tcp::endpoint address = found.begin()->endpoint();
+    acceptor_.open(address.protocol(), error);
+    if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor_.bind(address, error);
+    if (!error) acceptor_.listen(kBacklog, error);
+    if (error) throw std::runtime_error(complaint + error.message());
+    port_ = acceptor_.local_endpoint().port();
+  }
+
+  void run() {
+    for (;;) {
+      try {
+        core_.loop.run();
+        return;
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "dropped a connection: %s\n", error.what());
+      }
+    }
+  }
+
+  void accept() {
+    acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+      if (stopping_) return;
+      if (!error) return admit(std::move(socket)), accept();
+      // Out of files, most likely: those that close make room.
+      pause_.expires_after(kRetryPause);
+      pause_.async_wait([this](error_code) {
+        if (!stopping_) accept();
+      });
+    });
+  }
+
+  void admit(tcp::socket socket) {
+    error_code error;
+    const tcp::endpoint from = socket.remote_endpoint(error);
+    if (error) return;
+    socket.set_option(tcp::no_delay(true), error);
+    socket.set_option(asio::socket_base::send_buffer_size(kSendBufferBytes), error);
+    const std::string peer = peerOf(from.address());
+    bool busy = false;
+    if (core_.table.full()) {
+      const auto room = core_.table.roomFor(peer);
+      if (room) core_.drop(*room);
+      busy = !room;
+    }
+    const ConnectionTable::Id id = core_.table.open(peer, ConnectionTable::Clock::now());
+    core_.open[id] = ServerConnection::start(core_, id, std::move(socket), peer, tls_.get(), busy);
+  }
+
+  // Ends those that have fallen behind; the time of those that have sent their answer is up, and
+  // they close as usual.
+  void sweep() {
+    if (stopping_ && core_.open.empty()) return;
+    for (const ConnectionTable::Id id : core_.table.late(ConnectionTable::Clock::now())) {
+      core_.drop(id, core_.table.phase(id) != ConnectionTable::Phase::kClosing);
+    }
+    sweeper_.expires_after(kSweepPause);
+    sweeper_.async_wait([this](error_code) { sweep(); });
+  }
+
+  void stop() {
+    stopping_ = true;
+    error_code ignored;
+    acceptor_.close(ignored);
+    pause_.cancel();
+    std::vector<ConnectionTable::Id> receiving;
+    for (const auto& [id, connection] : core_.open) {
+      if (core_.table.phase(id) == ConnectionTable::Phase::kReceiving) receiving.push_back(id);
+    }
+    for (const ConnectionTable::Id id : receiving) core_.drop(id, false);
+  }
+
+  ListenOptions options_;
+  std::unique_ptr<asio::ssl::context> tls_;
+  ServerCore core_;
+  tcp::acceptor acceptor_{core_.loop};
+  asio::steady_timer pause_{core_.loop};
+  asio::steady_timer sweeper_{core_.loop};
+  int port_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
 HttpServer::HttpServer(Service& service, const ListenOptions& options)
-    : options_(options),
-      gateway_(service),
-      tls_(loadCertificate(options)),
-      listener_(openListener(options)),
-      acceptor_([this] { acceptConnections(); }) {}
+    : loop_(std::make_unique<Loop>(service, options)) {}
 
-HttpServer::~HttpServer() {
-  ::shutdown(listener_, SHUT_RDWR);
-  acceptor_.join();
-  ::close(listener_);
+HttpServer::~HttpServer() = default;
 
-  // Requests that have arrived whole are still answered.
-  std::unique_lock lock(mutex_);
-  for (const ConnectionState& connection : open_) ::shutdown(connection.socket, SHUT_RD);
-  closed_.wait(lock, [&] { return open_.empty(); });
-}
+int HttpServer::port() const { return loop_->port(); }
 
-int HttpServer::port() const {
-  sockaddr_in6 address{};  // The port lies at the same place in both kinds of address.
-  socklen_t size = sizeof address;
-  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-  return ntohs(address.sin6_port);
-}
-
-std::string HttpServer::url() const {
-  const std::string& host = options_.host;
-  return (tls_ ? "https://" : "http://") + (host.find(':') == host.npos ? host : "[" + host + "]") + ":" +
-         std::to_string(port());
-}
-
-void HttpServer::acceptConnections() {
-  for (;;) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    const int socket = ::accept4(listener_, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (socket >= 0) {
-      admit(socket, peerOf(address));
-    } else if (errno == EINVAL) {
-      return;  // The listener was shut down.
-    } else {
-      std::this_thread::sleep_for(kRetryPause);
-    }
-  }
-}
-
-void HttpServer::admit(int socket, std::string peer) {
-  set(socket, IPPROTO_TCP, TCP_NODELAY, 1);
-  set(socket, SOL_SOCKET, SO_SNDBUF, kSendBufferBytes);
-  std::unique_lock lock(mutex_);
-  // A peer that holds its share makes room among its own, at once, or goes without.
-  if (heldBy(peer) >= options_.peerShare() && !dropOldest(&peer)) {
-    ::close(socket);
-    return;
-  }
-  // The one dropped is given time to end, so that connections on their way out do not pile up. While
-  // none may be dropped, newcomers wait in the listener's queue.
-  while (open_.size() - dropping_ >= options_.maxConnections) {
-    dropOldest(nullptr);
-    closed_.wait_for(lock, kRetryPause);
-  }
-  const auto entry = open_.emplace(open_.end());
-  entry->socket = socket;
-  entry->peer = std::move(peer);
-  entry->opened = ConnectionState::Clock::now();
-  lock.unlock();  // Its thread starts, and others end, meanwhile.
-  try {
-    std::thread([this, entry] { serve(entry); }).detach();
-  } catch (const std::system_error&) {
-    lock.lock();
-    ::close(socket);
-    open_.erase(entry);
-  }
-}
-
-bool HttpServer::dropOldest(const std::string* peer) {
-  const auto since = ConnectionState::Clock::now() - kIdleTime;
-  for (ConnectionState& connection : open_) {
-    if ((!peer || connection.peer == *peer) && connection.drop(since)) {
-      ++dropping_;
-      return true;
-    }
-  }
-  return false;
-}
-
-size_t HttpServer::heldBy(const std::string& peer) const {
-  return std::ranges::count_if(open_, [&](const ConnectionState& connection) {
-    return connection.peer == peer && connection.phase != ConnectionState::kDropped;
-  });
-}
-
-void HttpServer::serve(Connections::iterator connection) {
-  try {
-    Connection stream(*connection, tls_.get());
-    gateway_.serve(stream, stream);
-    stream.finish();
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "dropped a connection: %s\n", error.what());
-  }
-  OPENSSL_thread_stop();  // Now, since nothing waits for the thread's own end.
-  const std::lock_guard lock(mutex_);
-  ::close(connection->socket);
-  dropping_ -= connection->phase == ConnectionState::kDropped;
-  open_.erase(connection);
-  closed_.notify_all();
-}
+std::string HttpServer::url() const { return loop_->url(); }
 
 }  // namespace vigil::cloud

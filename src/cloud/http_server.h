@@ -1,26 +1,23 @@
-// Serves the service on a TCP port. Each connection carries one request and has a thread of its
-// own. One that has kept the server waiting a while, for its request since it opened or for its
-// answer to be read, may be dropped for room; one whose request has arrived whole is answered, and
-// may be dropped only while its answer waits on its peer. Past its share of the connections, a peer
-// makes room among its own, so that one peer cannot take every place. Past the cap, the oldest that
-// may be dropped goes, so that idle and slow peers and those that do not read cannot keep others
-// out.
+// Serves the service on a TCP port. The connections live on one event loop, where one that waits on
+// its peer costs a few kilobytes and no thread; a request that has arrived whole goes to a pool of
+// workers, and one that hashes a password to a few workers of their own, in a queue fair among
+// peers. Each connection carries one request.
+//
+// A connection must move its bytes at a least rate after a few seconds of grace, so that a slow but
+// steady link is served and a trickle is not. When the server holds as many connections as it may,
+// the peer that holds the most loses its oldest that may go, so that no peer takes every place. When
+// the requests and answers that it holds pass a budget of bytes, the connection that holds the most
+// goes. One whose request has arrived whole is answered, and may go only once its answer is on its
+// way.
 #pragma once
 
-#include <algorithm>
-#include <condition_variable>
-#include <list>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-
-#include "cloud/connection_state.h"
-#include "cloud/http_gateway.h"
-
-struct ssl_ctx_st;
 
 namespace vigil::cloud {
+
+class Service;
 
 struct ListenOptions {
   std::string host = "127.0.0.1";
@@ -28,42 +25,24 @@ struct ListenOptions {
   // PEM files; both empty for plain HTTP.
   std::string certificateFile{};
   std::string keyFile{};
-  size_t maxConnections = 512;
-  // The most that one peer may hold: an eighth of them, at least one.
-  size_t peerShare() const { return std::max<size_t>(1, maxConnections / 8); }
+  size_t maxConnections = 16384;
+  // For the requests that are arriving and the answers that wait for their peers, together.
+  uint64_t maxBufferedBytes = uint64_t{32} << 20;
 };
 
 class HttpServer {
  public:
   // Serves from now until its destruction. Throws std::runtime_error when it cannot listen.
   HttpServer(Service& service, const ListenOptions& options);
+  // Answers the requests that have arrived whole first.
   ~HttpServer();
 
   int port() const;
   std::string url() const;
 
  private:
-  // In the order that they opened.
-  using Connections = std::list<ConnectionState>;
-
-  void acceptConnections();
-  void admit(int socket, std::string peer);
-  // Drops the oldest of `peer`'s connections (of all when it is null) that has kept the server
-  // waiting long enough; false if there is none.
-  bool dropOldest(const std::string* peer);
-  size_t heldBy(const std::string& peer) const;
-  void serve(Connections::iterator connection);
-
-  ListenOptions options_;
-  HttpGateway gateway_;
-  std::shared_ptr<ssl_ctx_st> tls_;
-  int listener_;
-
-  std::mutex mutex_;
-  std::condition_variable closed_;
-  Connections open_;
-  size_t dropping_ = 0;  // Those of open_ that are dropped and not yet closed.
-  std::thread acceptor_;
+  class Loop;
+  std::unique_ptr<Loop> loop_;
 };
 
 }  // namespace vigil::cloud

@@ -13,7 +13,6 @@ constexpr size_t kMaxBodyBytes = 512 * 1024;
 constexpr size_t kMaxAccountBytes = 1024 * 1024;
 
 enum Status : int {
-  kNoAnswer = 0,
   kOk = 200,
   kBadRequest = 400,
   kUnauthorized = 401,

@@ -34,5 +34,7 @@ refused 2 absent.play "$bin/vigil-playtest" absent.play
 refused 2 "line 2" "$bin/vigil-playtest" <<<$'set gold 1\ndance'
 refused 2 --max-store-bytes "$bin/vigil-cloud" --data store --max-store-bytes lots
 refused 2 --max-store-bytes "$bin/vigil-cloud" --data store --max-store-bytes -1GB
+refused 2 --max-connections "$bin/vigil-cloud" --data store --max-connections 0
+refused 2 --max-buffered-bytes "$bin/vigil-cloud" --data store --max-buffered-bytes lots
 refused 1 "line 2" "$bin/vigil-playtest" <<<$'set gold 1\nexpect gold == 2'
 exit $failed

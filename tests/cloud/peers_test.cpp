@@ -1,5 +1,6 @@
 // A real vigil-cloud on loopback, where other loopback addresses stand for other peers.
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <list>
 #include <nlohmann/json.hpp>
@@ -76,6 +77,14 @@ httplib::Result sendWhile(Peer& peer, int status, const std::string& path, const
     httplib::Result answer = peer.post(path, body(i));
     if (!answer || answer->status != status || i + 1 >= limit) return answer;
   }
+}
+
+// The test holds a connection of its own for each reader.
+void raiseOpenFilesLimit() {
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void expectRetryHint(const httplib::Result& answer, int status) {
@@ -159,37 +168,46 @@ TEST(CloudPeers, AnAnswerThatIsNotReadIsAbandoned) {
   EXPECT_EQ(player.get("a"), valueOfSize(440'000));
 }
 
+// A thousand readers from as many addresses, each asking for 880 KB and reading none of it, twice.
 TEST(CloudPeers, ReadersThatDoNotReadPinLittleMemory) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer holds on to freed memory, and makes each large answer slow";
+#endif
+  raiseOpenFilesLimit();
   CloudProcess server;
   Peer player(server, 3);
   ASSERT_EQ(player.signIn("key", keyBody('a')), 200);
   for (const char* member : {"a", "b"}) ASSERT_EQ(player.put(member, valueOfSize(440'000)), 200);
   std::list<RawPeer> readers;
-  for (int i = 0; i < 1000; ++i) readers.emplace_back(server.port(), player.getRequest(""), RawPeer::kStalled);
-  EXPECT_EQ(player.get("a"), valueOfSize(440'000));
+  for (int round = 0; round < 2; ++round) {
+    readers.clear();
+    for (int i = 0; i < 1000; ++i) {
+      readers.emplace_back(server.port(), player.getRequest(""), 1000 + i, RawPeer::Reading::kNever);
+    }
+    EXPECT_EQ(player.get("a"), valueOfSize(440'000));
+  }
   EXPECT_LT(server.peakResidentBytes(), size_t{256} << 20);
 }
 
-TEST(CloudPeers, APeerPastItsShareLosesItsOwnOldestConnection) {
-  CloudProcess server;
+TEST(CloudPeers, AtTheCapThePeerThatHoldsTheMostLosesItsOwnOldestConnection) {
+  CloudProcess server({"--max-connections", "16"});
   const std::string begun = "GET /db/Version HTTP/1.1\r\n";
   RawPeer other(server.port(), begun, 3);
   std::list<RawPeer> own;
-  for (int i = 0; i < 512 / 8; ++i) own.emplace_back(server.port(), begun, 4);
-  // Turned away until the oldest has kept the server waiting for a while.
-  std::string answer;
-  for (int attempt = 0; attempt < 40 && answer.empty(); ++attempt) {
-    answer = RawPeer(server.port(), begun + "\r\n", 4).answer();
-    if (answer.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 200");
-
+  for (int i = 0; i < 15; ++i) own.emplace_back(server.port(), begun, 4);
   const auto finish = [](RawPeer& peer) {
     peer.send("\r\n");
     return peer.answer().substr(0, 12);
   };
+  // Served at once, whoever asks.
+  RawPeer fromElsewhere(server.port(), begun, 5);
+  RawPeer fromItself(server.port(), begun, 4);
+  EXPECT_EQ(finish(fromElsewhere), "HTTP/1.1 200");
+  EXPECT_EQ(finish(fromItself), "HTTP/1.1 200");
+
   EXPECT_EQ(finish(own.front()), "") << "its oldest made room";
-  EXPECT_EQ(finish(*std::next(own.begin())), "HTTP/1.1 200");
+  EXPECT_EQ(finish(*std::next(own.begin())), "") << "and its next oldest";
+  EXPECT_EQ(finish(own.back()), "HTTP/1.1 200");
   EXPECT_EQ(finish(other), "HTTP/1.1 200") << "another peer's older connection stays";
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <latch>
 #include <sstream>
 #include <thread>
 
@@ -54,24 +53,6 @@ TEST_F(CloudService, StoresValuesAtAnyDepth) {
   EXPECT_EQ(put("users/player1", R"({"score":1})"), kOk);
   EXPECT_EQ(send({"PATCH", "/db/", R"({"/users/player1/name":"A"})", token}).status, kOk);
   EXPECT_EQ(get("users/player1"), R"({"name":"A","score":1})");
-}
-
-TEST_F(CloudService, AFloodOfPasswordsIsTurnedAwayAndNotQueued) {
-  constexpr int kFlood = 100;
-  std::atomic<int> refused = 0;
-  std::latch together(kFlood);
-  {
-    std::vector<std::jthread> flood;
-    for (int i = 0; i < kFlood; ++i) {
-      flood.emplace_back([&, i] {
-        together.arrive_and_wait();
-        const std::string guess = R"({"password":"a wild guess","email":"ann@)" + std::to_string(i) + "\"}";
-        refused += auth(i % 2 ? "email" : "create", guess).status == kTooManyRequests;
-      });
-    }
-  }
-  EXPECT_GT(refused, 0);
-  EXPECT_EQ(auth("create", kAnn).status, kOk) << "every place in the queue was given back";
 }
 
 TEST_F(CloudService, RefusesBadRequestsWithAReasonAndChangesNothing) {

@@ -14,8 +14,9 @@ sockaddr_in loopback(int host, int port) {
 
 }  // namespace
 
-RawPeer::RawPeer(int port, const std::string& bytes, int host) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-  if (host == kStalled) {
+RawPeer::RawPeer(int port, const std::string& bytes, int host, Reading reading)
+    : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+  if (reading == Reading::kNever) {
     const int small = 1;
     ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
   }

@@ -8,12 +8,17 @@ namespace vigil {
 
 class RawPeer {
  public:
-  // Connects to 127.0.0.1 from 127.0.0.<host>, which stands for another peer, and sends `bytes`.
-  RawPeer(int port, const std::string& bytes, int host = 1);
+  enum class Reading { kReads, kNever };
+
+  // Connects to 127.0.0.1 from the loopback address 127.0.0.0 + `host`, which stands for another
+  // peer, and sends `bytes`. One that never reads has as small a buffer as the kernel allows.
+  RawPeer(int port, const std::string& bytes, int host, Reading reading);
+  RawPeer(int port, const std::string& bytes, int host = 1)
+      : RawPeer(port, bytes, host, host == kStalled ? Reading::kNever : Reading::kReads) {}
   RawPeer(const RawPeer&) = delete;
   ~RawPeer();
 
-  // A peer from 127.0.0.2 has as small a buffer as the kernel allows, and never reads.
+  // A peer from 127.0.0.2 never reads.
   static constexpr int kStalled = 2;
 
   void send(const std::string& bytes);

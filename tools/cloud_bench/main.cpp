@@ -1,10 +1,11 @@
 // vigil-cloud-bench: 64 players at once against a server of its own on loopback, each request on a
 // new connection and every write durable. The second run adds peers that connect and then idle, the
-// third peers that ask for a large value and never read it, each from an address of its own, so that
-// together they hold every place that the server has.
+// third peers that ask for a large value and never read it, each from an address of its own; the
+// fourth ten thousand idle connections from a hundred addresses.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,8 @@ constexpr int kPlayers = 64;
 constexpr int kRequestsPerPlayer = 400;
 constexpr int kIdlePeers = 600;
 constexpr int kStalledPeers = 1500;
+constexpr int kManyIdle = 10'000;
+constexpr int kFewAddresses = 100;
 constexpr int kSavedKeys = 1500;
 constexpr int kPeersFirstHost = 256 * 256 + 1;  // 127.1.0.1, and one address for each idle or stalled peer.
 constexpr size_t kLargeValueBytes = 440'000;    // Two of them for the stalled peers.
@@ -88,9 +91,19 @@ std::string storeLargeValue(Service& service) {
   return fmt::format("GET {} HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n", folder, token);
 }
 
+// The server holds a socket for each of them.
+void raiseOpenFilesLimit() {
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &files);
+}
+
 // The idle or stalled peers live in a process of their own, which ends when the returned socket is
 // closed, so that their sockets do not use up this one's. Every other idle peer has begun a request.
-int startPeers(int port, int64_t count, const std::string& stalledRequest) {
+// They come from `addresses` addresses, or each from its own when that is 0.
+int startPeers(int port, int64_t count, int64_t addresses, const std::string& stalledRequest) {
+  raiseOpenFilesLimit();
   int link[2];
   ::socketpair(AF_UNIX, SOCK_STREAM, 0, link);
   char signal = 0;
@@ -100,7 +113,7 @@ int startPeers(int port, int64_t count, const std::string& stalledRequest) {
     for (int64_t i = 0; i < count; ++i) {
       const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
       if (!stalledRequest.empty()) makeStalled(peer);
-      const sockaddr_in self = loopback(kPeersFirstHost + static_cast<int>(i), 0);
+      const sockaddr_in self = loopback(kPeersFirstHost + static_cast<int>(addresses > 0 ? i % addresses : i), 0);
       ::bind(peer, reinterpret_cast<const sockaddr*>(&self), sizeof self);
       if (::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) break;
       const std::string sent = stalledRequest.empty() ? std::string(i % 2 ? "GET /db/" : "") : stalledRequest;
@@ -122,7 +135,7 @@ void mixedRequests(benchmark::State& state) {
   Service service(directory.path());
   const HttpServer server(service, {});
   const std::string stalledRequest = state.range(1) == kStalled ? storeLargeValue(service) : "";
-  const int peers = startPeers(server.port(), state.range(0), stalledRequest);
+  const int peers = startPeers(server.port(), state.range(0), state.range(2), stalledRequest);
 
   std::atomic<int> errors = 0;
   for (auto _ : state) {
@@ -135,10 +148,11 @@ void mixedRequests(benchmark::State& state) {
 }
 
 BENCHMARK(mixedRequests)
-    ->ArgNames({"peers", "stalled"})
-    ->Args({0, kIdle})
-    ->Args({kIdlePeers, kIdle})
-    ->Args({kStalledPeers, kStalled})
+    ->ArgNames({"peers", "stalled", "addresses"})
+    ->Args({0, kIdle, 0})
+    ->Args({kIdlePeers, kIdle, 0})
+    ->Args({kStalledPeers, kStalled, 0})
+    ->Args({kManyIdle, kIdle, kFewAddresses})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

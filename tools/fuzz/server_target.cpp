@@ -1,7 +1,5 @@
 // The server from the bytes of a request to those of its answer. Player 1 attacks; player 2's data
 // must neither change nor show, and no request may make the service itself fail.
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
 
 #include "cloud/http_gateway.h"
@@ -16,28 +14,6 @@ using namespace cloud;
 
 constexpr const char* kVictimPath = "/db/users/player2/SaveData";
 constexpr const char* kVictimValue = "\"private-to-the-second-player\"";
-
-struct MemoryStream : httplib::Stream {
-  explicit MemoryStream(std::string_view input) : unread(input) {}
-
-  ssize_t read(char* bytes, size_t count) override {
-    const size_t copied = unread.copy(bytes, count);
-    unread.remove_prefix(copied);
-    return copied > 0 ? static_cast<ssize_t>(copied) : -1;
-  }
-  ssize_t write(const char* bytes, size_t count) override {
-    written.append(bytes, count);
-    return static_cast<ssize_t>(count);
-  }
-  bool is_readable() const override { return true; }
-  bool is_writable() const override { return true; }
-  void get_remote_ip_and_port(std::string&, int& port) const override { port = 0; }
-  void get_local_ip_and_port(std::string&, int& port) const override { port = 0; }
-  socket_t socket() const override { return 0; }
-
-  std::string_view unread;
-  std::string written;
-};
 
 // Adds the headers that no mutation could get right by chance, after the request line.
 std::string withHeaders(std::string input, const std::string& token) {
@@ -61,13 +37,12 @@ class Server {
 
   std::string run(const std::string& input) {
     const std::string request = withHeaders(input, attacker_);
-    MemoryStream stream(request);
-    gateway_.serve(stream);
+    const std::string written = serveBytes(service_, request);
 
-    const size_t statusLine = stream.written.rfind("HTTP/1.1 ");
-    const std::string status = statusLine == std::string::npos ? "none" : stream.written.substr(statusLine + 9, 3);
-    if (status.starts_with('5')) throw std::runtime_error("the service failed: " + stream.written);
-    if (stream.written.find(kVictimValue) != std::string::npos) {
+    const size_t statusLine = written.rfind("HTTP/1.1 ");
+    const std::string status = statusLine == std::string::npos ? "none" : written.substr(statusLine + 9, 3);
+    if (status.starts_with('5')) throw std::runtime_error("the service failed: " + written);
+    if (written.find(kVictimValue) != std::string::npos) {
       throw std::runtime_error("another player's data was shown");
     }
     if (status == "401") attacker_ = signIn('a');  // It may have signed itself out.
@@ -92,7 +67,6 @@ class Server {
 
   TempDirectory directory_;
   Service service_{directory_.path()};
-  HttpGateway gateway_{service_};
   std::string attacker_;
   std::string victim_;
 };

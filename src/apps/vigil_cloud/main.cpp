@@ -1,11 +1,13 @@
 // vigil-cloud: the game's account and database service over HTTP, for several devices and players.
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 
 #include "cloud/http_server.h"
 #include "cloud/service.h"
@@ -15,10 +17,26 @@ namespace {
 using namespace vigil::cloud;
 
 constexpr int kBadUsage = 2;
-// Each connection has a thread, and the allocator would give many of them a pool of their own, each
-// keeping what it once held. A few pools, which the next answers reuse, keep half as much resident
-// beside peers that ask for large values and never read them.
+// The allocator would give each of the many workers a pool of its own, each keeping what it once
+// held. A few pools, which the next answers reuse, keep less resident.
 constexpr int kMemoryPools = 4;
+// Files that the server keeps for itself beyond its connections: the database, its journal, the
+// listener and the loop's own.
+constexpr rlim_t kOtherFiles = 64;
+
+// Takes as many open files as the system lets it, and holds no more connections than they allow.
+void fitConnectionsToFiles(ListenOptions& options) {
+  rlimit files{};
+  if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &files);
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  const rlim_t room = files.rlim_cur > kOtherFiles ? files.rlim_cur - kOtherFiles : 1;
+  if (options.maxConnections > room) {
+    std::cerr << "vigil-cloud: holds at most " << room << " connections, as many as it may open files\n";
+    options.maxConnections = room;
+  }
+}
 
 void readAddress(const std::string& address, ListenOptions& options) {
   const size_t colon = address.rfind(':');
@@ -79,10 +97,23 @@ int main(int argc, char** argv) {
       ->type_name("SIZE")
       ->transform(CLI::AsSizeValue(/*kb_is_1000=*/true))
       ->capture_default_str();
+  app.add_option("--max-connections", options.maxConnections,
+                 "Connections held at once; then the peer that holds the most loses its oldest")
+      ->type_name("COUNT")
+      ->check(CLI::Range(size_t{1}, std::numeric_limits<size_t>::max()))
+      ->capture_default_str();
+  app.add_option("--max-buffered-bytes", options.maxBufferedBytes,
+                 "Bytes of requests arriving and answers unsent, held at once; then the connection that holds the "
+                 "most goes")
+      ->type_name("SIZE")
+      ->transform(CLI::AsSizeValue(/*kb_is_1000=*/true))
+      ->check(CLI::Range(uint64_t{1}, std::numeric_limits<uint64_t>::max()))
+      ->capture_default_str();
 
   try {
     app.parse(argc, argv);
     readAddress(address, options);
+    fitConnectionsToFiles(options);
     Service service(directory, maxStoreBytes);
     if (*setVersion) service.setMinimumVersion(version);
     if (!*setVersion || *listen) serveUntilStopped(service, options);
