@@ -3,8 +3,10 @@
 #include <optional>
 #include <ranges>
 
+#include "engine/core/routine.h"
 #include "engine/graphics/visual.h"
 #include "game/core/pools/number_manager.h"
+#include "game/core/pools/one_direction.h"
 #include "game/core/saturating.h"
 
 namespace vigil {
@@ -67,7 +69,7 @@ Object& NumberManager::showOver(const Object& fighter, NumberKind kind, int amou
   return stackOver(fighter, kind, amount, spot, added);
 }
 
-Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amount, Vec2 spot, bool& added) {
+Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amount, Vec2 spot, bool& added, int pace) {
   const Handle<Object> damage = kind == NumberKind::Echo ? lastOver(fighter, NumberKind::Damage) : nullptr;
   if (damage) spot.y = damage->position().y;
   if (Shown* stack = stackFor(fighter, kind)) {
@@ -81,6 +83,7 @@ Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amo
   added = false;
   Object& number = make(kind, std::to_string(amount), amount);
   shown_.back().fighter = &fighter;
+  shown_.back().pace = pace;
   number.setPosition(spot);
   if (damage && damage->activeInHierarchy()) {
     const float left = boxOf(*damage).right() + kGap;
@@ -94,16 +97,28 @@ Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amo
 // Above whatever it would cover, and whatever that lift brings it onto in turn: monsters that crowd one spot would
 // otherwise pile their numbers up too. So that a crowd's numbers stay by the crowd, the lifts are few, and what the
 // number still covers after them is older and gives way.
+//
+// A number that rises faster than another catches up with it, so each is kept clear of the other over the whole span
+// where it goes beside that other until one of them is gone. The new number can be seen for longest: it is added to
+// until it has risen a line, and each addition shows it for its full life again.
 void NumberManager::standClear(Object& number) {
+  const int pace = shown_.back().pace;
+  const float drift = number.get<OneDirection>()->speed;
+  const float longest = boxOf(number).h / (float(pace) * drift) + float(kLifeSeconds * kTicksPerSecond);
+  const auto sweep = [&](const Shown& other) {
+    const Rect box = boxOf(number);
+    const float gained = float(pace - other.pace) * drift * longest;
+    return box.united({box.x, box.y + gained, box.w, box.h});
+  };
   const auto covered = [&] {
     return std::ranges::find_if(shown_, [&](const Shown& other) {
-      return other.number.get() != &number && boxOf(number).overlaps(boxOf(*other.number));
+      return other.number.get() != &number && sweep(other).overlaps(boxOf(*other.number));
     });
   };
   for (int lifts = 0; lifts < kMostLifts; ++lifts) {
     const auto below = covered();
     if (below == shown_.end()) return;
-    number.setPosition(number.position() + Vec2{0, boxOf(*below->number).bottom() + kGap - boxOf(number).y});
+    number.setPosition(number.position() + Vec2{0, boxOf(*below->number).bottom() + kGap - sweep(*below).y});
   }
   for (auto older = covered(); older != shown_.end(); older = covered()) {
     hide(*older->number);
