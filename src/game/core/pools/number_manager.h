@@ -81,7 +81,8 @@ class NumberManager : public Manager<NumberManager> {
   // The fighter's number of the kind that has not yet risen a line.
   Shown* stackFor(const Object& fighter, NumberKind kind);
   Object* lastOver(const Object& fighter, NumberKind kind);
-  void standClear(Object& number);
+  // The number is the last shown; `added` when an amount was added to it.
+  void standClear(Object& number, bool added);
   void makeRoom();
 
   static constexpr int kLifeSeconds = 1;

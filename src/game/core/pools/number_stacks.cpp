@@ -78,6 +78,7 @@ Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amo
     Object& number = refill(*stack);
     // Just shown again, so the last to give way.
     std::rotate(shown_.begin() + (stack - shown_.data()), shown_.begin() + (stack - shown_.data()) + 1, shown_.end());
+    standClear(number, added);
     return number;
   }
   added = false;
@@ -89,7 +90,7 @@ Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amo
     const float left = boxOf(*damage).right() + kGap;
     number.setPosition(number.position() + Vec2{left - boxOf(number).x, 0});
   }
-  standClear(number);
+  standClear(number, added);
   shown_.back().placedAt = number.position().y;
   return number;
 }
@@ -101,10 +102,15 @@ Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amo
 // A number that rises faster than another catches up with it, so each is kept clear of the other over the whole span
 // where it goes beside that other until one of them is gone. The new number can be seen for longest: it is added to
 // until it has risen a line, and each addition shows it for its full life again.
-void NumberManager::standClear(Object& number) {
+//
+// A number that is added to stays where it is read, though it may have grown wider: what it has come to cover gives
+// way.
+void NumberManager::standClear(Object& number, bool added) {
   const int pace = shown_.back().pace;
   const float drift = number.get<OneDirection>()->speed;
-  const float longest = boxOf(number).h / (float(pace) * drift) + float(kLifeSeconds * kTicksPerSecond);
+  const float risen = added ? number.position().y - shown_.back().placedAt : 0;
+  const float longest =
+      std::max(boxOf(number).h - risen, 0.f) / (float(pace) * drift) + float(kLifeSeconds * kTicksPerSecond);
   const auto sweep = [&](const Shown& other) {
     const Rect box = boxOf(number);
     const float gained = float(pace - other.pace) * drift * longest;
@@ -115,7 +121,7 @@ void NumberManager::standClear(Object& number) {
       return other.number.get() != &number && sweep(other).overlaps(boxOf(*other.number));
     });
   };
-  for (int lifts = 0; lifts < kMostLifts; ++lifts) {
+  for (int lifts = 0; lifts < (added ? 0 : kMostLifts); ++lifts) {
     const auto below = covered();
     if (below == shown_.end()) return;
     number.setPosition(number.position() + Vec2{0, boxOf(*below->number).bottom() + kGap - sweep(*below).y});
