@@ -20,28 +20,20 @@ constexpr float kBubbleWidth = 340;
 
 // The hero and the companion mostly stand before the defended crystal, so their bubbles lean away from it, and never
 // lie on it while it is defended.
-class LeansFromCrystal : public Component {
- public:
-  explicit LeansFromCrystal(StaysInView& bubble) : bubble_(bubble) {}
-
-  void afterFrame() override {
-    const Object* crystal = DefenceManager::instance->cur_crystal;
-    bubble_.keepOff.reset();
-    if (!crystal) return;
-    bubble_.lean = object().parent()->position().x < crystal->position().x ? -1 : 1;
-    if (DefenceManager::instance->dfOnOff && crystal->activeInHierarchy()) bubble_.keepOff = crystalReach(*crystal);
-  }
-
- private:
-  StaysInView& bubble_;
-};
+void leanFromCrystal(StaysInView& bubble) {
+  const Object* crystal = DefenceManager::instance->cur_crystal;
+  bubble.keepOff.reset();
+  if (!crystal) return;
+  bubble.lean = bubble.object().parent()->position().x < crystal->position().x ? -1 : 1;
+  if (DefenceManager::instance->dfOnOff && crystal->activeInHierarchy()) bubble.keepOff = crystalReach(*crystal);
+}
 
 DraUIReceive& giveVoice(Object& speaker, float height) {
   DraUIReceive& voice = speaker.add<DraUIReceive>();
   const Box bubble = worldBox(speaker, "draCanvas", {0, height});
   voice.draDialogue = &bubble.bubble();
   voice.draCanvas = bubble.hidden().width(kBubbleWidth).object();
-  voice.draCanvas->add<LeansFromCrystal>(*voice.draCanvas->get<StaysInView>());
+  voice.draCanvas->get<StaysInView>()->aim = leanFromCrystal;
   // The party's small talk waits for what the townsfolk and the guards have to say.
   voice.draCanvas->get<StaysInView>()->givesWay = true;
   return voice;

@@ -74,6 +74,7 @@ void StaysInView::afterFrame() {
     kit_ = scene().findWithTag(Kit::kTag)->get<Kit>();
     display_ = &Display::of(scene());
   }
+  if (aim) aim(*this);
   const Rect ground = display_->covers().openGround;
   const Vec2 speaker = object().parent()->position();
   const Transform toCanvas = scene().camera().worldToCanvas();

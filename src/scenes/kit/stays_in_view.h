@@ -4,6 +4,7 @@
 // until that one is gone.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -30,6 +31,8 @@ class StaysInView : public Component {
   bool givesWay = false;
   // On the field, two corners of what it is never to lie on, such as the defended crystal.
   std::optional<std::pair<Vec2, Vec2>> keepOff;
+  // Asked as it is placed, each tick, to set the lean and the place to keep off as they stand at that moment.
+  std::function<void(StaysInView&)> aim;
 
  private:
   // Whether a message, or a bubble that this one waits for, is in sight where this one is.

@@ -9,7 +9,6 @@
 namespace vigil {
 namespace {
 
-constexpr int kLifeSeconds = 1;
 constexpr float kGlyphAdvance = 0.4f;
 constexpr Color kHurt{255, 0, 0, 255};
 constexpr Color kHeal{98, 255, 177, 255};
@@ -84,9 +83,13 @@ Object& NumberManager::StringToImageNumDot(std::string_view num) { return make(N
 
 void NumberManager::showGold(int amount, Vec2 position, const Object* fighter) {
   bool added = false;
-  Object& number = fighter ? stackOver(*fighter, NumberKind::Gold, amount, position, added)
+  constexpr int kEarnedPace = 2;
+  Object& number = fighter ? stackOver(*fighter, NumberKind::Gold, amount, position, added, kEarnedPace)
                            : make(NumberKind::Gold, std::to_string(amount), amount);
-  if (!fighter) number.setPosition(position);
+  if (!fighter) {
+    number.setPosition(position);
+    shown_.back().pace = kEarnedPace;
+  }
   // Once for each number, not again for an amount that was added to one.
   if (!added) number.get<OneDirection>()->TransReset();
 }

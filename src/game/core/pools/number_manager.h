@@ -67,19 +67,25 @@ class NumberManager : public Manager<NumberManager> {
     int amount = 0;
     // Where it was placed: once it has risen a line from there, the fighter's next blow starts a number of its own.
     float placedAt = 0;
+    // How many drifts carry it up: gold that is earned over a fighter rises at twice the pace of the rest.
+    int pace = 1;
   };
   // The numbers on the field, the least recently shown or added to first.
   const std::vector<Shown>& shown();
 
  private:
   Object& make(NumberKind kind, std::string_view text, int amount);
-  Object& stackOver(const Object& fighter, NumberKind kind, int amount, Vec2 spot, bool& added);
+  // A new number is to rise at `pace`, as a count of drifts.
+  Object& stackOver(const Object& fighter, NumberKind kind, int amount, Vec2 spot, bool& added, int pace = 1);
   Object& refill(Shown& entry);
   // The fighter's number of the kind that has not yet risen a line.
   Shown* stackFor(const Object& fighter, NumberKind kind);
   Object* lastOver(const Object& fighter, NumberKind kind);
-  void standClear(Object& number);
+  // The number is the last shown; `added` when an amount was added to it.
+  void standClear(Object& number, bool added);
   void makeRoom();
+
+  static constexpr int kLifeSeconds = 1;
 
   std::vector<Shown> shown_;
 };

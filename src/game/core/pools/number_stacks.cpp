@@ -3,8 +3,10 @@
 #include <optional>
 #include <ranges>
 
+#include "engine/core/routine.h"
 #include "engine/graphics/visual.h"
 #include "game/core/pools/number_manager.h"
+#include "game/core/pools/one_direction.h"
 #include "game/core/saturating.h"
 
 namespace vigil {
@@ -67,7 +69,7 @@ Object& NumberManager::showOver(const Object& fighter, NumberKind kind, int amou
   return stackOver(fighter, kind, amount, spot, added);
 }
 
-Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amount, Vec2 spot, bool& added) {
+Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amount, Vec2 spot, bool& added, int pace) {
   const Handle<Object> damage = kind == NumberKind::Echo ? lastOver(fighter, NumberKind::Damage) : nullptr;
   if (damage) spot.y = damage->position().y;
   if (Shown* stack = stackFor(fighter, kind)) {
@@ -76,17 +78,19 @@ Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amo
     Object& number = refill(*stack);
     // Just shown again, so the last to give way.
     std::rotate(shown_.begin() + (stack - shown_.data()), shown_.begin() + (stack - shown_.data()) + 1, shown_.end());
+    standClear(number, added);
     return number;
   }
   added = false;
   Object& number = make(kind, std::to_string(amount), amount);
   shown_.back().fighter = &fighter;
+  shown_.back().pace = pace;
   number.setPosition(spot);
   if (damage && damage->activeInHierarchy()) {
     const float left = boxOf(*damage).right() + kGap;
     number.setPosition(number.position() + Vec2{left - boxOf(number).x, 0});
   }
-  standClear(number);
+  standClear(number, added);
   shown_.back().placedAt = number.position().y;
   return number;
 }
@@ -94,16 +98,33 @@ Object& NumberManager::stackOver(const Object& fighter, NumberKind kind, int amo
 // Above whatever it would cover, and whatever that lift brings it onto in turn: monsters that crowd one spot would
 // otherwise pile their numbers up too. So that a crowd's numbers stay by the crowd, the lifts are few, and what the
 // number still covers after them is older and gives way.
-void NumberManager::standClear(Object& number) {
+//
+// A number that rises faster than another catches up with it, so each is kept clear of the other over the whole span
+// where it goes beside that other until one of them is gone. The new number can be seen for longest: it is added to
+// until it has risen a line, and each addition shows it for its full life again.
+//
+// A number that is added to stays where it is read, though it may have grown wider: what it has come to cover gives
+// way.
+void NumberManager::standClear(Object& number, bool added) {
+  const int pace = shown_.back().pace;
+  const float drift = number.get<OneDirection>()->speed;
+  const float risen = added ? number.position().y - shown_.back().placedAt : 0;
+  const float longest =
+      std::max(boxOf(number).h - risen, 0.f) / (float(pace) * drift) + float(kLifeSeconds * kTicksPerSecond);
+  const auto sweep = [&](const Shown& other) {
+    const Rect box = boxOf(number);
+    const float gained = float(pace - other.pace) * drift * longest;
+    return box.united({box.x, box.y + gained, box.w, box.h});
+  };
   const auto covered = [&] {
     return std::ranges::find_if(shown_, [&](const Shown& other) {
-      return other.number.get() != &number && boxOf(number).overlaps(boxOf(*other.number));
+      return other.number.get() != &number && sweep(other).overlaps(boxOf(*other.number));
     });
   };
-  for (int lifts = 0; lifts < kMostLifts; ++lifts) {
+  for (int lifts = 0; lifts < (added ? 0 : kMostLifts); ++lifts) {
     const auto below = covered();
     if (below == shown_.end()) return;
-    number.setPosition(number.position() + Vec2{0, boxOf(*below->number).bottom() + kGap - boxOf(number).y});
+    number.setPosition(number.position() + Vec2{0, boxOf(*below->number).bottom() + kGap - sweep(*below).y});
   }
   for (auto older = covered(); older != shown_.end(); older = covered()) {
     hide(*older->number);

@@ -79,6 +79,30 @@ TEST_F(NumberStacksTest, OtherKindsAndNeighboursStandClearOfEachOther) {
   EXPECT_NEAR(echo.centre().y, damage.centre().y, 0.01f);
 }
 
+// Gold that is earned rises at twice the pace of the damage above it, and a sum grows wider as it is added to: neither
+// comes to cover another number over the fighter.
+TEST_F(NumberStacksTest, FasterAndWiderNumbersStillStandClear) {
+  bootPastStory();
+  const Object& victim = fighterAt({0, 0});
+  numbers().showOver(victim, NumberKind::Damage, 5825, {0, 1});
+  numbers().showGold(120, {0, 0.3f}, &victim);
+  for (int step = 0; step < 12; ++step) {
+    play("wait 0.1");
+    const std::vector<Shown> all = over(victim);
+    if (all.size() == 2) {
+      ASSERT_FALSE(overlap(all[0], all[1])) << "at step " << step;
+    }
+  }
+
+  const Object& other = fighterAt({5, 0});
+  numbers().showOver(other, NumberKind::Damage, 9, {5, 1});
+  numbers().showOver(other, NumberKind::Echo, 9, {5, 1});
+  numbers().showOver(other, NumberKind::Damage, 99990, {5, 1});
+  const std::vector<Shown> all = over(other);
+  EXPECT_EQ(all.back().amount, 99999);
+  for (size_t i = 0; i + 1 < all.size(); ++i) EXPECT_FALSE(overlap(all[i], all.back())) << i;
+}
+
 // Numbers over a crowd stay by the crowd: a new one rises over two at most, and older ones that it covers give way.
 TEST_F(NumberStacksTest, ACrowdsNumbersStayByIt) {
   bootPastStory();
