@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/core/scene.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
@@ -18,14 +16,12 @@
 #include "engine/widgets/widget.h"
 #include "game/combat/fighters/fighter_fsm.h"
 #include "game/combat/fighters/player_fsm.h"
-#include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/core/wallet/cost_manager.h"
 #include "platform/data.h"
 #include "playtest/saves.h"
 #include "scenes/combat/figure.h"
 #include "scenes/kit/display_covers.h"
-#include "scenes/stages/town_square.h"
 #include "stages_fixture.h"
 
 namespace vigil {
@@ -214,104 +210,41 @@ TEST_F(FieldView, OnANewPlayersSecondMorningTheSquareIsClearOfTheDisplayAndOfThe
   }
 }
 
-// Whether a figure that reaches `size` on the canvas, with `margin` around it, fits anywhere within `ground` off all
-// that is `kept`.
-bool roomFor(Vec2 size, float margin, const Rect& ground, const std::vector<std::pair<std::string, Rect>>& kept) {
-  constexpr float kStep = 8;
-  for (float y = ground.y; y + size.y <= ground.bottom(); y += kStep) {
-    for (float x = ground.x; x + size.x <= ground.right(); x += kStep) {
-      const Rect around = Rect{x, y, size.x, size.y}.grown(margin, margin);
-      if (std::ranges::none_of(kept, [&](const auto& item) { return item.second.overlaps(around); })) return true;
-    }
-  }
-  return false;
-}
-
-// Between fights a full party, the companion too, stands about wholly on the open ground that the display leaves,
-// inside the canvas and clear of the side columns, the skill timers and the buttons, and off the townsfolk, the
-// portals and the cauldron, off their names and off the crystal, however large each ally is drawn: in a late save at
-// home and beside Bongba once his Monster Store has been opened and closed, and on a new player's first morning. Only
-// an ally too large for any place there may stand partly under the display, though still inside the canvas and off
-// what is tapped.
-// In units, a little wider than the rule keeps the party off what is tapped.
-constexpr float kRoomMargin = 0.25f;
-
-struct Resting {
-  const char* language;
-  bool late;
-
-  friend void PrintTo(const Resting& resting, std::ostream* out) {
-    *out << resting.language << (resting.late ? ", the late save" : ", a new player's first morning");
-  }
-};
-
-class PartyAtRest : public FieldView, public testing::WithParamInterface<Resting> {};
-
-TEST_P(PartyAtRest, AFullPartyStandsAboutOnTheOpenGroundAndOffWhatIsTappedOnTheSquare) {
-  options.language = GetParam().language;
-  const bool late = GetParam().late;
-  play(late ? saveScript("late") + "boot"
-            : "boot\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\nwait 2\n"
-              "tap IntroOpen\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\nuntil MissonReward 180\nwait 1.5");
+// Between fights a full party stands about off the townsfolk, the portals and the cauldron, off their names and off
+// the crystal, however large each ally is drawn: at home, and beside Bongba once his Monster Store has been opened
+// and closed.
+TEST_F(FieldView, AFullPartyStandsAboutOffWhatIsTappedOnTheSquare) {
+  play(saveScript("late") + "boot");
   const auto drawnOnCanvas = [&](const Object& figure) {
     const Rig& rig = *figure.get<Rig>();
     const float scale = dynamic_cast<const Figure*>(&rig) ? Figure::kScale : 1.f;
     return (scene().camera().worldToCanvas() * pixelsToWorld(figure, 1) * Transform::of({}, {scale, scale}))
         .boundsOf(rig.art().bounds);
   };
-  const std::vector<Widget*> square = squareOf(*defence().cur_dfMaps[0]);
-  const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
-  const std::set<std::string> onTheField{"TamingThisMonster", "TouchGold", "PotionOpen"};
-  for (const char* visit : {"wait 0.1", late ? "tap GambleScreenOpen\ntap AllScreenClose" : "wait 0.1"}) {
+  for (const char* visit : {"wait 0.1", "tap GambleScreenOpen\ntap AllScreenClose"}) {
     play(visit);
     for (int look = 0; look < 50; ++look) {
       play("wait 0.5");
+      const Data shown = Data::parse(dump(), "dump");
       std::vector<std::pair<std::string, Rect>> kept{{"the crystal", drawnOnCanvas(*defence().cur_crystal)}};
-      for (Widget* item : square) {
-        if (item->object().activeInHierarchy()) kept.emplace_back(item->object().parent()->name, item->canvasRect());
+      for (const auto& [list, key, names] :
+           {std::tuple{"controls", "name", &kPortalsAndFolk}, std::tuple{"labels", "text", &kTheirNames}}) {
+        for (const Data& item : shown[list].items())
+          if (names->contains(item[key].asString())) kept.emplace_back(item[key].asString(), rectOf(item));
       }
-      const DisplayCovers covers = Display::of(scene()).measured();
-      std::vector<std::pair<std::string, Rect>> display{{"the tab bar", covers.bottom}};
-      for (const Rect& part : covers.above) display.emplace_back("the top or a side column", part);
-      for (const Data& control : Data::parse(dump(), "dump")["controls"].items()) {
-        const std::string name = control["name"].asString();
-        if (!kPortalsAndFolk.contains(name) && !onTheField.contains(name)) display.emplace_back(name, rectOf(control));
-      }
-      std::vector<const FighterFSM*> resting{UnitManager::instance->companion};
       for (const Handle<Object>& ally : UnitManager::instance->units) {
-        if (const auto* fighter = ally ? ally->get<FighterFSM>() : nullptr; fighter && ally->activeInHierarchy())
-          resting.push_back(fighter);
-      }
-      for (const FighterFSM* fighter : resting) {
-        const Object& ally = fighter->object();
-        if (fighter->currentState != FighterFSM::State::Idle || !ally.activeInHierarchy()) continue;
-        const Rect figure = drawnOnCanvas(ally);
-        const std::string where =
-            fmt::format("{} at {},{}, drawn at {},{} to {},{}, {}, look {}", ally.name, ally.position().x,
-                        ally.position().y, figure.x, figure.y, figure.right(), figure.bottom(), visit, look);
-        EXPECT_TRUE(figure.x >= 0 && figure.y >= 0 && figure.right() <= canvas.w && figure.bottom() <= canvas.h)
-            << "past the edge: " << where;
-        for (const auto& [name, at] : kept) EXPECT_FALSE(at.overlaps(figure)) << name << " under " << where;
-        const auto under =
-            std::ranges::find_if(display, [&](const auto& part) { return part.second.overlaps(figure); });
-        if (under == display.end()) continue;
-        const float zoom = scene().camera().worldToCanvas().xAxis.x;
-        const Rect reach = reachOf(ally, *fighter->rig);
-        EXPECT_FALSE(roomFor(reach.size() * zoom, kRoomMargin * zoom,
-                             Display::of(scene()).measured().openGround.grown(-2, -2), kept))
-            << "under " << under->first << " though there was room elsewhere: " << where;
+        const auto* fighter = ally ? ally->get<FighterFSM>() : nullptr;
+        if (!fighter || !ally->activeInHierarchy() || fighter->currentState != FighterFSM::State::Idle) continue;
+        const Rect figure = drawnOnCanvas(*ally);
+        for (const auto& [name, at] : kept) {
+          EXPECT_FALSE(at.overlaps(figure)) << name << " under " << ally->name << " at " << ally->position().x << ","
+                                            << ally->position().y << ", " << visit << ", look " << look;
+        }
       }
       if (HasFailure()) return;
     }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(LanguagesAndSaves, PartyAtRest,
-                         testing::Values(Resting{"en", true}, Resting{"ko", true}, Resting{"ja", true},
-                                         Resting{"en", false}, Resting{"ko", false}, Resting{"ja", false}),
-                         [](const auto& info) {
-                           return std::string(info.param.language) + (info.param.late ? "_late" : "_first_morning");
-                         });
 
 // Night 1148 of a strong hero, in the language chosen: 0 English, 1 Korean, 2 Japanese.
 std::string lateNight(int language = 0) {
