@@ -41,7 +41,6 @@ class GuardianHealthTest : public CollectionTest {
   static UnitFSM& guardian() { return *card().thisUnit->get<UnitFSM>(); }
   static PlayerParams& stats() { return *guardian().playerParams; }
 
-  // A quarter left, and where the aura is not.
   static PlayerFSM& hero() { return *UnitManager::instance->hero; }
 
   static float share() { return float(stats().curHp) / float(stats().maxHp); }
@@ -55,6 +54,7 @@ class GuardianHealthTest : public CollectionTest {
 // The aura changes the maximum, and the Guardian keeps its share of health under it and when it goes.
 TEST_F(GuardianHealthTest, NothingThatBuysNothingHealsIt) {
   const auto layAura = [this](Vec2 spot) { play("tap AuraSkillButton\ntap " + onField(spot) + "\nwait 1.5"); };
+  const auto takeAuraAway = [&] { layAura(guardian().position() + Vec2{-1.5f, -1.5f}); };
   const auto walkAcrossTheEdge = [&] {
     const auto standBesideTheHero = [this](float gap) {
       guardian().setPosition(hero().position() + Vec2{gap, 0});
@@ -65,6 +65,10 @@ TEST_F(GuardianHealthTest, NothingThatBuysNothingHealsIt) {
     standBesideTheHero(0.5f);
     EXPECT_TRUE(stats().auraOnOff);
     standBesideTheHero(3);
+  };
+  const auto receiveAnotherGuardian = [this] {
+    play(
+        "tap BagScreenOpen\ntap OpenItemUI(0)\ntap AbilityReceiveButton(0)\ntap AddUnit\nwait 2.5\ntap BagScreenClose");
   };
   const auto castAnAttackBuff = [this] {
     SkillManager::instance->AddskillItem(Skill::kAttackBuff, false);
@@ -82,19 +86,9 @@ TEST_F(GuardianHealthTest, NothingThatBuysNothingHealsIt) {
       {"a gem confirm with nothing set",
        [this] { play("tap SetJewelEquip(0)\ntap JewelAddSave\nwait 1\ntap CloseThis\ntap AllScreenClose"); }, false},
       {"the aura laid by it", [&] { layAura(guardian().position()); }, true},
-      {"the aura taken away",
-       [&] {
-         layAura(guardian().position() + Vec2{-1.5f, -1.5f});
-       },
-       false},
+      {"the aura taken away", takeAuraAway, false},
       {"walking into the aura on the hero and out again", walkAcrossTheEdge, false},
-      {"another Guardian joining",
-       [this] {
-         play(
-             "tap BagScreenOpen\ntap OpenItemUI(0)\ntap AbilityReceiveButton(0)\ntap AddUnit\nwait 2.5\ntap "
-             "BagScreenClose");
-       },
-       false},
+      {"another Guardian joining", receiveAnotherGuardian, false},
       {"an attack buff, cast and run out", castAnAttackBuff, false},
   };
   bootTown();
