@@ -22,8 +22,8 @@ Object& addFigure(Object& object, std::string_view drawing) {
   return object;
 }
 
-void addTapArea(Object& owner, std::string name, Vec2 size, Button::Action action) {
-  worldBox(owner, "Touch").size(size.x, size.y).align(at::bottom).touchArea(std::move(name), std::move(action));
+Button& addTapArea(Object& owner, std::string name, Vec2 size, Button::Action action) {
+  return worldBox(owner, "Touch").size(size.x, size.y).align(at::bottom).touchArea(std::move(name), std::move(action));
 }
 
 }  // namespace vigil

@@ -14,6 +14,6 @@ std::string defenceMapName(int map);
 // Gives `object` a moving picture, sorted by the height it stands at.
 Object& addFigure(Object& object, std::string_view drawing);
 // An unseen button over something that stands on the field; its size is in pixels.
-void addTapArea(Object& owner, std::string name, Vec2 size, Button::Action action);
+Button& addTapArea(Object& owner, std::string name, Vec2 size, Button::Action action);
 
 }  // namespace vigil

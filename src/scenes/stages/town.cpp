@@ -134,7 +134,8 @@ Object* addLock(const PaintedMap& home, const char* spot, std::string name, Butt
 
 void addPortals(Kit& kit, const PaintedMap& home, NPCManager& town, NightSet& looks) {
   Object& green = addLandmark(home, "portal_defence", "field/portal_green", kit.text("defenceMenu"));
-  addTapArea(green, "DFStart", kPortalTouch, [&portal = green.add<Portal>()] { portal.DFStart(); });
+  Portal& portal = green.add<Portal>();
+  portal.touch = &addTapArea(green, "DFStart", kPortalTouch, [&portal] { portal.DFStart(); });
   DefenceManager::instance->greenPortal = looks.DfPortal = &green;
 
   town.TAPortal = looks.TAPortal = &addLandmark(home, "portal_stages", "field/portal_blue", texts().portalNameText);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <map>
 #include <numbers>
 
 #include "engine/core/scene.h"
@@ -15,6 +16,7 @@
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/stage_manager.h"
+#include "platform/data.h"
 #include "support/game_test.h"
 #include "tour/inspection.h"
 
@@ -184,13 +186,26 @@ TEST_F(MissionsTest, NothingSaidInTheIntroLiesOnAnythingElseSaidOrUnderTheWayHom
   EXPECT_FALSE(tutorial().introing);
 }
 
-// The play buttons come back a moment before the intro ends. A press in that moment begins no night, for the night
-// would be taken for the intro's, which has no way home; a press after it begins one that the hero can leave.
+// The play buttons come back a moment before the intro ends. In that moment the ways into a night are grey and begin
+// none, for the night would be taken for the intro's, which has no way home; a press after it begins one that the hero
+// can leave.
 TEST_F(MissionsTest, ANightBegunAsTheIntroEndsCanBeLeft) {
+  const auto interactable = [this] {
+    std::map<std::string, bool> found;
+    for (const Data& control : Data::parse(dump(), "dump")["controls"].items()) {
+      const std::string name = control["name"].asString();
+      if (name == "DFButtonSet" || name == "DFStart") found[name] = control["interactable"].asBool();
+    }
+    return found;
+  };
   play("boot");
   for (int screen = 0; screen < 8; ++screen) play("tap IntroOpen");
-  play("until DFButtonSet 170\ntap DFButtonSet\nwait 1");
+  play("until DFButtonSet 170");
+  EXPECT_THAT(interactable(),
+              testing::ElementsAre(testing::Pair("DFButtonSet", false), testing::Pair("DFStart", false)));
+  play("tap DFButtonSet\ntap DFStart\nwait 1");
   EXPECT_FALSE(DefenceManager::instance->dfOnOff);
+  EXPECT_THAT(interactable(), testing::ElementsAre(testing::Pair("DFButtonSet", true), testing::Pair("DFStart", true)));
   play("tap DFButtonSet\nwait 4\ntap HomeTown\nwait 4");
   EXPECT_FALSE(DefenceManager::instance->dfOnOff);
 }

@@ -83,26 +83,29 @@ void UpgradeData::showFigures() {
   UpdateAllJewelOption();
 }
 
-void UpgradeData::refresh() { UpgradeManager::instance->UpdateUnitData(*this); }
-void UpgradeData::PlusLevelUpdate() { refresh(); }
+void UpgradeData::refresh(Health health) { UpgradeManager::instance->UpdateUnitData(*this, health); }
+// A plus level is bought for the kind.
+void UpgradeData::PlusLevelUpdate() { refresh(Health::Refill); }
 
 void UpgradeData::UnitGradeText() {
   ranGrade = std::min(ranGrade + 1, kTopTier);
   setExtraStats(RdAb, ranGrade);
   ReceiveAB();
   CollectionManager::instance->noteOwned(id, ranGrade);
-  refresh();
+  // A tier is won by a paid try.
+  refresh(Health::Refill);
 }
 
+// The aura has scaled the fighter's health already; the refresh only shows the figures.
 void UpgradeData::AurOnUpdate() {
-  refresh();
+  refresh(Health::Keep);
   if (auraPlusATT != 0) showStat(*attText, auraPlusATT, true, kUnderAura);
   if (auraPlusHP != 0) showStat(*hpText, auraPlusHP, true, kUnderAura);
   auraOn = auraOn || auraPlusATT != 0 || auraPlusHP != 0;
 }
 
 void UpgradeData::AurOffUpdate() {
-  refresh();
+  refresh(Health::Keep);
   auraOn = false;
   auraAddATT = auraAddHP = 0;
 }
@@ -113,7 +116,7 @@ void UpgradeData::PlusHPATTUpdate(int skillId, bool plus) {
   if (skillId == Skill::kHpBuff) plusActiveSkillHP = share;
   if (skillId == Skill::kAttack) plusPassiveSkillATT = share;
   if (skillId == Skill::kHp) plusPassiveSkillHP = share;
-  refresh();
+  refresh(Health::Keep);
 }
 
 }  // namespace vigil

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "game/collection/unit_record.h"
+#include "game/combat/fighters/health.h"
 
 namespace vigil {
 
@@ -94,7 +95,7 @@ class UpgradeData : public Component, public ExtraStats {
   void PlusLevelUpdate();
 
  private:
-  void refresh();
+  void refresh(Health health);
   void showFirstFigures();
   void takeLevel(int price);
   int attackAt(int level) const;

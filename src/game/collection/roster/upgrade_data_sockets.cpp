@@ -55,7 +55,8 @@ void UpgradeData::SaveJewelSlot() {
     saveSocket(socket, id, jewelOptions[socket]);
   }
   JewelSlotSet();
-  refresh();
+  // Gems are placed, not bought: like the hero's gear, they change the figures and heal no one.
+  refresh(Health::Keep);
 }
 
 void UpgradeData::ResetJewelSlot() {

@@ -23,7 +23,7 @@ constexpr float kPushDelay = 0.5f;
 constexpr float kTopTierScale = 1.2f;
 constexpr Vec2 kMarkerAboveBar{0, 0.27f};
 
-void pushStats(UpgradeData& card, UnitFSM& fighter) {
+void pushStats(UpgradeData& card, UnitFSM& fighter, Health health) {
   PlayerParams& stats = *fighter.playerParams;
   stats.maxHpReceive = card.curHp;
   stats.attackMinReceive = card.curAtt;
@@ -37,7 +37,7 @@ void pushStats(UpgradeData& card, UnitFSM& fighter) {
   fighter.attackAniSpeed = card.attSpeed;
   fighter.moveAniSpeed = fighter.movePlusSpeed = card.moveSpeed;
   fighter.SpeedCalculate();
-  stats.InitParams();
+  stats.rederive(health);
 }
 
 void pushIncome(const UpgradeData& card, UnitFSM& fighter) {
@@ -57,20 +57,19 @@ void markTopTier(UnitFSM& fighter) {
 
 }  // namespace
 
-void UpgradeManager::UpdateUnitData(UpgradeData& thisUpgrade) {
+void UpgradeManager::UpdateUnitData(UpgradeData& thisUpgrade, Health health) {
   WriteJson::instance->SetInt(saveKey(kMemberLevelKey, thisUpgrade.id), thisUpgrade.Level);
   thisUpgrade.showFigures();
-  if (!pushing_) start(UnitSearch(&thisUpgrade, false));
+  if (!pushing_) start(UnitSearch(&thisUpgrade, false, health));
 }
 
-Routine UpgradeManager::UnitSearch(Handle<UpgradeData> card, bool first) {
+Routine UpgradeManager::UnitSearch(Handle<UpgradeData> card, bool first, Health health) {
   co_await seconds(kPushDelay);
   if (!card) co_return;
   UnitFSM& fighter = *card->thisUnit->get<UnitFSM>();
-  // Under the aura, a fighter that takes new figures refreshes its card. Were that to push again, it would never end,
-  // and each push heals.
+  // Under the aura, a fighter that takes new figures refreshes its card. Were that to push again, it would never end.
   pushing_ = true;
-  pushStats(*card, fighter);
+  pushStats(*card, fighter, health);
   pushing_ = false;
   pushIncome(*card, fighter);
   if (first) fighter.PlusGold();
@@ -101,7 +100,7 @@ void UpgradeManager::UpgradeButton(UpgradeData& thisUpgrade) {
     wallet.SubToGold(thisUpgrade.goldCost);
     ++thisUpgrade.Level;
     TutorialManager::instance->MissonCountAddUpdate(missionEvent::kGuardianLevelled);
-    UpdateUnitData(thisUpgrade);
+    UpdateUnitData(thisUpgrade, Health::Refill);
   }
   ButtonUpdate01();
 }
@@ -122,10 +121,11 @@ Routine UpgradeManager::NewButtonUpdate() {
   }
 }
 
+// A rebirth lowers the maxima and heals no one.
 void UpgradeManager::ResetLevel() {
   for (UpgradeData* card : UpgradeDatas) {
     card->Level = 1;
-    UpdateUnitData(*card);
+    UpdateUnitData(*card, Health::Keep);
   }
   SaveUpgrade();
 }

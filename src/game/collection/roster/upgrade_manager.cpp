@@ -86,7 +86,7 @@ bool UpgradeManager::AddUpgradeItem(int id, bool newUnit, bool invAddUnit, int s
   ++curUpgradeSlot;
   CollectionManager::instance->noteOwned(id, record->tier);
   if (newUnit) SaveUpgrade();
-  start(UnitSearch(&card, true));
+  start(UnitSearch(&card, true, Health::Refill));
   start(AfterSortOfUpgradeData());
   start(InitRange(&card));
   return true;
@@ -127,10 +127,11 @@ Routine UpgradeManager::AfterSortOfUpgradeData() {
   SkillCreate::instance->PassiveSkillActiveUpdate();
 }
 
-// The first refresh of a card, with which its gems take effect.
+// The first refresh of a card, with which its gems take effect. It still belongs to the member's joining, which the
+// fighter ends whole.
 Routine UpgradeManager::InitRange(Handle<UpgradeData> card) {
   co_await seconds(kSettleDelay);
-  if (card) UpdateUnitData(*card);
+  if (card) UpdateUnitData(*card, Health::Refill);
 }
 
 void UpgradeManager::SortOfUpgradeData() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "game/collection/unit_record.h"
+#include "game/combat/fighters/health.h"
 
 namespace vigil {
 
@@ -52,8 +53,9 @@ class UpgradeManager : public Manager<UpgradeManager> {
 
   // One attempt to buy a level.
   void UpgradeButton(UpgradeData& thisUpgrade);
-  // Recomputes a card, saves its level, and soon hands the figures to its fighter.
-  void UpdateUnitData(UpgradeData& thisUpgrade);
+  // Recomputes a card, saves its level, and soon hands the figures to its fighter. Only a member's joining and what is
+  // bought for it refill the fighter.
+  void UpdateUnitData(UpgradeData& thisUpgrade, Health health);
   // Enables the level-up buttons that can be afforded, and tells whether there is one.
   bool ButtonUpdate01() const;
   void ResetLevel();
@@ -72,7 +74,7 @@ class UpgradeManager : public Manager<UpgradeManager> {
   void OnPointerDown(UpgradeData& card);
   Routine ButtonDownUpdate(Handle<UpgradeData> card, int press);
   Routine NewButtonUpdate();
-  Routine UnitSearch(Handle<UpgradeData> card, bool first);
+  Routine UnitSearch(Handle<UpgradeData> card, bool first, Health health);
   Routine AfterSortOfUpgradeData();
   Routine InitRange(Handle<UpgradeData> card);
 

@@ -1,12 +1,14 @@
 // The stats of anything that can be hit: the hero, Guardians, the companion, monsters, crystals and nests. Whoever
-// changes a kind flag or an input calls InitParams(), which derives everything else. Every hit in the game is the
-// victim's SetEnemyAttack() called with the attacker's GetRandomAttack().
+// changes a kind flag or an input derives everything else again: with InitParams() where the fighter is to be whole,
+// with InitFigures() where it keeps what it has. Every hit in the game is the victim's SetEnemyAttack() called with the
+// attacker's GetRandomAttack().
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/combat/fighters/health.h"
 
 namespace vigil {
 
@@ -58,6 +60,7 @@ class PlayerParams : public Component, public StatInputs {
   void InitParams();
   // As InitParams(), but the hit points stay as they are, within the new maximum: for a change of the figures alone.
   void InitFigures();
+  void rederive(Health health) { health == Health::Refill ? InitParams() : InitFigures(); }
   void ItemOptionAdd() { InitParams(); }
   void PlusLevelUpdate();
   // Starts regeneration or, for a monster, the aura's drain. Both end when the object is hidden.

@@ -95,13 +95,17 @@ void PlayerParams::AuraValueOn() {
   showStats(*this);
 }
 
+// An ally gives back the share that it was given, so that going in and out again gains nothing; a monster keeps its
+// loss.
 void PlayerParams::AuraValueOff() {
   auraOnOff = false;
   if (curHp <= 0) return;
+  if (!enemy && maxHp > 0) {
+    curHp = std::clamp(int(int64_t{curHp} * maxHpUnaura / maxHp), std::min(1, maxHpUnaura), maxHpUnaura);
+  }
   maxHp = maxHpUnaura;
   attackMin = attackMinUnaura;
   attackMax = attackMaxUnaura;
-  if (!enemy) curHp = std::min(curHp, maxHp);
   if (!enemy && thisUpgrade) thisUpgrade->AurOffUpdate();
   showStats(*this);
 }

@@ -43,10 +43,11 @@ int& buffInput(Object& unit, int id) {
   return id == Skill::kAttackBuff ? stats.attackMinSkillPlusReceive : stats.maxHpSkillPlusReceive;
 }
 
+// A buff lifts the figures and heals no one, neither as it begins nor as it ends.
 void setPartyBuff(int id, int value) {
   for (Object* unit : liveParty()) {
     buffInput(*unit, id) = value;
-    unit->get<PlayerParams>()->InitParams();
+    unit->get<PlayerParams>()->InitFigures();
   }
 }
 
@@ -161,7 +162,8 @@ void SkillCreate::applyPassivesToParty() {
     stats.passiveHPReSkillReceive = curhpRe;
     stats.passiveattackMinSkillPlusReceive = curattPlus;
     stats.passivemaxHpSkillPlusReceive = curhpPlus;
-    stats.InitParams();
+    // Also when another member joins: that heals no one already here, and the newcomer is made whole by its card.
+    stats.InitFigures();
   }
 }
 

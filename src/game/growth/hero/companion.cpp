@@ -39,7 +39,7 @@ void MainManager::startCompanion() {
 }
 
 // This also writes her stats onto her row.
-void MainManager::refreshCompanion(Health health) { renew(*companion().playerParams, health); }
+void MainManager::refreshCompanion(Health health) { companion().playerParams->rederive(health); }
 
 void MainManager::RelationshipUp() {
   if (!canFeed()) return;

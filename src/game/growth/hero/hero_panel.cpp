@@ -75,7 +75,7 @@ void MainManager::PlayerPlusLevelUp() {
   if (wallet.rebirthStone < price) return tellCostInfo(costInfo::kNotEnoughPrestigeStones);
   wallet.SubRebirthStone(price);
   PlusUpgradeScreen->setActive(false);
-  UpdateMainData();
+  UpdateMainData(Health::Refill);
   PlayerAB();
 }
 

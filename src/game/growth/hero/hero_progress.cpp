@@ -68,7 +68,7 @@ void MainManager::levelUp() {
   curExp = 0;
   TutorialManager::instance->MissonCountAddUpdate(missionEvent::kHeroLevelled);
   UIManager::instance->LockButtonOff();
-  UpdateMainData();
+  UpdateMainData(Health::Refill);
   QuestManager::instance->NECUpCount();
 
   AuraManager& aura = *AuraManager::instance;

@@ -98,7 +98,7 @@ void MainManager::showRow(const Main& main) {
 void MainManager::LevelUpButton(Main& mainToAdd) {
   SoundManager::instance->UIButtonSound();
   if (mainToAdd.ID != Main::kHeroLevel) {
-    if (buy(mainToAdd)) UpdateMainData();
+    if (buy(mainToAdd)) UpdateMainData(Health::Refill);
   } else if (mainToAdd.Level >= kRebirthLevel) {
     offerRebirth();
   }

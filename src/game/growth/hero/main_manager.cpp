@@ -58,7 +58,8 @@ void MainManager::InitMainData() {
     main.Level = std::clamp(WriteJson::instance->GetInt(main.saveKey()), 1, main.MaxLevel);
   }
   sheetBuilt = true;
-  UpdateMainData();
+  // Everyone comes onto the field whole.
+  UpdateMainData(Health::Refill);
   ButtonUpdate01();
 }
 
@@ -114,10 +115,6 @@ void MainManager::publishStats() {
 int MainManager::attackOfLives(int lives) const { return satMul(necAtt, necTier + 1, lives); }
 int MainManager::hpOfLives(int lives) const { return satMul(lives, satAdd(satMul(necHp, necTier + 1), kHpPerLife)); }
 
-void MainManager::renew(PlayerParams& stats, Health health) {
-  health == Health::Refill ? stats.InitParams() : stats.InitFigures();
-}
-
 void MainManager::pushStatsToFighters(Health health) {
   const UnitManager& party = *UnitManager::instance;
   PlayerFSM& hero = *party.hero;
@@ -127,12 +124,12 @@ void MainManager::pushStatsToFighters(Health health) {
 
   PlayerParams& stats = *hero.playerParams;
   stats.HPReReceive = curHPReReceive;
-  renew(stats, health);
+  stats.rederive(health);
 
   Object* crystal = DefenceManager::instance->cur_crystal;
-  if (crystal && crystal->activeInHierarchy()) renew(*crystal->get<PlayerParams>(), health);
+  if (crystal && crystal->activeInHierarchy()) crystal->get<PlayerParams>()->rederive(health);
   party.companion->DraSpeeds();
-  renew(*party.companion->playerParams, health);
+  party.companion->playerParams->rederive(health);
 }
 
 void MainManager::setLevel(Main& main, int level) {

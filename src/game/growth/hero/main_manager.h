@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "game/combat/fighters/health.h"
 #include "game/growth/hero/main_data.h"
 #include "game/growth/hero/main_data_base.h"
 
@@ -75,13 +76,10 @@ class MainManager : public Manager<MainManager> {
   void onStart() override;
   int startOrder() const override;
 
-  // What a refresh does to hit points: a bought row, a level-up and the plus purchase refill the crystal and the
-  // companion; a change of figures alone keeps what everyone has left, within the new maximum.
-  enum class Health { Refill, Keep };
-
-  // The sheet.
+  // The sheet. A bought row, a level-up and the plus purchase refill the crystal and the companion; a change of figures
+  // alone keeps what everyone has left.
   void InitMainData();
-  void UpdateMainData(Health health = Health::Refill);
+  void UpdateMainData(Health health);
   // The worn items or their totals have changed: the rows, the ability panel, the hero and the companion follow at
   // once, and nobody's hit points rise.
   void gearChanged();
@@ -125,7 +123,6 @@ class MainManager : public Manager<MainManager> {
   int attackOfLives(int lives) const;
   int hpOfLives(int lives) const;
   void pushStatsToFighters(Health health);
-  static void renew(PlayerParams& stats, Health health);
   void showRows();
   void showRow(const Main& main);
   bool buy(Main& main);

@@ -1,5 +1,6 @@
 // The story, the scripted first night and the talk that follows it.
 #include "engine/core/scene.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "game/collection/archive/collection_manager.h"
 #include "game/combat/fighters/player_params.h"
@@ -14,6 +15,7 @@
 #include "game/meta/tutorial/speech.h"
 #include "game/meta/tutorial/tutorial_manager.h"
 #include "game/stages/field/npc_manager.h"
+#include "game/stages/field/portal.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/monster_manager.h"
 #include "game/stages/modes/stage_manager.h"
@@ -64,6 +66,13 @@ void showPlayButtons(bool shown) {
   ui.attendButton->setActive(shown && !Login::instance->loginOff);
 }
 
+// The story starts its own night, so the ways into one are grey until it has ended. Its buttons come back a moment
+// before that.
+void closeNightDoors(bool closed) {
+  UIManager::instance->dfStartButton->get<Button>()->interactable = !closed;
+  DefenceManager::instance->greenPortal->get<Portal>()->setOpen(!closed);
+}
+
 void setTheStage(Scene& scene) {
   const Object& town = *scene.findWithTag(tag::kMap);
   town.get<NightSet>()->NightSetObjs();
@@ -80,6 +89,7 @@ void setTheStage(Scene& scene) {
 
 void TutorialManager::IntroOpen() {
   introing = true;
+  closeNightDoors(true);
   introScreen->setActive(introCount < kStoryLines);
   if (introCount < kStoryLines) {
     introText->setText(texts().introText[introCount]);
@@ -157,6 +167,7 @@ Routine TutorialManager::IntroTutoTex01() {
   endIntro();
   co_await seconds(1);
   introing = false;
+  closeNightDoors(false);
 }
 
 void TutorialManager::endIntro() {

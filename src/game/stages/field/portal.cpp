@@ -1,6 +1,7 @@
 #include "game/stages/field/portal.h"
 
 #include "engine/graphics/visual.h"
+#include "engine/widgets/button.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/info_line.h"
 #include "game/meta/tutorial/tutorial_manager.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float kChargeTime = 5;
 constexpr Color kCharging{140, 140, 140, 120};
 constexpr Color kCharged{255, 255, 255, 200};
+constexpr Color kClosed{150, 150, 150, 255};
 
 }  // namespace
 
@@ -30,6 +32,11 @@ void Portal::GoFairyTown() { StageManager::instance->ReadyToFairyTown(); }
 // The story starts its own night.
 void Portal::DFStart() {
   if (!TutorialManager::instance->introing) DefenceManager::instance->EnterDFStage(DefenceManager::instance->dfLevel);
+}
+
+void Portal::setOpen(bool open) {
+  touch->interactable = open;
+  object().get<Visual>()->color = open ? kWhite : kClosed;
 }
 
 void Portal::GoOffense() { UIManager::instance->OffenseREScreenOpen(); }

@@ -5,9 +5,15 @@
 
 namespace vigil {
 
+class Button;
+
 class Portal : public Component {
  public:
   bool portalOn = false;
+  Button* touch = nullptr;  // where it is tapped
+
+  // A closed portal is grey and takes no tap.
+  void setOpen(bool open);
 
   void GoHome();
   void GoFairyTown();

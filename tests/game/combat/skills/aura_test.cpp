@@ -108,6 +108,29 @@ TEST_F(AuraTest, AMonsterKeepsItsLossAndAnAllyGivesBackItsGain) {
   EXPECT_EQ(ally.playerParams->curHp, plain);
 }
 
+// An ally keeps its share of health as it comes and goes, so that going in and out again and again gains nothing.
+TEST_F(AuraTest, AnAllyGoingInAndOutGainsNothing) {
+  boot();
+  auras().auraSkills[kAllyHp].AuraskillValue = 0.5f;
+  UnitFSM& ally = inside(false);
+  ally.AuraOff();
+  PlayerParams& stats = *ally.playerParams;
+  const int most = stats.maxHp;
+  for (const int left : {most, most - 1, most / 2, 1}) {
+    SCOPED_TRACE(left);
+    stats.curHp = left;
+    for (int round = 0; round < 3; ++round) {
+      const int before = stats.curHp;
+      ally.AuraOn();
+      EXPECT_EQ(stats.curHp, before * 3 / 2);
+      ally.AuraOff();
+      EXPECT_EQ(stats.maxHp, most);
+      EXPECT_LE(stats.curHp, before);
+      EXPECT_GE(stats.curHp, std::max(before - 1, 1));
+    }
+  }
+}
+
 TEST_F(AuraTest, ItIsPlacedOnTheFieldOrBoundToTheHeroByTaps) {
   boot();
   const Vec2 home = hero().position(), spot = home + Vec2{2, -3};
