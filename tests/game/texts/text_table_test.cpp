@@ -176,6 +176,11 @@ TEST_F(TextTableTest, EachLanguageSaysWhatTheGameDoes) {
       {"jewelMassMixDescription", "^[ -~]*$"},
       {"monsterMassMixDescription", "^[ -~]*$"},
       {"severSaveInfo", "^[ -~]*$"},
+      {"NotEnoughCostInfo/55", "^[ -~]*$"},
+      {"qusetResetScript02_01", "^[ -~]*$"},
+      {"qusetResetScript01_01", "^[ -~]*$"},
+      {"qusetResetAgree01", "^[ -~]*$"},
+      {"textInfo/46", "^[ -~]*$"},
   };
   const auto readBefore = [this](const char* tag, const std::string& where) {
     const size_t slash = where.find('/');
