@@ -10,8 +10,9 @@ namespace {
 
 // Room for the rows that every player has and the cloud's note on one line; the panel grows to the note's length.
 constexpr float kOptionsHeight = 1048;
-// Beyond this the list scrolls to the cloud's card, as it does when the settings add rows.
-constexpr float kTallestOptions = 1400;
+// Beyond this the list scrolls to the cloud's card, as it does when the settings add rows: a taller panel would leave
+// the messages no room below it.
+constexpr float kTallestOptions = 1180;
 constexpr float kBelowTheCloud = 8;
 
 class OpensAtTheTop : public Component {
