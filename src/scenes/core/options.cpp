@@ -13,7 +13,7 @@ constexpr float kOptionsHeight = 1048;
 // Beyond this the list scrolls to the cloud's card, as it does when the settings add rows: a taller panel would leave
 // the messages no room below it.
 constexpr float kTallestOptions = 1180;
-constexpr float kBelowTheCloud = 8;
+constexpr float kBelowTheCloud = 4;
 
 class OpensAtTheTop : public Component {
  public:
