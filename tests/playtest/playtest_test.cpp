@@ -59,6 +59,7 @@ void buildToy(Scene& scene) {
   page.add<TextField>("Name", "Your name").size(600, 120);
   Widget& rows = page.add<Scroll>("List").size(600, 400).column();
   for (int row = 0; row < 20; ++row) addButton(rows, fmt::format("Row({})", row));
+  rows.object().find("Row(3)")->get<Widget>()->add<Label>("Text", "Half in view");
 }
 
 class PlaytestTest : public PlaytestFixture {
@@ -132,7 +133,9 @@ TEST_F(PlaytestTest, TheDumpTellsWhatIsShownAndCovered) {
   play("boot");
   EXPECT_THAT(dump(),
               HasSubstr(R"j({"name":"Row(19)","rect":[240,2980,600,120],"interactable":true,"covered":false})j"));
-  EXPECT_THAT(dump(), HasSubstr(R"j({"text":"Open sesame #1",)j"));
+  EXPECT_THAT(dump(), testing::ContainsRegex(R"j("text":"Open sesame #1","rect":\[[0-9,]+\],"overflows":false)j"));
+  EXPECT_THAT(dump(), testing::ContainsRegex(R"j("text":"Half in view","rect":\[[0-9,]+\],"overflows":true)j"))
+      << "the list cuts it";
   play("tap Open");
   EXPECT_THAT(dump(), HasSubstr(R"j([240,2980,600,120],"interactable":true,"covered":true})j"));
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/scene.h"
+#include "engine/engine.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "playtest/simulator.h"
@@ -19,10 +21,17 @@ Json rectOf(Widget& widget) {
   return {std::lround(rect.x), std::lround(rect.y), std::lround(rect.w), std::lround(rect.h)};
 }
 
+// Its text does not fit its box, or the list that it lies in shows only part of it.
+bool overflows(Label& label) {
+  const Vec2 canvas = label.scene().engine().canvasSize();
+  const Rect seen = label.visibleRect();
+  return label.overflows() || (!seen.empty() && seen != label.canvasRect().clippedTo({0, 0, canvas.x, canvas.y}));
+}
+
 Json labelsOf(const View& view) {
   Json labels = Json::array();
   for (Label* label : view.labels()) {
-    labels.push_back({{"text", label->plainText()}, {"rect", rectOf(*label)}, {"overflows", label->overflows()}});
+    labels.push_back({{"text", label->plainText()}, {"rect", rectOf(*label)}, {"overflows", overflows(*label)}});
   }
   return labels;
 }

@@ -4,6 +4,7 @@
 
 #include "game/collection/tiers.h"
 #include "game/core/save/write_json.h"
+#include "game/texts/placeholder.h"
 #include "game/texts/text_table.h"
 #include "platform/device.h"
 
@@ -84,7 +85,7 @@ std::string ExtraStats::describeExtraStats(const TextArray& labels, std::string_
   int label = 0;
   for (const int bonus : {attPlus, hpPlus, hpRe, attSpeed, moveSpeed}) {
     ++label;
-    if (bonus != 0) text += fmt::format("\n{}{}", labels[label], bonus);
+    if (bonus != 0) text += '\n' + besideLabel(labels[label], std::to_string(bonus));
   }
   return text;
 }

@@ -19,4 +19,11 @@ inline std::string fillText(std::string text, int64_t number) {
   return fillText(std::move(text), std::to_string(number));
 }
 
+// A label and its figure, parted by a blank unless the label ends with one.
+inline std::string besideLabel(std::string_view label, std::string_view figure) {
+  std::string text(label);
+  if (!text.empty() && !text.ends_with(' ')) text += ' ';
+  return text.append(figure);
+}
+
 }  // namespace vigil

@@ -98,6 +98,26 @@ Member TextTable::*memberNamed(const Members<Member>& members, const std::string
 // Folders of texts of ours, each with a file for a language, laid over that language's own.
 constexpr std::array<std::string_view, 2> kOurs = {"names", "meanings"};
 
+std::string_view withoutEndBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view{}
+                                         : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+void lendWords(SameWords& words, std::string_view english, std::string_view own) {
+  const std::string_view key = withoutEndBlanks(english);
+  if (!key.empty() && own != english) words.try_emplace(std::string(key), withoutEndBlanks(own));
+}
+
+// The blanks at the ends of the English stay, for the text is joined to something there.
+void borrowWords(const SameWords& words, std::string& text) {
+  const std::string_view english = text, key = withoutEndBlanks(english);
+  const auto found = words.find(key);
+  if (key.empty() || found == words.end()) return;
+  const size_t before = size_t(key.data() - english.data()), after = english.size() - before - key.size();
+  text = std::string(before, ' ') + found->second + std::string(after, ' ');
+}
+
 std::string_view tagOf(int languageCode) {
   switch (languageCode) {
     case language::kKorean: return "ko";
@@ -134,6 +154,20 @@ std::vector<int> TextArray::said(int first, int end) const {
   return said(elements);
 }
 
+void TextArray::lendWords(const TextArray& english, SameWords& words) const {
+  for (int index = 0; index < size(); ++index) {
+    if (own_[size_t(index)] && has(index) && english.has(index)) {
+      vigil::lendWords(words, *english.texts_[size_t(index)], *texts_[size_t(index)]);
+    }
+  }
+}
+
+void TextArray::borrowWords(const SameWords& words) {
+  for (int index = 0; index < size(); ++index) {
+    if (!own_[size_t(index)] && has(index)) vigil::borrowWords(words, *texts_[size_t(index)]);
+  }
+}
+
 void TextArray::overlay(const Data& elements) {
   for (const auto& [number, text] : elements.members()) {
     const char* end = number.data() + number.size();
@@ -149,11 +183,18 @@ void TextArray::overlay(const Data& elements) {
 void TextTable::load(const Assets& assets, int languageCode) {
   *this = {};
   const std::string_view tag = tagOf(languageCode);
-  overlay(assets.data("texts/en.json"));
+  overlayLanguage(assets, "en");
   if (tag != "en") {
-    disownArrays();
-    overlay(assets.data(fmt::format("texts/{}.json", tag)));
+    const TextTable english = *this;
+    disown();
+    overlayLanguage(assets, tag);
+    borrowWords(english);
   }
+  for (const std::string& path : assets.dataFiles("texts/extra")) addExtraLabels(assets.data(path), tag);
+}
+
+void TextTable::overlayLanguage(const Assets& assets, std::string_view tag) {
+  overlay(assets.data(fmt::format("texts/{}.json", tag)));
   // The language's file keeps some names in another language, or none, and says some things that the game does not
   // do; ours take their place.
   for (const std::string_view ours : kOurs) {
@@ -161,7 +202,26 @@ void TextTable::load(const Assets& assets, int languageCode) {
     const std::string path = fmt::format("texts/{}/{}.json", ours, tag);
     if (std::ranges::find(files, path) != files.end()) overlayOurs(assets.data(path));
   }
-  for (const std::string& path : assets.dataFiles("texts/extra")) addExtraLabels(assets.data(path), tag);
+}
+
+// Where the language has no text of its own, the words that it gives the same English elsewhere read better than the
+// English: one screen in one language.
+void TextTable::borrowWords(const TextTable& english) {
+  SameWords words;
+  for (const auto& [name, array] : kArrays) (this->*array).lendWords(english.*array, words);
+  for (const auto& [name, field] : kFields) {
+    if (ownNames_.contains(name)) vigil::lendWords(words, english.*field, this->*field);
+  }
+  for (const auto& [name, text] : labels_) {
+    if (ownNames_.contains(name)) vigil::lendWords(words, english.labels_.at(name), text);
+  }
+  for (const auto& [name, array] : kArrays) (this->*array).borrowWords(words);
+  for (const auto& [name, field] : kFields) {
+    if (!ownNames_.contains(name)) vigil::borrowWords(words, this->*field);
+  }
+  for (auto& [name, text] : labels_) {
+    if (!ownNames_.contains(name)) vigil::borrowWords(words, text);
+  }
 }
 
 const std::string& TextTable::label(std::string_view name) const {
@@ -172,8 +232,14 @@ const std::string& TextTable::label(std::string_view name) const {
 
 void TextTable::overlay(const Data& file) {
   overlayArrays(file["arrays"]);
-  for (const auto& [name, text] : file["fields"].members()) this->*memberNamed(kFields, name, text) = text.asString();
-  for (const auto& [name, text] : file["labels"].members()) labels_[name] = text.asString();
+  for (const auto& [name, text] : file["fields"].members()) {
+    this->*memberNamed(kFields, name, text) = text.asString();
+    ownNames_.insert(name);
+  }
+  for (const auto& [name, text] : file["labels"].members()) {
+    labels_[name] = text.asString();
+    ownNames_.insert(name);
+  }
 }
 
 void TextTable::overlayOurs(const Data& file) {
@@ -183,6 +249,7 @@ void TextTable::overlayOurs(const Data& file) {
     const auto label = labels_.find(name);
     if (label == labels_.end()) text.fail("the language files have no label of this name");
     label->second = text.asString();
+    ownNames_.insert(name);
   }
 }
 
@@ -190,8 +257,9 @@ void TextTable::overlayArrays(const Data& arrays) {
   for (const auto& [name, elements] : arrays.members()) (this->*memberNamed(kArrays, name, elements)).overlay(elements);
 }
 
-void TextTable::disownArrays() {
+void TextTable::disown() {
   for (const auto& [name, array] : kArrays) (this->*array).disown();
+  ownNames_.clear();
 }
 
 void TextTable::addExtraLabels(const Data& file, std::string_view tag) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ constexpr int kEnglish = 0;
 constexpr int kKorean = 1;
 constexpr int kJapanese = 2;
 }  // namespace language
+
+// A language's words for English texts, each by the English without the blanks at its ends.
+using SameWords = std::map<std::string, std::string, std::less<>>;
 
 class TextArray {
  public:
@@ -44,6 +48,11 @@ class TextArray {
   void overlay(const Data& elements);
   // What is there now is no longer the player's own language, only what it falls back on.
   void disown() { own_.assign(own_.size(), false); }
+  // Adds the player's words for the English of the elements that are the player's own.
+  void lendWords(const TextArray& english, SameWords& words) const;
+  // An element that the player's language leaves out takes the words that it gives the same English elsewhere. It
+  // stays out of a talk, which the language does not say.
+  void borrowWords(const SameWords& words);
 
  private:
   std::vector<std::optional<std::string>> texts_;
@@ -132,10 +141,14 @@ class TextTable {
   void overlay(const Data& file);
   void overlayOurs(const Data& file);
   void overlayArrays(const Data& arrays);
-  void disownArrays();
+  void overlayLanguage(const Assets& assets, std::string_view tag);
+  void disown();
+  void borrowWords(const TextTable& english);
   void addExtraLabels(const Data& file, std::string_view tag);
 
   std::map<std::string, std::string, std::less<>> labels_;
+  // The fields and labels that the player's language gives, where it is not English.
+  std::set<std::string, std::less<>> ownNames_;
 };
 
 }  // namespace vigil

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/widgets/scroll.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/ui/ui_manager.h"
@@ -6,13 +8,37 @@
 namespace vigil {
 namespace {
 
-// Room for the rows that every player has, the cloud's note on one line in each language, and no more: the sign-in
-// form lies out of sight below them.
+// Room for the rows that every player has and the cloud's note on one line; the panel grows to the note's length.
 constexpr float kOptionsHeight = 1048;
+// Beyond this the list scrolls to the cloud's card, as it does when the settings add rows: a taller panel would leave
+// the messages no room below it.
+constexpr float kTallestOptions = 1180;
+constexpr float kBelowTheCloud = 4;
 
 class OpensAtTheTop : public Component {
  public:
   void onEnable() override { object().get<Scroll>()->setVerticalNormalizedPosition(1); }
+};
+
+// The list ends below the cloud's card, whole with its note in the player's language, be a server set or not: the
+// sign-in form lies out of sight below it.
+class EndsBelowTheCloud : public Component {
+ public:
+  EndsBelowTheCloud(Widget& list, Widget& rows) : list_(list), rows_(rows) {}
+
+  void onEnable() override {
+    const Object* cloud = rows_.object().find("CloudRows");
+    if (!cloud || cloud->children().empty()) return;
+    Widget& card = *cloud->children().front()->get<Widget>();
+    Widget& panel = *object().get<Widget>();
+    const float wanted = card.canvasRect().bottom() - rows_.canvasRect().y + kBelowTheCloud;
+    const float height = panel.canvasRect().h + wanted - list_.canvasRect().h;
+    panel.height(std::clamp(height, kOptionsHeight, kTallestOptions));
+  }
+
+ private:
+  Widget& list_;
+  Widget& rows_;
 };
 
 // Returns the button's caption.
@@ -66,6 +92,7 @@ void buildOptions(Kit& kit) {
   addSwitches(kit, rows);
   addLinks(kit, rows);
   rows.column(12).named("CloudRows");
+  options.object()->add<EndsBelowTheCloud>(*list.scroll, rows.widget());
   options.buttons(
       {plain("ShowAccount", kit.text("accountTitle"), [list] { list.scroll->setVerticalNormalizedPosition(0); }),
        danger("ExitScreenOpen", kit.text("optionExit"), [&ui] { ui.ExitScreenOpen(); })});

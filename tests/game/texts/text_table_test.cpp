@@ -71,7 +71,7 @@ TEST_F(TextTableTest, AbsentTextReadsAsEnglishButEmptyStaysEmpty) {
   EXPECT_EQ(japanese.stageEnter, "入場");
   EXPECT_EQ(japanese.textInfo[info::kDodge], "Dodge");
   EXPECT_EQ(japanese.buyText, "BUY");
-  EXPECT_EQ(japanese.label("massMix"), "Mass Synthesis");
+  EXPECT_EQ(japanese.label("fairyTownGoScript"), "Travel to Gemville?");
   EXPECT_EQ(japanese.tutoText[21], "");
   EXPECT_TRUE(japanese.textInfo.has(139));
   for (const int nowhere : {-1, 140, 200}) {
@@ -117,44 +117,129 @@ TEST_F(TextTableTest, AUnitNamedAfterAnotherCarriesItsJapaneseName) {
   EXPECT_GE(pairs, 8);
 }
 
-// Where ja.json says what the game does not do, a text of ours says what it does. Each is here, with what ja.json
-// says in its place and why that is untrue.
-TEST_F(TextTableTest, JapaneseSaysWhatTheGameDoes) {
+// Where a language's file says what the game does not do, a text of ours says what it does. Each is here, with what
+// the player read in its place (the language's file, or the English one where it has none) and why that is untrue.
+TEST_F(TextTableTest, EachLanguageSaysWhatTheGameDoes) {
   const struct {
     std::string where;
     const char* claim;  // a pattern
+    const char* tag = "ja";
   } untrue[] = {
-      {"mainName/6", "魂召喚"},                  // the row raises the crystal's HP
-      {"questDescription/0", "300"},             // the quest counts 200
-      {"questDescription/1", "300"},             // the quest counts 200
-      {"textInfo/5", "ボス"},                    // said as a stage begins
-      {"textInfo/7", "同じユニット"},            // a synthesis asks for one tier alone
-      {"textInfo/17", "強力"},                   // said of every new entry of the Archive
-      {"textInfo/24", "スロット"},               // a rebirth gives Prestige Stones, and no slot
-      {"birthDescription01", "ネクロマンサー"},  // beside the moon: the nights begin again
-      {"birthDescription03", "スロット"},        // beside the roster: the Guardians' levels are reset
-      {"upgradeOutScript02", "消え"},            // a removed Guardian goes back to the bag
-      {"eventChestCancle", "いいえ"},            // it takes the chest
-      {"eventChestADDescription", "^獲得$"},     // it takes it twice, and the other button says 獲得
+      {"mainName/6", "魂召喚"},                                // the row raises the crystal's HP
+      {"questDescription/0", "300"},                           // the quest counts 200
+      {"questDescription/1", "300"},                           // the quest counts 200
+      {"textInfo/5", "ボス"},                                  // said as a stage begins
+      {"textInfo/7", "同じユニット"},                          // a synthesis asks for one tier alone
+      {"textInfo/17", "強力"},                                 // said of every new entry of the Archive
+      {"textInfo/24", "スロット"},                             // a rebirth gives Prestige Stones, and no slot
+      {"birthDescription01", "ネクロマンサー"},                // beside the moon: the nights begin again
+      {"birthDescription03", "スロット"},                      // beside the roster: the Guardians' levels are reset
+      {"upgradeOutScript02", "消え"},                          // a removed Guardian goes back to the bag
+      {"eventChestCancle", "いいえ"},                          // it takes the chest
+      {"eventChestADDescription", "^獲得$"},                   // it takes it twice, and the other button says 獲得
+      {"textInfo/28", "locked", "en"},                         // the mission's monster is found in that stage
+      {"textInfo/46", "\\{###\\} days", "en"},                 // said on the first day too
+      {"textInfo/103", "2X", "en"},                            // the waits between spawns are a quarter as long
+      {"textInfo/104", "4X", "en"},                            // and a tenth
+      {"NotEnoughCostInfo/26", "Stone\\.$", "en"},             // stones come by the dozen
+      {"NotEnoughCostInfo/43", "begin", "en"},                 // said where the hero is refused a move
+      {"NotEnoughCostInfo/55", " \\.$", "en"},                 // no blank before the full stop
+      {"NotEnoughCostInfo/58", " \\.$", "en"},                 // no blank before the full stop
+      {"NPC_BongbaTextList/15", "Bonga ", "en"},               // his name
+      {"mainManaCur", "Remaining", "en"},                      // the row shows the most that the store holds
+      {"birthDescription04", "Current|Guardian Level", "en"},  // the stones count the best night and the tier
+      {"upgradeABEnter", "Equipped", "en"},                    // the button equips the gems
+      {"dfmenuAgree", "^Ok$", "en"},                           // the other questions say OK
+      {"birthREAgree", "^Ok$", "en"},                          // the other questions say OK
+      {"skillSlotScript", "1\\+", "en"},                       // one slot more
+      {"qusetResetScript02_01", "refresh", "en"},              // the mission is skipped for diamonds
+      {"qusetResetAgree01", "Refresh", "en"},                  // the mission is skipped for diamonds
+      {"severSaveInfo", "anew|\\.Press", "en"},                // two slips of the pen
+      {"textInfo/103", "2배", "ko"},                           // the waits between spawns are a quarter as long
+      {"textInfo/104", "4배", "ko"},                           // and a tenth
+      {"NotEnoughCostInfo/43", "이동 할수없", "ko"},           // spaced as Korean is
+      {"mainManaCur", "보유", "ko"},                           // the row shows the most that the store holds
+      {"birthDescription04", "현재", "ko"},                    // the stones count the best night
+      {"NotEnoughCostInfo/4", "^\\{###\\} "},                  // no blank between the number and the noun
+      {"NotEnoughCostInfo/5", "^\\{###\\} "},                  // no blank between the number and the noun
+      {"missionDescription01", "ようにして"},                  // it reads as broken
+      {"mainManaCur", "残り"},                                 // the row shows the most that the store holds
+      // English on a Japanese screen, where the table has no Japanese that the same English is given elsewhere
+      {"textInfo/103", "^[ -~]*$"},
+      {"textInfo/104", "^[ -~]*$"},
+      {"textInfo/106", "^[ -~]*$"},
+      {"NotEnoughCostInfo/43", "^[ -~]*$"},
+      {"birthDescription04", "^[ -~]*$"},
+      {"massMix", "^[ -~]*$"},
+      {"jewelMassMixAgree", "^[ -~]*$"},
+      {"monsterMassMixAgree", "^[ -~]*$"},
+      {"jewelMassMixDescription", "^[ -~]*$"},
+      {"monsterMassMixDescription", "^[ -~]*$"},
+      {"severSaveInfo", "^[ -~]*$"},
+      {"NotEnoughCostInfo/55", "^[ -~]*$"},
+      {"qusetResetScript02_01", "^[ -~]*$"},
+      {"qusetResetScript01_01", "^[ -~]*$"},
+      {"qusetResetAgree01", "^[ -~]*$"},
+      {"textInfo/46", "^[ -~]*$"},
   };
-  std::map<std::string, std::string> jaJson, ours;
-  for (const auto& [where, text] : textsOf("ja")) jaJson.try_emplace(where, text);
-  const Data meanings = assets.data("texts/meanings/ja.json");
-  for (const auto& [array, elements] : meanings["arrays"].members()) {
-    for (const auto& [number, text] : elements.members()) ours[array + '/' + number] = text.asString();
+  const auto readBefore = [this](const char* tag, const std::string& where) {
+    const size_t slash = where.find('/');
+    for (const char* file : {tag, "en"}) {
+      const Data texts = assets.data(fmt::format("texts/{}.json", file));
+      if (slash == std::string::npos) {
+        if (texts["labels"].has(where)) return texts["labels"][where].asString();
+      } else if (const std::string array = where.substr(0, slash); texts["arrays"].has(array)) {
+        const Data elements = texts["arrays"][array];
+        if (elements.has(where.substr(slash + 1))) return elements[where.substr(slash + 1)].asString();
+      }
+    }
+    return std::string();
+  };
+  std::map<std::string, std::string> ours;
+  for (const char* tag : {"en", "ko", "ja"}) {
+    const Data meanings = assets.data(fmt::format("texts/meanings/{}.json", tag));
+    for (const auto& [array, elements] : meanings["arrays"].members()) {
+      for (const auto& [number, text] : elements.members())
+        ours[fmt::format("{} {}/{}", tag, array, number)] = text.asString();
+    }
+    for (const auto& [name, text] : meanings["labels"].members())
+      ours[fmt::format("{} {}", tag, name)] = text.asString();
   }
-  for (const auto& [name, text] : meanings["labels"].members()) ours[name] = text.asString();
-  for (const auto& [where, claim] : untrue) {
+  for (const auto& [where, claim, tag] : untrue) {
     const std::regex says(claim);
-    EXPECT_TRUE(std::regex_search(jaJson[where], says)) << where << ": ja.json says \"" << jaJson[where] << '"';
-    ASSERT_TRUE(ours.contains(where)) << where;
-    EXPECT_FALSE(std::regex_search(ours[where], says)) << where << ": \"" << ours[where] << '"';
-    ours.erase(where);
+    const std::string before = readBefore(tag, where), mine = fmt::format("{} {}", tag, where);
+    EXPECT_TRUE(std::regex_search(before, says)) << mine << ": the player read \"" << before << '"';
+    ASSERT_TRUE(ours.contains(mine)) << mine;
+    EXPECT_FALSE(std::regex_search(ours[mine], says)) << mine << ": \"" << ours[mine] << '"';
+    ours.erase(mine);
   }
   EXPECT_THAT(ours, testing::IsEmpty()) << "each text of ours says why";
+  const Data meanings = assets.data("texts/meanings/ja.json");
   const TextTable japanese = tableOf(language::kJapanese);
   EXPECT_EQ(japanese.mainName[6], meanings["arrays"]["mainName"]["6"].asString());
   EXPECT_EQ(japanese.label("eventChestCancle"), meanings["labels"]["eventChestCancle"].asString());
+}
+
+// Where Japanese has no text, the words that it gives the same English elsewhere read better than English.
+TEST_F(TextTableTest, AbsentTextTakesTheWordsGivenTheSameEnglish) {
+  const TextTable japanese = tableOf(language::kJapanese), korean = tableOf(language::kKorean);
+  EXPECT_EQ(japanese.label("autoButtonText"), "オート");
+  EXPECT_EQ(japanese.label("dfmenuCancle"), "キャンセル");
+  EXPECT_EQ(japanese.upgradeGradeScript02, "成功率 ");
+  EXPECT_EQ(japanese.skillSubDescript[15], "ダメージ");
+  EXPECT_EQ(korean.label("autoButtonText"), assets.data("texts/ko.json")["labels"]["autoButtonText"].asString());
+
+  TextArray english(4), lines(4);
+  for (TextArray* array : {&english, &lines})
+    array->overlay(Data::parse(R"({"0": "Sell", "1": " Sell ", "2": "Sell"})", "en"));
+  lines.disown();
+  lines.overlay(Data::parse(R"({"0": "売却", "3": "x"})", "ja"));
+  SameWords words;
+  lines.lendWords(english, words);
+  lines.borrowWords(words);
+  EXPECT_EQ(lines[1], " 売却 ");
+  EXPECT_EQ(lines[2], "売却");
+  EXPECT_EQ(lines.said(0, 4), std::vector{0}) << "a borrowed line is no line of a talk";
 }
 
 TEST_F(TextTableTest, ElementOutsideItsArrayIsRefused) {

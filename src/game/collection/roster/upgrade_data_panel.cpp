@@ -10,6 +10,7 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/core/wallet/info_line.h"
 #include "game/stages/modes/defence_manager.h"
+#include "game/texts/placeholder.h"
 
 namespace vigil {
 namespace {
@@ -46,7 +47,9 @@ std::string UpgradeData::describeAura() const {
   using enum AuraManager::Entry;
   for (const auto entry : {kAllyHp, kAllyAttack, kAllyMoveSpeed, kAllyAttackSpeed, kAllyRecovery}) {
     const auto& aura = AuraManager::instance->auraSkills[entry];
-    if (aura.AuraskillValue != 0) text += fmt::format("\n{}{:.7g}%", aura.AuraSkillName, aura.AuraskillValue * 100);
+    if (aura.AuraskillValue != 0) {
+      text += '\n' + besideLabel(aura.AuraSkillName, fmt::format("{:.7g}%", aura.AuraskillValue * 100));
+    }
   }
   return text;
 }

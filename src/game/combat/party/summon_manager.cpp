@@ -20,7 +20,6 @@
 namespace vigil {
 namespace {
 
-constexpr float kManaStep = 0.2f;
 constexpr float kMessageSeconds = 2;
 constexpr int kFullRosterReminders = 5;
 constexpr int kSkillSquad = 10;

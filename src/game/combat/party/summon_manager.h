@@ -16,12 +16,14 @@ class UnitFSM;
 class SummonManager : public Manager<SummonManager> {
  public:
   static constexpr int kFewestSlots = 6;
+  // Mana grows by a tenth of `coolTime` at each step.
+  static constexpr float kManaStep = 0.2f;
+  static constexpr float manaPerSecond(float coolTime) { return coolTime / 10 / kManaStep; }
 
   // The pool of unit kind n is element n - 1. Take fighters from it with spawnFighter().
   std::vector<ObjectPooler*> Units;
 
   float curMp = 0, maxMp = 0;
-  // Mana grows by a tenth of this every 0.2 s.
   float coolTime = 0;
   float summonMp = 1;
   int slotCount = kFewestSlots;

@@ -14,6 +14,7 @@
 #include "game/core/wallet/info_line.h"
 #include "game/growth/equipment/item_manager.h"
 #include "game/growth/hero/main_manager.h"
+#include "game/texts/placeholder.h"
 #include "game/texts/translation_manager.h"
 
 namespace vigil {
@@ -27,7 +28,8 @@ std::string auraList(bool onEnemies) {
                                  texts().textInfo[onEnemies ? info::kAuraOnEnemies : info::kAuraOnAllies]);
   for (const auto& entry : AuraManager::instance->auraSkills) {
     if (entry.AuraSkillLevel == 0 || entry.deBuff != onEnemies) continue;
-    list += fmt::format("\n{} {:g}%", entry.AuraSkillName, entry.AuraskillBaseValue * float(entry.AuraSkillLevel));
+    list += '\n' + besideLabel(entry.AuraSkillName,
+                               fmt::format("{:g}%", entry.AuraskillBaseValue * float(entry.AuraSkillLevel)));
   }
   return list;
 }

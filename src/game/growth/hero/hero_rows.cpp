@@ -1,8 +1,11 @@
 // The rows of the hero sheet: what they show, and buying them.
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "game/combat/party/summon_manager.h"
 #include "game/core/presentation/sound_manager.h"
 #include "game/core/saturating.h"
 #include "game/core/ui/ui_manager.h"
@@ -58,10 +61,13 @@ void showStep(Label& now, Label& next, Step step, bool atMaximum) {
   next.setText(text(atMaximum ? 0 : satAdd(step.value, step.gain)));
 }
 
+int manaTenths(int coolTime) { return int(std::lround(SummonManager::manaPerSecond(float(coolTime)) * 10)); }
+
 Step stepOf(const Main& main, const MainManager& hero) {
   switch (main.ID) {
     case Main::kMana: return {hero.necMp * main.Level, hero.necMp};
-    case Main::kManaRecovery: return {hero.necMpRe * main.Level, hero.necMpRe};
+    // What the store gains in a second, which the row's label names.
+    case Main::kManaRecovery: return {manaTenths(hero.necMpRe * main.Level), manaTenths(hero.necMpRe), true};
     case Main::kHpRecovery: return {hero.curHPReReceive, hero.necHpRe};
     case Main::kAttackSpeed: return {hero.curattackAniSpeed, hero.necAttSpeed, true};
     case Main::kMoveSpeed: return {hero.curmoveSpeed, hero.necMoveSpeed, true};

@@ -19,14 +19,15 @@ constexpr Color kUnreachedColor{100, 100, 100, 230};
 // The last bar stands for every night beyond the maps.
 constexpr int kEndlessBar = night::kLastMap + 1;
 
+// Each label names how many times as often the enemies come.
 struct SpeedStep {
   float factor;
   const char* label;
   int message;
 };
 constexpr std::array kSpeedSteps{SpeedStep{1, "1x", info::kSpawnSpeedNormal},
-                                 SpeedStep{0.25f, "2x", info::kSpawnSpeed2x},
-                                 SpeedStep{0.1f, "4x", info::kSpawnSpeed4x}};
+                                 SpeedStep{0.25f, "4x", info::kSpawnSpeedFaster},
+                                 SpeedStep{0.1f, "10x", info::kSpawnSpeedFastest}};
 
 constexpr int firstNightOf(int bar) { return bar * night::kPerMap + 1; }
 

@@ -96,20 +96,24 @@ TEST_F(ScreensTest, LinksAreOfferedOnlyWhereTheyLeadSomewhere) {
 }
 
 // The options open on the rows that every player has, each of them whole; the sign-in form lies out of sight below.
+// With a server, the note is long, and one that does not answer is as good as any.
 TEST_F(ScreensTest, TheOptionsOpenOnTheirCloudNoteWhole) {
-  for (const char* language : {"en", "ko", "ja"}) {
-    newDevice();
-    options.language = language;
-    play("set GameStartAlready 1\nboot\ntap OptionScreenOpen");
-    const std::string& note = texts().label("cloudOnDevice");
-    int shown = 0;
-    for (Label* label : View(scene()).labels()) {
-      if (label->plainText() != note) continue;
-      ++shown;
-      EXPECT_LT(distance(label->visibleRect().size(), label->canvasRect().size()), 1) << language;
+  for (const auto& [cloud, noteName] : {std::pair{"", "cloudOnDevice"}, {"http://127.0.0.1:9", "severSaveInfo"}}) {
+    for (const char* language : {"en", "ko", "ja"}) {
+      newDevice();
+      options.language = language;
+      options.cloud = cloud;
+      play("set GameStartAlready 1\nboot\ntap OptionScreenOpen");
+      const std::string& note = texts().label(noteName);
+      int shown = 0;
+      for (Label* label : View(scene()).labels()) {
+        if (label->plainText() != note) continue;
+        ++shown;
+        EXPECT_LT(distance(label->visibleRect().size(), label->canvasRect().size()), 1) << language << ' ' << cloud;
+      }
+      EXPECT_EQ(shown, 1) << language << ' ' << cloud;
+      play("quit");
     }
-    EXPECT_EQ(shown, 1) << language;
-    play("quit");
   }
 }
 

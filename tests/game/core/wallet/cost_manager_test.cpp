@@ -82,7 +82,7 @@ TEST_F(WalletTest, RisingAmountsStayApartAndGoAwayEachTime) {
   for (int round = 0; round < 2; ++round) {
     wallet().AddGoldAni(11);
     wallet().AddMithrilAni(22);
-    play("see \"Acquired 11 Gold.\"\nsee \"Acquired 22 Enhancement Stone.\"");
+    play("see \"Acquired 11 Gold.\"\nsee \"Acquired 22 Enhancement Stones.\"");
     const std::vector<Object*>& lines = wallet().diaUpPos->children();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_FALSE(lines[0]->get<Widget>()->canvasRect().overlaps(lines[1]->get<Widget>()->canvasRect()));
