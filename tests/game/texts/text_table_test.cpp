@@ -117,12 +117,13 @@ TEST_F(TextTableTest, AUnitNamedAfterAnotherCarriesItsJapaneseName) {
   EXPECT_GE(pairs, 8);
 }
 
-// Where ja.json says what the game does not do, a text of ours says what it does. Each is here, with what ja.json
-// says in its place and why that is untrue.
-TEST_F(TextTableTest, JapaneseSaysWhatTheGameDoes) {
+// Where a language's file says what the game does not do, a text of ours says what it does. Each is here, with what
+// the player read in its place (the language's file, or the English one where it has none) and why that is untrue.
+TEST_F(TextTableTest, EachLanguageSaysWhatTheGameDoes) {
   const struct {
     std::string where;
     const char* claim;  // a pattern
+    const char* tag = "ja";
   } untrue[] = {
       {"mainName/6", "魂召喚"},                  // the row raises the crystal's HP
       {"questDescription/0", "300"},             // the quest counts 200
@@ -136,22 +137,61 @@ TEST_F(TextTableTest, JapaneseSaysWhatTheGameDoes) {
       {"upgradeOutScript02", "消え"},            // a removed Guardian goes back to the bag
       {"eventChestCancle", "いいえ"},            // it takes the chest
       {"eventChestADDescription", "^獲得$"},     // it takes it twice, and the other button says 獲得
+
+      {"textInfo/0", "した魂"},                 // a monster asks to join, and is summoned after
+      {"NotEnoughCostInfo/28", "Unlocked"},     // the lock of a portal or a tab, in English
+      {"NotEnoughCostInfo/36", "too early"},    // Ria turns a young hero away, in English
+      {"dragonScirptText/0", "bugs"},           // the companion joins the fight, in English
+      {"dragonScirptText/1", "bored"},          // and leaves it
+      {"dragonScirptText/5", "Jaw-dropper"},    // a bat nest, before night 30
+      {"dragonScirptText/6", "Jaw-dropper"},    // and from then on
+      {"dragonScirptText/7", "red crystals"},   // a visit to the fairy town
+      {"tutoText/1", "お嬢さん"},               // the hero is the office worker of the opening pictures
+      {"tutoText/15", "女の子"},                // the same
+      {"collectionDescription", "名誉の殿堂"},  // the Archive strengthens G-tier monsters one by one
+      // The countdown follows a tap on Next, not a boss, and goes to the next stage; its number goes in the sentence.
+      {"stageLevelClearDescription01", "ボス"},
+      {"stageLevelClearDescription02", "^秒後"},
+      {"stageLevelClearDescription01", "stage-boss", "en"},
+      {"stageLevelClearDescription02", "night", "en"},
+      {"stageLevelClearDescription03", "night", "en"},
+      {"stageLevelClearDescription01", "보스", "ko"},
+      {"stageLevelClearDescription02", "밤", "ko"},
+      {"stageLevelClearDescription03", "밤", "ko"},
   };
-  std::map<std::string, std::string> jaJson, ours;
-  for (const auto& [where, text] : textsOf("ja")) jaJson.try_emplace(where, text);
-  const Data meanings = assets.data("texts/meanings/ja.json");
-  for (const auto& [array, elements] : meanings["arrays"].members()) {
-    for (const auto& [number, text] : elements.members()) ours[array + '/' + number] = text.asString();
+  const auto readBefore = [this](const char* tag, const std::string& where) {
+    const size_t slash = where.find('/');
+    for (const char* file : {tag, "en"}) {
+      const Data texts = assets.data(fmt::format("texts/{}.json", file));
+      if (slash == std::string::npos) {
+        if (texts["labels"].has(where)) return texts["labels"][where].asString();
+      } else if (const std::string array = where.substr(0, slash); texts["arrays"].has(array)) {
+        const Data elements = texts["arrays"][array];
+        if (elements.has(where.substr(slash + 1))) return elements[where.substr(slash + 1)].asString();
+      }
+    }
+    return std::string();
+  };
+  std::map<std::string, std::string> ours;
+  for (const char* tag : {"en", "ko", "ja"}) {
+    const Data meanings = assets.data(fmt::format("texts/meanings/{}.json", tag));
+    for (const auto& [array, elements] : meanings["arrays"].members()) {
+      for (const auto& [number, text] : elements.members())
+        ours[fmt::format("{} {}/{}", tag, array, number)] = text.asString();
+    }
+    for (const auto& [name, text] : meanings["labels"].members())
+      ours[fmt::format("{} {}", tag, name)] = text.asString();
   }
-  for (const auto& [name, text] : meanings["labels"].members()) ours[name] = text.asString();
-  for (const auto& [where, claim] : untrue) {
+  for (const auto& [where, claim, tag] : untrue) {
     const std::regex says(claim);
-    EXPECT_TRUE(std::regex_search(jaJson[where], says)) << where << ": ja.json says \"" << jaJson[where] << '"';
-    ASSERT_TRUE(ours.contains(where)) << where;
-    EXPECT_FALSE(std::regex_search(ours[where], says)) << where << ": \"" << ours[where] << '"';
-    ours.erase(where);
+    const std::string before = readBefore(tag, where), mine = fmt::format("{} {}", tag, where);
+    EXPECT_TRUE(std::regex_search(before, says)) << mine << ": the player read \"" << before << '"';
+    ASSERT_TRUE(ours.contains(mine)) << mine;
+    EXPECT_FALSE(std::regex_search(ours[mine], says)) << mine << ": \"" << ours[mine] << '"';
+    ours.erase(mine);
   }
   EXPECT_THAT(ours, testing::IsEmpty()) << "each text of ours says why";
+  const Data meanings = assets.data("texts/meanings/ja.json");
   const TextTable japanese = tableOf(language::kJapanese);
   EXPECT_EQ(japanese.mainName[6], meanings["arrays"]["mainName"]["6"].asString());
   EXPECT_EQ(japanese.label("eventChestCancle"), meanings["labels"]["eventChestCancle"].asString());
