@@ -81,7 +81,7 @@ void addClearScreen(Kit& kit, StageManager& stages, UIManager& ui) {
 void addCountdown(Kit& kit, StageManager& stages, UIManager& ui) {
   const Panel panel = kit.popup("NextStageScreen", theme::questionWidth);
   panel.heading(kit.text("stageLevelClearDescription01"));
-  panel.paragraph(kit.text("stageLevelClearDescription02"));
+  stages.autoNextNote = &panel.paragraph(kit.text("stageLevelClearDescription02"));
   stages.AutoSec = &addPrize(panel, "icons/clock");
   panel.note(kit.text("stageLevelClearDescription03"));
   panel.buttons(

@@ -8,6 +8,7 @@
 #include "game/growth/hero/dra_ui_receive.h"
 #include "game/meta/tutorial/speech.h"
 #include "game/stages/field/npc_manager.h"
+#include "game/stages/modes/battlefield.h"
 #include "game/texts/text_ids.h"
 #include "game/texts/text_receive.h"
 #include "game/texts/translation_manager.h"
@@ -74,7 +75,7 @@ TEST_F(TalkTest, TheStoryEndsWhereTheLanguagesScriptEnds) {
   }
 }
 
-// Below level 20 Ria would turn young heroes away, but that line is not in Japanese.
+// Below level 20 Ria turns young heroes away, in Japanese too.
 TEST_F(TalkTest, JapaneseTownsfolkSayOnlyTheirJapaneseLinesAndThePartyKeepsSilent) {
   for (const int level : {15, 20}) {
     newDevice();
@@ -83,7 +84,8 @@ TEST_F(TalkTest, JapaneseTownsfolkSayOnlyTheirJapaneseLinesAndThePartyKeepsSilen
     const NPCManager& town = *scene().findWithTag(tag::kMap)->get<NPCManager>();
     const std::pair<Object*, std::set<std::string>> townsfolk[] = {
         {town.nPC_Bongba, saidLines(texts().NPC_BongbaTextList)},
-        {town.nPC_lily, saidLines(texts().NPC_lilyTextList)},
+        {town.nPC_lily, level < 20 ? std::set{texts().NotEnoughCostInfo.saidLine(costInfo::kTooEarlyToLeave)}
+                                   : saidLines(texts().NPC_lilyTextList)},
         {town.nPC_boy, saidLines(texts().NPC_boyTextList)},
     };
     std::set<std::string> heard;
@@ -152,6 +154,24 @@ TEST_F(TalkTest, RiaNeverTellsAHeroWithThePortalToComeBackAtALevel) {
     }
     EXPECT_FALSE(heard.contains(texts().NPC_lilyTextList[kOldRefusal])) << language;
     EXPECT_GE(heard.size(), 8u) << language;
+    play("quit");
+  }
+}
+
+// Her lines when she joins the fight and when a night calls for her are the player's language's own.
+TEST_F(TalkTest, TheCompanionSpeaksThePlayersLanguage) {
+  constexpr int kJoiningLine = 0, kBatLine = 6;
+  for (const char* language : {"en", "ko", "ja"}) {
+    newDevice();
+    options.language = language;
+    bootPastStory("set relationshipAmount 60\nset relationshipTime 60");
+    const TextArray& lines = texts().dragonScirptText;
+    play("tap DraSkillONRe\nwait 0.3");
+    EXPECT_EQ(partyBubbles()[1], lines.saidLine(kJoiningLine)) << language;
+    battlefield::companionSays(kBatLine);
+    play("wait 0.3");
+    EXPECT_EQ(partyBubbles()[1], lines.saidLine(kBatLine)) << language;
+    EXPECT_FALSE(lines.saidLine(kBatLine).empty()) << language;
     play("quit");
   }
 }

@@ -181,6 +181,26 @@ TEST_F(TextTableTest, EachLanguageSaysWhatTheGameDoes) {
       {"qusetResetScript01_01", "^[ -~]*$"},
       {"qusetResetAgree01", "^[ -~]*$"},
       {"textInfo/46", "^[ -~]*$"},
+      {"textInfo/0", "した魂"},                 // a monster asks to join, and is summoned after
+      {"NotEnoughCostInfo/28", "Unlocked"},     // the lock of a portal or a tab, in English
+      {"NotEnoughCostInfo/36", "too early"},    // Ria turns a young hero away, in English
+      {"dragonScirptText/0", "bugs"},           // the companion joins the fight, in English
+      {"dragonScirptText/1", "bored"},          // and leaves it
+      {"dragonScirptText/5", "Jaw-dropper"},    // a bat nest, before night 30
+      {"dragonScirptText/6", "Jaw-dropper"},    // and from then on
+      {"dragonScirptText/7", "red crystals"},   // a visit to the fairy town
+      {"tutoText/1", "お嬢さん"},               // the hero is the office worker of the opening pictures
+      {"tutoText/15", "女の子"},                // the same
+      {"collectionDescription", "名誉の殿堂"},  // the Archive strengthens G-tier monsters one by one
+      // The countdown follows a tap on Next, not a boss, and goes to the next stage; its number goes in the sentence.
+      {"stageLevelClearDescription01", "ボス"},
+      {"stageLevelClearDescription02", "^秒後"},
+      {"stageLevelClearDescription01", "stage-boss", "en"},
+      {"stageLevelClearDescription02", "night", "en"},
+      {"stageLevelClearDescription03", "night", "en"},
+      {"stageLevelClearDescription01", "보스", "ko"},
+      {"stageLevelClearDescription02", "밤", "ko"},
+      {"stageLevelClearDescription03", "밤", "ko"},
   };
   const auto readBefore = [this](const char* tag, const std::string& where) {
     const size_t slash = where.find('/');

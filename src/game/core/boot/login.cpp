@@ -20,6 +20,17 @@ void logSignIn(const std::string& name, const std::string& id) {
   logInfo(fmt::format("User signed in successfully: {} ({})", name, id));
 }
 
+// The account as the player knows it: its name, and the address where it has one.
+std::string accountOf(const CloudUser& user) {
+  const std::string& name = user.displayName.empty() ? user.id : user.displayName;
+  return user.email.empty() ? name : fmt::format("{} ({})", name, user.email);
+}
+
+// The service's own words are for the log; the player is told whether it could be reached at all.
+std::string failureOf(const CloudResult& result) {
+  return texts().label(result.status == 0 ? "accountNoNetwork" : "accountSignInFailed");
+}
+
 }  // namespace
 
 void Login::onStart() {
@@ -37,7 +48,7 @@ void Login::AuthStateChanged() {
     logInfo("Signed in " + user->id);
     loginOff = false;
     start(Wait());
-    showStatus(fillText(texts().label("accountSignedInAs"), user->id));
+    showStatus(fillText(texts().label("accountSignedInAs"), accountOf(*user)));
   } else {
     logInfo("Signed out " + previous->id);
     showStatus(texts().label("accountSignedOut"));
@@ -49,21 +60,20 @@ void Login::ServicesSignIn() {
   showStatus(texts().label("accountChecking"));
   auth->authenticatePlayer(guard_([this](const CloudResult& result) {
     if (result.ok()) return CoLogin(result.value.text);
-    showStatus("error: " + result.error);
+    recordFailure(result, failureOf(result));
   }));
 }
 
 void Login::CoLogin(const std::string& idToken) {
   showStatus(texts().label("accountSigningIn"));
-  auth->signInWithIdToken(
-      idToken, guard_([this](const CloudResult& result) {
-        if (!result.ok()) {
-          recordFailure(result, "error: " + result.error);
-          return ExitWait();
-        }
-        logSignIn(user->displayName, user->id);
-        recordSuccess(fillText(texts().label("accountSignedIn"), user->displayName + "_ID_" + user->id + user->email));
-      }));
+  auth->signInWithIdToken(idToken, guard_([this](const CloudResult& result) {
+                            if (!result.ok()) {
+                              recordFailure(result, failureOf(result));
+                              return ExitWait();
+                            }
+                            logSignIn(user->displayName, user->id);
+                            recordSuccess(fillText(texts().label("accountSignedIn"), accountOf(*user)));
+                          }));
 }
 
 void Login::JoinBtnOnClick() {
@@ -102,7 +112,7 @@ void Login::LoginUser() {
 void Login::OnClickLoginAnonymous() {
   auth->signInAnonymously(guard_([this](const CloudResult& result) {
     if (!result.ok()) return recordFailure(result, texts().label("accountGuestFailed"));
-    recordSuccess(user->id + "\n" + user->email);
+    recordSuccess(fillText(texts().label("accountGuestSignedIn"), accountOf(*user)));
   }));
 }
 

@@ -37,7 +37,9 @@ void DraUIReceive::DialogText(const std::string& text) {
   if (!infoing) start(say(text, 3));
 }
 
-void DraUIReceive::InfoDialogText(const std::string& text) { start(inform(text)); }
+void DraUIReceive::InfoDialogText(const std::string& text) {
+  if (!text.empty()) start(inform(text));
+}
 
 void DraUIReceive::show(const std::string& text) {
   draCanvas->setActive(true);
@@ -70,8 +72,14 @@ void DraUIReceive::DraSkillONRe() {
   // On the manager, so that the attack ends even if she is hidden meanwhile.
   hero.after(float(draATTTime), [this] { setFighting(false); });
   if (infoing) return;
-  start(say(texts().dragonScirptText[kOpeningLine], kLineTime));
-  after(float(draATTTime), [this] { start(say(texts().dragonScirptText[kClosingLine], kLineTime)); });
+  sayOwnLine(kOpeningLine);
+  after(float(draATTTime), [this] { sayOwnLine(kClosingLine); });
+}
+
+// Her lines are said in the player's language alone: where it has none, she keeps silent.
+void DraUIReceive::sayOwnLine(int line) {
+  const std::string& text = texts().dragonScirptText.saidLine(line);
+  if (!text.empty()) start(say(text, kLineTime));
 }
 
 void DraUIReceive::setFighting(bool fighting) {

@@ -22,7 +22,7 @@ class DraUIReceive : public Component {
 
   // For 3 s, unless an info bubble shows.
   void DialogText(const std::string& text);
-  // For 5 s, over any plain bubble.
+  // For 5 s, over any plain bubble; nothing where there is nothing to say.
   void InfoDialogText(const std::string& text);
   // Calls the companion into battle.
   void DraSkillONRe();
@@ -31,6 +31,7 @@ class DraUIReceive : public Component {
 
  private:
   void show(const std::string& text);
+  void sayOwnLine(int line);
   void setFighting(bool fighting);
   Routine say(std::string text, float time);
   Routine inform(std::string text);

@@ -16,7 +16,6 @@ namespace vigil {
 namespace {
 
 // The hero levels at which the town opens up. A rebirth opens all of it.
-constexpr int kStageLockLevel = 10;
 constexpr int kStagePortalLevel = 20;
 constexpr int kBossPortalLevel = 30;
 constexpr int kStoreLevel = 50;
@@ -51,8 +50,8 @@ void NPCManager::Reseting() {
   if (reached(kBossPortalLevel)) openBossPortal();
 }
 
+// The time-attack lock stays until its portal opens, so that the town always shows one of the two.
 void NPCManager::UpdateLock() {
-  if (reached(kStageLockLevel)) TimeAttLockImage->setActive(false);
   if (reborn()) BossAttLockImage->setActive(false);
 }
 
@@ -165,7 +164,7 @@ void NPCManager::TimeAttOpen() { UIManager::instance->StageScreenOpen(); }
 void NPCManager::BossLevelOpen() { BossLevelManager::instance->BossLevelOpen(); }
 void NPCManager::MixScreenOpen() { UIManager::instance->MixBoxScreenOpen(); }
 void NPCManager::HoldONOff() { DefenceManager::instance->HoldPosON(); }
-void NPCManager::LockTimeAtt() { UIManager::instance->LockInfoText(kStageLockLevel); }
+void NPCManager::LockTimeAtt() { UIManager::instance->LockInfoText(kStagePortalLevel); }
 void NPCManager::LockBossAtt() { UIManager::instance->LockInfoText(kBossPortalLevel); }
 
 }  // namespace vigil

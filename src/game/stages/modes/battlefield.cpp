@@ -62,7 +62,7 @@ void hideLeftovers() {
 }
 
 void companionSays(int line) {
-  UnitManager::instance->draLadyObj->get<DraUIReceive>()->InfoDialogText(texts().dragonScirptText[line]);
+  UnitManager::instance->draLadyObj->get<DraUIReceive>()->InfoDialogText(texts().dragonScirptText.saidLine(line));
 }
 
 }  // namespace vigil::battlefield

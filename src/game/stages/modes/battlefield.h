@@ -30,7 +30,7 @@ void hideCoins();
 // Projectiles, chests, potions and the event pig.
 void hideLeftovers();
 
-// The companion's bubble, with an element of dragonScirptText.
+// The companion's bubble, with an element of dragonScirptText where the player's language says it.
 void companionSays(int line);
 
 }  // namespace vigil::battlefield

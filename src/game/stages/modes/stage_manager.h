@@ -85,6 +85,7 @@ class StageManager : public Manager<StageManager> {
   Label* timeAttRewardText = nullptr;
   Button* timeAttRewardButton = nullptr;
   Label* AutoSec = nullptr;
+  Label* autoNextNote = nullptr;  // where a language names the seconds in a sentence
 
   void onCreate() override;
   void onStart() override;

@@ -11,6 +11,7 @@
 #include "game/stages/modes/boss_level_manager.h"
 #include "game/stages/modes/defence_manager.h"
 #include "game/stages/modes/stage_manager.h"
+#include "game/texts/placeholder.h"
 #include "game/texts/translation_manager.h"
 
 namespace vigil {
@@ -147,6 +148,7 @@ Routine StageManager::countDownTo(std::function<void()> travel) {
   for (AutoNextSec = kAutoNextSeconds; AutoNextSec >= 0 && inStage(); --AutoNextSec) {
     screen->setActive(true);
     AutoSec->setNumber(AutoNextSec);
+    autoNextNote->setText(fillText(texts().label("stageLevelClearDescription02"), AutoNextSec));
     co_await seconds(1);
   }
   screen->setActive(false);

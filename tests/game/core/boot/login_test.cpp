@@ -4,6 +4,8 @@
 
 #include "engine/widgets/label.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/texts/placeholder.h"
+#include "game/texts/translation_manager.h"
 #include "support/cloud_game_test.h"
 
 namespace vigil {
@@ -69,15 +71,31 @@ TEST_F(SignIn, ATypedAccountCanBeEnteredAgainAndItsPasswordShowsNowhere) {
   }
 }
 
-// Every state of a sign-in reads in the player's language: its Korean words go to Korean players alone.
+// Every state of a sign-in reads in the player's language, and names the account as the player knows it: its
+// Korean words go to Korean players alone.
 TEST_F(SignIn, TellsEachStateInThePlayersLanguage) {
   // Hangul lies from U+AC00 to U+D7A3, whose UTF-8 begins with 0xEA to 0xED; Japanese begins lower.
   const auto korean = [](const std::string& text) {
     return std::ranges::any_of(text, [](char letter) { return uint8_t(letter) >= 0xea && uint8_t(letter) <= 0xed; });
   };
+  const struct {
+    const char* taps;
+    const char* label;
+    const char* account;  // in the place of its {###}
+  } states[] = {
+      {"wait 0", "accountSignedIn", "Player 1"},
+      {"tap LoginBtnOnClick", "accountSignInFailed", ""},
+      {"tap JoinBtnOnClick", "accountCreated", ""},
+      {"tap SignOut", "accountSignedOut", ""},
+      {"tap JoinBtnOnClick", "accountCreateFailed", ""},
+      {"tap OnClickLoginAnonymous", "accountGuestSignedIn", "Player 3"},
+      {"tap LoginBtnOnClick", "accountSignedInAs", "Player 2 (ann@example.com)"},
+  };
+  const std::string cloud = options.cloud;
   for (const char* language : {"en", "ko", "ja"}) {
     newDevice();
     options.language = language;
+    options.cloud = cloud;
     std::set<std::string> shown;
     const auto watch = [&](const char* taps) {
       play(taps);
@@ -85,22 +103,22 @@ TEST_F(SignIn, TellsEachStateInThePlayersLanguage) {
         shown.insert(Login::instance->loginResult->text());
         playtest().tick();
       }
+      return Login::instance->loginResult->text();
     };
     boot();
-    watch("wait 0");
     play(kTypeAnn);
-    for (const char* taps : {"tap LoginBtnOnClick", "tap JoinBtnOnClick", "tap SignOut", "tap JoinBtnOnClick",
-                             "tap OnClickLoginAnonymous"}) {
-      watch(taps);
-    }
-    EXPECT_GE(shown.size(), 8u) << language;
-    if (language == std::string("ko")) {
-      for (const char* status : {"로그인 실패", "회원가입 굿럭", "회원가입 실패"})
-        EXPECT_TRUE(shown.contains(status)) << status;
-    } else {
-      for (const std::string& status : shown) EXPECT_FALSE(korean(status)) << language << ": " << status;
+    for (const auto& state : states) {
+      EXPECT_EQ(watch(state.taps), fillText(texts().label(state.label), state.account))
+          << language << ' ' << state.label;
     }
     play("quit");
+    newDevice();
+    options.cloud = "off";
+    boot();
+    EXPECT_EQ(watch("wait 12"), texts().label("accountNoNetwork")) << language;
+    play("quit");
+    if (language == std::string("ko")) continue;
+    for (const std::string& status : shown) EXPECT_FALSE(korean(status)) << language << ": " << status;
   }
 }
 
