@@ -14,10 +14,11 @@ using Json = nlohmann::ordered_json;
 
 double thousandths(float value) { return std::round(double(value) * 1000) / 1000; }
 
-Json rectOf(Widget& widget) {
-  const Rect rect = widget.canvasRect();
+Json rectOf(const Rect& rect) {
   return {std::lround(rect.x), std::lround(rect.y), std::lround(rect.w), std::lround(rect.h)};
 }
+
+Json rectOf(Widget& widget) { return rectOf(widget.canvasRect()); }
 
 Json labelsOf(const View& view) {
   Json labels = Json::array();
@@ -48,9 +49,16 @@ Json fightersOf(const FieldDump& field) {
                         {"attack", fighter.attack},
                         {"state", fighter.state},
                         {"x", thousandths(fighter.position.x)},
-                        {"y", thousandths(fighter.position.y)}});
+                        {"y", thousandths(fighter.position.y)},
+                        {"rect", rectOf(fighter.drawn)}});
   }
   return fighters;
+}
+
+Json interfaceOf(const FieldDump& field) {
+  Json parts = Json::array();
+  for (const Rect& part : field.interface) parts.push_back(rectOf(part));
+  return parts;
 }
 
 Json stateOf(const Simulator& simulator) {
@@ -65,7 +73,8 @@ Json stateOf(const Simulator& simulator) {
           {"save", save},
           {"labels", labelsOf(view)},
           {"controls", controlsOf(view)},
-          {"fighters", fightersOf(field)}};
+          {"fighters", fightersOf(field)},
+          {"interface", interfaceOf(field)}};
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct DisplayCovers {
   Rect openGround;
   // Where the field can be seen at all: the canvas, or the part of it above an open tab screen.
   Rect inSight;
+  // All that the display lays over the field, each part by itself: those of `above`, each control at the foot, and
+  // `bottom`. What is said, the messages above the controls, comes and goes and is not counted.
+  std::vector<Rect> interface;
 };
 
 // It sits on the Kit's object.
