@@ -26,7 +26,8 @@ Vec2 TownView::aim(Vec2 hero) {
     at_.reset();
     return hero;
   }
-  const Vec2 at = keepClear(at_.value_or(mount_.position()));
+  // Home from a journey or a night, the view starts on him.
+  const Vec2 at = keepClear(at_.value_or(hero));
   if (at != mount_.position()) mount_.cut = true;
   return *(at_ = at);
 }
@@ -39,18 +40,11 @@ Vec2 TownView::keepClear(Vec2 at) const {
   // The camera stands off the mount while a tab screen is open, and keeps within the map.
   const Vec2 lift = camera.object().localPosition();
   const Vec2 shown = camera.keptWithinLimits(camera.object().position());
-  Vec2 eye = camera.keptWithinLimits(at + lift);
+  const Vec2 eye = camera.keptWithinLimits(at + lift);
   // His figure as seen from `eye`.
   Rect drawn = reachOnCanvas(camera, hero, *hero.get<Rig>());
   drawn.x += (shown.x - eye.x) * zoom;
   drawn.y += (eye.y - shown.y) * zoom;
-  // Come from afar, he is found with the view on him.
-  if (!drawn.overlaps(covers.inSight)) {
-    const Vec2 on = camera.keptWithinLimits(hero.position() + lift);
-    drawn.x += (eye.x - on.x) * zoom;
-    drawn.y += (on.y - eye.y) * zoom;
-    eye = on;
-  }
   std::vector<Rect> covered;
   covered.reserve(covers.interface.size());
   for (const Rect& part : covers.interface) covered.push_back(part.grown(kMargin, kMargin));

@@ -95,6 +95,17 @@ class TownWalk : public GameTest, public testing::WithParamInterface<std::tuple<
   struct Counts {
     int hidden = 0, back = 0, upOrDown = 0;
   };
+  // A move of the view is a run of ticks in which it goes one way, and counts once it has gone a pixel: the jostling
+  // of the crowd moves him, and the view with him, by less than that.
+  struct Run {
+    float gone = 0;
+    bool counted = false;
+    void step(float by, int& moves) {
+      if (by == 0 || (gone != 0 && (by > 0) != (gone > 0))) *this = {};
+      gone += by;
+      if (!counted && std::abs(gone) >= 0.01f) counted = ++moves > 0;
+    }
+  };
 
   const Object& hero() { return *UnitManager::instance->playerObj; }
   Vec2 view() {
@@ -122,16 +133,10 @@ class TownWalk : public GameTest, public testing::WithParamInterface<std::tuple<
       ++counts_.hidden;
     const Vec2 moved = view() - std::exchange(lastView_, view());
     const Vec2 walked = hero().position() - std::exchange(lastStep_, hero().position());
-    // Back along the way, unless he himself is jostled back too.
     const float along = moved.x * heading_.x + moved.y * heading_.y;
-    const float heAlong = walked.x * heading_.x + walked.y * heading_.y;
-    const float across = std::abs(moved.x * heading_.y - moved.y * heading_.x);
-    constexpr float kStill = 1e-4f;
-    const bool back = along < -kStill && heAlong >= 0;
-    if (back && !goingBack_) ++counts_.back;
-    goingBack_ = back;
-    if (across > kStill && !goingAcross_) ++counts_.upOrDown;
-    goingAcross_ = across > kStill;
+    // Back along the way, unless he himself is jostled back too.
+    back_.step(along < 0 && walked.x * heading_.x + walked.y * heading_.y >= 0 ? along : 0, counts_.back);
+    across_.step(moved.x * heading_.y - moved.y * heading_.x, counts_.upOrDown);
   }
 
   // The farthest point ahead of him, at most three units on, that a finger can tap on bare ground; beside his way where
@@ -174,7 +179,7 @@ class TownWalk : public GameTest, public testing::WithParamInterface<std::tuple<
     counts_ = {};
     lastView_ = view();
     lastStep_ = hero().position();
-    goingBack_ = goingAcross_ = false;
+    back_ = across_ = {};
     for (int taps = 0; distance(hero().position(), leg.to) > 0.2f; ++taps) {
       const auto point = ahead(leg.to);
       if (!point || taps == 150) {
@@ -193,7 +198,7 @@ class TownWalk : public GameTest, public testing::WithParamInterface<std::tuple<
  private:
   Counts counts_;
   Vec2 heading_, lastView_, lastStep_;
-  bool goingBack_ = false, goingAcross_ = false;
+  Run back_, across_;
   std::string refused_;
 };
 
