@@ -70,10 +70,7 @@ DisplayCovers Display::measured() const {
   std::ranges::copy_if(covers.above, std::back_inserter(covers.interface),
                        [](const Rect& part) { return !part.empty(); });
   for (const Box& foot : {kit.docks.skills, kit.docks.actions, kit.docks.extras}) {
-    for (Object* item : foot.object()->children()) {
-      if (!item->activeInHierarchy()) continue;
-      if (const Rect rect = rectOf(*item); !rect.empty()) covers.interface.push_back(rect);
-    }
+    if (const auto controls = shownRect(foot)) covers.interface.push_back(*controls);
   }
   covers.interface.push_back(covers.bottom);
   return covers;
