@@ -103,7 +103,9 @@ class TownWalk : public GameTest, public testing::WithParamInterface<std::tuple<
     void step(float by, int& moves) {
       if (by == 0 || (gone != 0 && (by > 0) != (gone > 0))) *this = {};
       gone += by;
-      if (!counted && std::abs(gone) >= 0.01f) counted = ++moves > 0;
+      if (counted || std::abs(gone) < 0.01f) return;
+      ++moves;
+      counted = true;
     }
   };
 
