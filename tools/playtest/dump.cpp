@@ -16,10 +16,11 @@ using Json = nlohmann::ordered_json;
 
 double thousandths(float value) { return std::round(double(value) * 1000) / 1000; }
 
-Json rectOf(Widget& widget) {
-  const Rect rect = widget.canvasRect();
+Json rectOf(const Rect& rect) {
   return {std::lround(rect.x), std::lround(rect.y), std::lround(rect.w), std::lround(rect.h)};
 }
+
+Json rectOf(Widget& widget) { return rectOf(widget.canvasRect()); }
 
 // Its text does not fit its box, or the list that it lies in shows only part of it.
 bool overflows(Label& label) {
@@ -57,9 +58,16 @@ Json fightersOf(const FieldDump& field) {
                         {"attack", fighter.attack},
                         {"state", fighter.state},
                         {"x", thousandths(fighter.position.x)},
-                        {"y", thousandths(fighter.position.y)}});
+                        {"y", thousandths(fighter.position.y)},
+                        {"rect", rectOf(fighter.drawn)}});
   }
   return fighters;
+}
+
+Json interfaceOf(const FieldDump& field) {
+  Json parts = Json::array();
+  for (const Rect& part : field.interface) parts.push_back(rectOf(part));
+  return parts;
 }
 
 Json stateOf(const Simulator& simulator) {
@@ -74,7 +82,8 @@ Json stateOf(const Simulator& simulator) {
           {"save", save},
           {"labels", labelsOf(view)},
           {"controls", controlsOf(view)},
-          {"fighters", fightersOf(field)}};
+          {"fighters", fightersOf(field)},
+          {"interface", interfaceOf(field)}};
 }
 
 }  // namespace

@@ -18,10 +18,13 @@ struct FieldDump {
     int64_t hp = 0, maxHp = 0, attack = 0;
     std::string state;
     Vec2 position;
+    Rect drawn;  // on the canvas: the figure, facing either way, and its bar
   };
 
   int map = 0;
   std::vector<Fighter> fighters;
+  // On the canvas: each part of the display that lies over the field.
+  std::vector<Rect> interface;
 };
 
 // Called in every scene, also those without a field.

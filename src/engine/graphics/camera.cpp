@@ -11,15 +11,19 @@ float keptWithin(float centre, float reach, float low, float high) {
 
 }  // namespace
 
+float Camera::zoom() const { return kCanvasHeight / 2 / orthographicSize; }
+
+Vec2 Camera::keptWithinLimits(Vec2 eye) const {
+  if (!limits) return eye;
+  const Vec2 reach = scene().engine().canvasSize() / 2 / zoom();
+  return {keptWithin(eye.x, reach.x, limits->x, limits->right()),
+          keptWithin(eye.y, reach.y, limits->y, limits->bottom())};
+}
+
 Transform Camera::worldToCanvas(float blend) const {
   const Vec2 middle = scene().engine().canvasSize() / 2;
-  const float zoom = kCanvasHeight / 2 / orthographicSize;
-  Vec2 eye = object().drawnTransform(blend).origin;
-  if (limits) {
-    eye.x = keptWithin(eye.x, middle.x / zoom, limits->x, limits->right());
-    eye.y = keptWithin(eye.y, middle.y / zoom, limits->y, limits->bottom());
-  }
-  const Vec2 scale{zoom, -zoom};
+  const Vec2 eye = keptWithinLimits(object().drawnTransform(blend).origin);
+  const Vec2 scale{zoom(), -zoom()};
   return Transform::of(middle - eye * scale, scale);
 }
 

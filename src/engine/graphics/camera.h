@@ -17,6 +17,10 @@ class Camera : public Component {
   std::optional<Rect> limits;
 
   Transform worldToCanvas(float blend = 1) const;
+  // Where the camera looks from, at most, when its object stands at `eye`: within the limits.
+  Vec2 keptWithinLimits(Vec2 eye) const;
+  // Canvas pixels a field unit.
+  float zoom() const;
   Vec2 canvasToWorld(Vec2 point) const { return worldToCanvas().undo(point); }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/graphics/camera.h"
 #include "game/combat/fighters/fighter_colors.h"
 #include "game/combat/fighters/player_params.h"
 #include "game/core/saturating.h"
@@ -50,6 +51,15 @@ Rect reachOf(const Object& fighter, const Rig& rig) {
   if (const auto* params = fighter.get<PlayerParams>(); params && params->HpTurnoff)
     top = std::max(top, params->HpTurnoff->position().y - fighter.position().y + kBarHalf);
   return {-half, foot, 2 * half, top - foot};
+}
+
+Rect reachOnCanvas(const Camera& camera, const Object& fighter, const Rig& rig) {
+  const Rect reach = reachOf(fighter, rig);
+  const Transform toCanvas = camera.worldToCanvas();
+  const Vec2 feet = fighter.position();
+  const Vec2 topLeft = toCanvas(feet + Vec2{reach.x, reach.bottom()});
+  const Vec2 bottomRight = toCanvas(feet + Vec2{reach.right(), reach.y});
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
 }  // namespace vigil

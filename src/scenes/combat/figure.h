@@ -6,6 +6,8 @@
 
 namespace vigil {
 
+class Camera;
+
 class Figure : public Rig {
  public:
   static constexpr float kScale = 0.9f;
@@ -18,5 +20,7 @@ class Figure : public Rig {
 
 // How far a fighter's figure, facing either way, and its bar reach from its feet: on the field, with y upwards.
 Rect reachOf(const Object& fighter, const Rig& rig);
+// The same on the canvas, as `camera` shows the field now.
+Rect reachOnCanvas(const Camera& camera, const Object& fighter, const Rig& rig);
 
 }  // namespace vigil

@@ -1,5 +1,7 @@
 #include "scenes/kit/display_covers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/core/scene.h"
@@ -64,6 +66,13 @@ DisplayCovers Display::measured() const {
   covers.bottom = {0, across, canvas.x, canvas.y - across};
   covers.inSight = {0, 0, canvas.x, UIManager::instance->screenOpen ? across : canvas.y};
   covers.openGround = openGroundOf(kit, covers);
+  // A part that shows nothing yet takes no room.
+  std::ranges::copy_if(covers.above, std::back_inserter(covers.interface),
+                       [](const Rect& part) { return !part.empty(); });
+  for (const Box& foot : {kit.docks.skills, kit.docks.actions, kit.docks.extras}) {
+    if (const auto controls = shownRect(foot)) covers.interface.push_back(*controls);
+  }
+  covers.interface.push_back(covers.bottom);
   return covers;
 }
 

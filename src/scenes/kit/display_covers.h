@@ -28,6 +28,9 @@ struct DisplayCovers {
   Rect openGround;
   // Where the field can be seen at all: the canvas, or the part of it above an open tab screen.
   Rect inSight;
+  // All that the display lays over the field, part by part: those of `above`, each group of controls at the foot, and
+  // `bottom`. The messages above the controls come and go, and are not counted.
+  std::vector<Rect> interface;
 };
 
 // It sits on the Kit's object.

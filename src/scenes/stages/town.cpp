@@ -21,6 +21,7 @@
 #include "scenes/combat/camera_mount.h"
 #include "scenes/combat/fighter_templates.h"
 #include "scenes/combat/figure.h"
+#include "scenes/kit/display_covers.h"
 #include "scenes/kit/stays_in_view.h"
 #include "scenes/maps/map_painter.h"
 #include "scenes/stages/field_setting.h"
@@ -180,7 +181,7 @@ PaintedMap& buildTown(Kit& kit) {
   addPortals(kit, home, town, looks);
   addPosts(kit, home, town, looks);
   CameraMount& mount = *kit.scene().camera().object().parent()->get<CameraMount>();
-  mount.aim = [view = TownView(kit, home.object(), mount, squareOf(home.object()))](Vec2 hero) mutable {
+  mount.aim = [view = TownView(home.object(), mount, Display::of(kit.scene()))](Vec2 hero) mutable {
     return view.aim(hero);
   };
   UnitManager::instance->restSpot = KeepsPartyOff(home.object(), squareOf(home.object()));

@@ -10,6 +10,7 @@
 #include "game/collection/bag/inventory.h"
 #include "game/collection/gems/jewel_manger.h"
 #include "game/combat/party/summon_manager.h"
+#include "game/combat/party/unit_manager.h"
 #include "game/growth/hero/main_manager.h"
 #include "game/meta/tutorial/guide_mark.h"
 #include "game/meta/tutorial/tutorial_manager.h"
@@ -105,7 +106,8 @@ TEST_F(MissionsTest, ATargetOutOfViewIsPointedTowards) {
       "set WeaponsSoldOut2 1\nset WeaponsSoldOut3 1");
   play("tap MissonStart\nwait 0.5");
   ASSERT_TRUE(guide().hand->activeInHierarchy());
-  for (int walk = 0; walk < 3; ++walk) play("tap @540,1250\nwait 2");
+  // South, tapping the ground below him, until the portal is out of view.
+  for (int walk = 0; walk < 12 && guide().hand->activeInHierarchy(); ++walk) play("tap @540,1450\nwait 2");
   ASSERT_EQ(pointedAt(), "BossLevelOpen");
   EXPECT_FALSE(guide().hand->activeInHierarchy());
   ASSERT_TRUE(guide().arrow->activeInHierarchy());
@@ -122,7 +124,12 @@ TEST_F(MissionsTest, ATargetOutOfViewIsPointedTowards) {
     }
   });
 
-  for (int walk = 0; walk < 20 && !guide().hand->activeInHierarchy(); ++walk) followPointer();
+  // Walking the arrow's way, two units at a time.
+  for (int walk = 0; walk < 20 && !guide().hand->activeInHierarchy(); ++walk) {
+    const float towards = guide().arrow->object().rotation() * std::numbers::pi_v<float> / 180;
+    const Vec2 ahead = UnitManager::instance->playerObj->position() + Vec2{std::cos(towards), std::sin(towards)} * 2;
+    play(fmt::format("tap {}\nwait 1", onField(ahead)));
+  }
   EXPECT_EQ(pointedAt(), "BossLevelOpen");
   EXPECT_TRUE(guide().hand->activeInHierarchy()) << "walking the arrow's way brings the portal into view";
 }

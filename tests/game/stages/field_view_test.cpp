@@ -35,21 +35,6 @@ Rect rectOf(const Data& item) {
   return {r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
 }
 
-// Partly in sight and partly under the display or past the edge; wholly so is out of sight.
-bool halfCovered(const Rect& item, const Rect& canvas, const std::vector<Rect>& display) {
-  constexpr int kSteps = 8;
-  bool seen = false, covered = false;
-  for (int i = 0; i < kSteps; ++i) {
-    for (int j = 0; j < kSteps; ++j) {
-      const Vec2 at{item.x + item.w * (i + 0.5f) / kSteps, item.y + item.h * (j + 0.5f) / kSteps};
-      const bool hidden =
-          !canvas.contains(at) || std::ranges::any_of(display, [&](const Rect& part) { return part.contains(at); });
-      (hidden ? covered : seen) = true;
-    }
-  }
-  return seen && covered;
-}
-
 struct Sighting {
   bool seen = false, covered = false;
 };
@@ -74,45 +59,7 @@ const std::set<std::string> kPortalsAndFolk{"TimeAttOpen",   "BossLevelOpen",   
 const std::set<std::string> kTheirNames{"Time Attack", "Boss Dungeon",   "Ria", "Roy", "Synthesis",
                                         "Bongba",      "Crystal Defense"};
 
-class FieldView : public StagesTest {
- protected:
-  // Each portal and townsman and each of their names that is shown and either half under the display or partly under
-  // one of `messages`, with where it is.
-  std::vector<std::string> covered(const std::vector<Rect>& messages = {}) {
-    const Data shown = Data::parse(dump(), "dump");
-    const DisplayCovers covers = Display::of(scene()).measured();
-    const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
-    std::vector<Rect> display = covers.above;
-    display.push_back(covers.bottom);
-    for (const Data& control : shown["controls"].items())
-      if (!kPortalsAndFolk.contains(control["name"].asString())) display.push_back(rectOf(control));
-    std::vector<std::string> found;
-    for (const auto& [list, key, names] :
-         {std::tuple{"controls", "name", &kPortalsAndFolk}, std::tuple{"labels", "text", &kTheirNames}}) {
-      for (const Data& item : shown[list].items()) {
-        const Rect at = rectOf(item);
-        const bool underMessage =
-            std::ranges::any_of(messages, [&](const Rect& message) { return at.overlaps(message); });
-        if (names->contains(item[key].asString()) && (underMessage || halfCovered(at, canvas, display)))
-          found.push_back(item[key].asString() + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
-      }
-    }
-    return found;
-  }
-
-  // The message panels and the rising amounts that are shown.
-  static std::vector<Rect> messagesShown() {
-    const CostManager& wallet = *CostManager::instance;
-    std::vector<Rect> shown;
-    for (Object* panel : {wallet.infoScreen, wallet.infoScreen02, wallet.notEnoughGold}) {
-      if (panel->activeInHierarchy()) shown.push_back(panel->get<Widget>()->canvasRect());
-    }
-    for (Object* amount : wallet.diaUpPos->children()) {
-      if (amount->activeInHierarchy()) shown.push_back(amount->get<Widget>()->canvasRect());
-    }
-    return shown;
-  }
-};
+class FieldView : public StagesTest {};
 
 // Across, from the middle of the view in units: within the first a portal stands clear of the side buttons, beyond the
 // second it lies past the screen's edge.
@@ -171,42 +118,6 @@ TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpA
       }
       play("wait 0.02");
     }
-  }
-}
-
-// The hero strolls to each corner of the square, north, to either side, and down the road and back; at every step
-// each portal and townsman and each of their names is either clear of the display or out of sight. Where he stops,
-// the same holds with a tab screen open.
-TEST_F(FieldView, WhereverTheHeroStrollsInTownNoPortalTownsmanOrNameIsHalfUnderTheDisplay) {
-  constexpr std::array<Vec2, 24> kWalk{{{0, 0},   {-2, 5},  {2, 5},    {0, 9},  {0, 14}, {-3, 9},
-                                        {-3, 7},  {0, 8},   {9, 5.7f}, {9, 0},  {4, 0},  {2, -5},
-                                        {-3, -5}, {-9, -3}, {-4, 0},   {0, -8}, {6, -9}, {-2, -12},
-                                        {2, -16}, {0, -20}, {0, -6},   {0, -2}, {0, 1},  {0, -1}}};
-  boot();
-  PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
-  for (const Vec2 goal : kWalk) {
-    const std::string where = "going to " + std::to_string(goal.x) + "," + std::to_string(goal.y);
-    for (int step = 0; step < 120; ++step) {
-      hero.MoveTo(goal);
-      play("wait 0.05");
-      ASSERT_THAT(covered(), IsEmpty()) << where << ", step " << step;
-    }
-    play("tap ItemShopScreenOpen\nwait 1");
-    ASSERT_THAT(covered(), IsEmpty()) << where << ", with the shop open";
-    play("tap ItemShopScreenOpen\nwait 0.5");
-  }
-}
-
-// A new player's second morning: the mission bar, the Defend group and AUTO take the foot of the screen, and the first
-// mission's reward brings a message of two lines and an amount at once.
-TEST_F(FieldView, OnANewPlayersSecondMorningTheSquareIsClearOfTheDisplayAndOfTheMessages) {
-  play(
-      "boot\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\nwait 2\n"
-      "tap IntroOpen\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\nuntil MissonReward 180\nwait 1.5\ntap MissonReward");
-  ASSERT_THAT(messagesShown(), SizeIs(2));
-  for (int step = 0; step < 80; ++step) {
-    ASSERT_THAT(covered(messagesShown()), IsEmpty()) << "at step " << step;
-    play("wait 0.05");
   }
 }
 

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -10,9 +15,13 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
 #include "engine/graphics/visual.h"
+#include "engine/widgets/screen.h"
+#include "engine/widgets/widget.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
+#include "playtest/saves.h"
+#include "playtest/view.h"
 #include "scenes/combat/figure.h"
 #include "scenes/kit/display_covers.h"
 #include "stages_fixture.h"
@@ -73,31 +82,156 @@ TEST_F(TownView, AtHomeTheCompanionStandsBesideTheHero) {
   EXPECT_GT(standing, 120);
 }
 
-// Walking east across the square at the crystal's height, back west, and east again to stop by its side, the hero
-// is in view and clear of the side columns at every step, in every language: the view cuts straight from the square
-// to a view that stands aside, never through one without him.
-class TownWalk : public TownView, public testing::WithParamInterface<const char*> {};
-
-TEST_P(TownWalk, TheHeroIsClearOfTheSideColumnsAsHeWalksEastAndBack) {
-  options.language = GetParam();
-  boot();
-  PlayerFSM& walker = *UnitManager::instance->hero;
-  const Object& hero = walker.object();
-  const Rect canvas{0, 0, scene().engine().canvasSize().x, scene().engine().canvasSize().y};
-  for (const Vec2 goal : {Vec2{0, 0}, Vec2{9, 0}, Vec2{0, 0}, Vec2{4.4f, 0}}) {
-    for (int step = 0; step < 300; ++step) {
-      walker.MoveTo(goal);
-      play("wait 0.02");
-      const Rect his = drawn(hero);
-      const std::string where = fmt::format("going to {}, at {},{}, drawn at {},{} to {},{}", goal.x, hero.position().x,
-                                            hero.position().y, his.x, his.y, his.right(), his.bottom());
-      ASSERT_TRUE(his.x >= 0 && his.right() <= canvas.w) << where;
-      for (const Rect& part : Display::of(scene()).measured().above) ASSERT_FALSE(part.overlaps(his)) << where;
+// A player walks the hero across the whole town, tapping the ground ahead of him: along every row of the square, down
+// each road to the map's edge and back, and from the east of the square down its south-eastern corner. In every tick
+// his figure is wholly in sight, clear of the display; on each straight leg the view never moves back against his walk,
+// and moves up or down along a row at most once.
+class TownWalk : public GameTest, public testing::WithParamInterface<std::tuple<const char*, const char*>> {
+ protected:
+  struct Leg {
+    Vec2 to;
+    bool counted = true;  // a straight leg; else one that only takes him to the next
+  };
+  struct Counts {
+    int hidden = 0, back = 0, upOrDown = 0;
+  };
+  // A move of the view is a run of ticks in which it goes one way, and counts once it has gone a pixel: the jostling
+  // of the crowd moves him, and the view with him, by less than that.
+  struct Run {
+    float gone = 0;
+    bool counted = false;
+    void step(float by, int& moves) {
+      if (by == 0 || (gone != 0 && (by > 0) != (gone > 0))) *this = {};
+      gone += by;
+      if (counted || std::abs(gone) < 0.01f) return;
+      ++moves;
+      counted = true;
     }
+  };
+
+  const Object& hero() { return *UnitManager::instance->playerObj; }
+  Vec2 view() {
+    const Vec2 canvas = scene().engine().canvasSize();
+    return scene().camera().canvasToWorld(canvas / 2);
+  }
+
+  // As it is drawn, facing the way he faces, on the canvas.
+  Rect drawn() {
+    const Rig& rig = *hero().get<Rig>();
+    return (scene().camera().worldToCanvas() * pixelsToWorld(hero(), 1, rig.flipX) *
+            Transform::of({}, {Figure::kScale, Figure::kScale}))
+        .boundsOf(rig.art().bounds);
+  }
+
+  // Looked at after every tick.
+  void look() {
+    if (!playtest().running() || scene().name() != "Game" || !UnitManager::instance) return;
+    const DisplayCovers covers = Display::of(scene()).measured();
+    const Rect his = drawn();
+    const Rect& sight = covers.inSight;
+    const bool inSight =
+        his.x >= sight.x && his.y >= sight.y && his.right() <= sight.right() && his.bottom() <= sight.bottom();
+    if (!inSight || std::ranges::any_of(covers.interface, [&](const Rect& part) { return part.overlaps(his); }))
+      ++counts_.hidden;
+    const Vec2 moved = view() - std::exchange(lastView_, view());
+    const Vec2 walked = hero().position() - std::exchange(lastStep_, hero().position());
+    const float along = moved.x * heading_.x + moved.y * heading_.y;
+    // Back along the way, unless he himself is jostled back too.
+    back_.step(along < 0 && walked.x * heading_.x + walked.y * heading_.y >= 0 ? along : 0, counts_.back);
+    across_.step(moved.x * heading_.y - moved.y * heading_.x, counts_.upOrDown);
+  }
+
+  // The farthest point ahead of him, at most three units on, that a finger can tap on bare ground; beside his way where
+  // someone or something to be tapped stands on it.
+  std::optional<Vec2> ahead(Vec2 to) {
+    const Vec2 from = hero().position();
+    const float left = distance(from, to);
+    const Vec2 side{-(to.y - from.y) / left, (to.x - from.x) / left};
+    for (const float aside : {0.f, 1.f, -1.f, 1.8f, -1.8f}) {
+      for (const float step : {3.f, 2.5f, 2.f, 1.5f, 1.f, 0.6f, 0.3f}) {
+        const Vec2 point = lerp(from, to, std::min(step, left) / left) + side * aside;
+        const Target target{.kind = Target::Kind::FieldPoint, .text = onField(point), .point = point};
+        try {
+          const Vec2 touch = View(scene()).reach(target);
+          // Coins lie about the late town, and a player picks up one in his way.
+          for (int coins = 0; coins < 3 && isCoin(scene().screen().hitTest(touch)); ++coins)
+            play("tap " + onField(point));
+          if (const Widget* hit = scene().screen().hitTest(touch)) {
+            refused_ = onField(point) + " is on " + hit->object().name;
+            continue;
+          }
+          return point;
+        } catch (const std::runtime_error& refused) {
+          refused_ = refused.what();
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  static bool isCoin(const Widget* hit) { return hit && hit->object().name == "TouchGold"; }
+
+  Counts walk(const Leg& leg) {
+    const Vec2 from = hero().position();
+    // A straight leg runs along a row or a road, whatever the little way off it that he starts.
+    const Vec2 way = leg.to - from;
+    heading_ = !leg.counted                        ? way / distance(leg.to, from)
+               : std::abs(way.x) > std::abs(way.y) ? Vec2{std::copysign(1.f, way.x), 0}
+                                                   : Vec2{0, std::copysign(1.f, way.y)};
+    counts_ = {};
+    lastView_ = view();
+    lastStep_ = hero().position();
+    back_ = across_ = {};
+    for (int taps = 0; distance(hero().position(), leg.to) > 0.2f; ++taps) {
+      const auto point = ahead(leg.to);
+      if (!point || taps == 150) {
+        ADD_FAILURE() << "no way on from " << hero().position().x << "," << hero().position().y << " after " << taps
+                      << " taps: " << refused_;
+        break;
+      }
+      play("tap " + onField(*point));
+      // Tapped again as he nears the point, or once he stops short of it.
+      for (int wait = 0; wait < 40 && distance(hero().position(), *point) > 0.8f; ++wait) play("wait 0.02");
+    }
+    play("wait 0.5");
+    return counts_;
+  }
+
+ private:
+  Counts counts_;
+  Vec2 heading_, lastView_, lastStep_;
+  Run back_, across_;
+  std::string refused_;
+};
+
+TEST_P(TownWalk, TheHeroIsInSightAndTheViewMovesOnlyWithHim) {
+  const auto [language, save] = GetParam();
+  options.language = language;
+  bootPastStory(std::string(save) == "late" ? saveScript("late") : "");
+  playtest().afterCommit = [this] { look(); };
+  // First the way to where the view once lost him, south-east of the square.
+  std::vector<Leg> legs{{{4.1f, -2}, false}, {{12, -2}},         {{12, -5.5f}},       {{12, -2}},
+                        {{4, -2}, false},    {{4, -5.5f}},       {{4, -2}},           {{4.4f, 0}, false},
+                        {{19.5f, 0}},        {{4.4f, 0}},        {{-4.4f, 0}, false}, {{-17.8f, 0}},
+                        {{-4.4f, 0}},        {{0.6f, 5}, false}, {{0.6f, 23.5f}},     {{0.6f, 5}},
+                        {{0.6f, -5}, false}, {{0.6f, -23.5f}},   {{0.6f, -5}}};
+  for (const float y : {4.4f, 3.f, 1.6f, 0.f, -1.4f, -2.8f, -4.4f})
+    legs.insert(legs.end(), {{{-8, y}, false}, {{8, y}}, {{-8, y}}});
+  for (const Leg& leg : legs) {
+    const Vec2 from = hero().position();
+    const Counts counts = walk(leg);
+    const std::string where =
+        fmt::format("{} save, from {:.1f},{:.1f} to {},{}: hidden in {} ticks, back {}, across {}", save, from.x,
+                    from.y, leg.to.x, leg.to.y, counts.hidden, counts.back, counts.upOrDown);
+    EXPECT_EQ(counts.hidden, 0) << where;
+    if (!leg.counted) continue;
+    EXPECT_EQ(counts.back, 0) << where;
+    EXPECT_LE(counts.upOrDown, 1) << where;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TownWalk, testing::Values("en", "ko", "ja"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSaves, TownWalk,
+                         testing::Combine(testing::Values("en", "ko", "ja"), testing::Values("new", "late")));
 
 }  // namespace
 }  // namespace vigil
