@@ -26,8 +26,9 @@ Vec2 TownView::aim(Vec2 hero) {
     at_.reset();
     return hero;
   }
-  // Home from a journey or a night, the view starts on him.
-  const Vec2 at = keepClear(at_.value_or(hero));
+  // Home from a journey or a night, the view starts level with him across the middle of the town, where it shows the
+  // square whole, and moves from there only as far as keeps him clear.
+  const Vec2 at = keepClear(at_.value_or(Vec2{town_.position().x, hero.y}));
   if (at != mount_.position()) mount_.cut = true;
   return *(at_ = at);
 }
