@@ -119,6 +119,9 @@ class UnitFSM : public FighterFSM {
   void onAnimationEvent(std::string_view name) override;
   void onTriggerEnter(Collider& other) override;
 
+  // Where from the hero an ally would stand about, drawn anew now and then.
+  Vec2 followOffset() const { return RandomPos; }
+
  private:
   // How far from the hero an ally's place can be, on each axis.
   static constexpr float kFollowReach = 2.5f, kCloseFollowReach = 1.5f;

@@ -58,7 +58,8 @@ void UnitFSM::IdleState() {
     if (Object* herosTarget = UnitManager::instance->hero->Enemy) aimAt(herosTarget);
     return;
   }
-  if (dragonLady && dragonLadyATTOff) TurnToPlayer();
+  // Standing about, those who follow the hero look at him.
+  if (!holdOn) face(UnitManager::instance->playerObj->position());
   if (!holdOn && (GetDistanceFromPlayer() > partyDistance || standsInTheWay())) {
     TurnToPlayer();
     enter(State::Move);
@@ -70,7 +71,10 @@ void UnitFSM::MoveState() {
   if (enemy) return;
   if (holdOn || placingGuardians()) return enter(State::Idle);
   const float gap = GetDistanceFromPlayer();
-  if (gap <= kArrived && (gap <= kAtSpot || !standsInTheWay())) return standDown();
+  if (gap <= kArrived && (gap <= kAtSpot || !standsInTheWay())) {
+    face(UnitManager::instance->playerObj->position());
+    return standDown();
+  }
   stepTowards(followSpot());
   TurnToPlayer();
   jumpBackIfLeftBehind();
