@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,6 +40,9 @@ constexpr float kBehind = 0.3f;
 constexpr float kOnPlace = 0.1f;
 // In units: how far the hero may be nudged, standing, before the places are worked out again.
 constexpr float kDrift = 0.1f;
+// How much it weighs to cover a square pixel of what is tapped on the square or the crystal, of the hero, and of a name
+// or another of the party.
+constexpr float kOnTapped = 4, kOnHero = 2, kOnName = 1;
 // In ticks: a place that its ally has not asked for in this long is no longer taken, as the ally has left.
 constexpr int64_t kForgotten = 50;
 
@@ -86,21 +90,31 @@ bool crosses(Vec2 from, Vec2 to, const Rect& area) {
 
 }  // namespace
 
-// What a place must keep off: the display, and what is tapped on the square, wholly; the hero and those placed
-// before, where any place is left that keeps off them too.
+// What a figure at a place would cover, weighed: what is tapped on the square and the crystal most, the hero less,
+// and the names and those placed before least. A place is free where it covers none of it. A place must lie on the
+// clear canvas.
 struct KeepsPartyOff::Taken {
   const ClearCanvas& clear;
   Transform toCanvas;
-  const std::vector<Rect>& kept;
-  std::vector<Rect> others;
-
-  enum Fit { Blocked, Crowded, Free };
+  const std::vector<Weighed>& kept;
+  std::vector<Weighed> others;
 
   Rect drawn(Vec2 feet, const Rect& reach) const { return toCanvas.boundsOf(onField(feet, reach)); }
-  Fit fit(const Rect& drawn) const {
-    const auto on = [&](const Rect& one) { return one.overlaps(drawn); };
-    if (!clear.holds(drawn) || std::ranges::any_of(kept, on)) return Blocked;
-    return std::ranges::any_of(others, on) ? Crowded : Free;
+  bool onTownsfolk(const Rect& drawn) const {
+    return std::ranges::any_of(kept,
+                               [&](const Weighed& one) { return one.weight == kOnTapped && one.rect.overlaps(drawn); });
+  }
+  std::optional<float> covers(const Rect& drawn) const {
+    if (!clear.holds(drawn)) return std::nullopt;
+    float covered = 0;
+    for (const std::vector<Weighed>* those : {&kept, &others}) {
+      for (const auto& [rect, weight] : *those) {
+        // Deeper counts for more, so that a figure too wide for a gap covers as little as it can of each side.
+        if (const Rect both = rect.clippedTo(drawn); !both.empty())
+          covered += both.w * both.h * std::min(both.w, both.h) * weight;
+      }
+    }
+    return covered;
   }
 };
 
@@ -134,15 +148,25 @@ void KeepsPartyOff::lookAround() {
   places_.clear();
   kept_.clear();
   for (Widget* item : square_) {
-    if (item->object().activeInHierarchy()) kept_.push_back(item->canvasRect().grown(kMargin, kMargin));
+    const float weight = item->object().name == "Name" ? kOnName : kOnTapped;
+    if (item->object().activeInHierarchy()) kept_.push_back({item->canvasRect().grown(kMargin, kMargin), weight});
   }
   if (const Object* crystal = DefenceManager::instance->cur_crystal; crystal && crystal->activeInHierarchy()) {
     const Rect reach = reachOf(*crystal, *crystal->get<Rig>());
-    kept_.push_back(toCanvas.boundsOf(onField(crystal->position(), reach)).grown(kMargin, kMargin));
+    kept_.push_back({toCanvas.boundsOf(onField(crystal->position(), reach)).grown(kMargin, kMargin), kOnTapped});
   }
-  // She is placed first, beside him.
+  // She is placed first, beside him; then the largest first, as they have the fewest places to fit.
   if (const UnitFSM* companion = UnitManager::instance->companion; companion && companion->object().activeInHierarchy())
     placeOf(*companion);
+  std::vector<std::pair<float, const UnitFSM*>> party;
+  for (const Handle<Object>& ally : UnitManager::instance->units) {
+    const auto* unit = ally ? ally->get<UnitFSM>() : nullptr;
+    if (!unit || !ally->activeInHierarchy() || unit->enemy || unit == UnitManager::instance->companion) continue;
+    const Rect reach = reachOf(*ally, *unit->rig);
+    party.emplace_back(reach.w * reach.h, unit);
+  }
+  std::ranges::sort(party, std::greater{}, &std::pair<float, const UnitFSM*>::first);
+  for (const auto& [size, unit] : party) placeOf(*unit);
 }
 
 // The clear canvas is measured again at once when what the display covers changes, and now and then for the controls
@@ -177,9 +201,9 @@ const KeepsPartyOff::Place& KeepsPartyOff::placeOf(const UnitFSM& ally) {
   }
   const PlayerFSM& hero = *UnitManager::instance->hero;
   Taken taken{*grounds_.clear, town_.scene().camera().worldToCanvas(), kept_, {}};
-  taken.others.push_back(taken.drawn(hero.object().position(), heroesReach(hero)));
+  taken.others.push_back({taken.drawn(hero.object().position(), heroesReach(hero)), kOnHero});
   for (const Place& other : places_) {
-    if (other.seen + kForgotten >= now) taken.others.push_back(other.drawn);
+    if (other.seen + kForgotten >= now) taken.others.push_back({other.drawn, kOnName});
   }
   const auto [at, drawn] = companion ? companionsPlace(ally, taken)
                                      : nearestFree(ally, hero.object().position() + ally.followOffset(), taken);
@@ -187,30 +211,18 @@ const KeepsPartyOff::Place& KeepsPartyOff::placeOf(const UnitFSM& ally) {
   return places_.back();
 }
 
-// Her place, and the way to it round behind him.
+// The nearest free place beside him, in his row, on the side that she stands on where both are as near; or else
+// just behind him, unless that is on what is tapped on the square, where he may stand to talk; or else the nearest
+// place that covers least, as for the others. Her way to it keeps out of where her figure, whichever way it faces,
+// would lie over his in front of him; only the way down to a place beside him, where she faces him, is left open.
 std::pair<Vec2, Rect> KeepsPartyOff::companionsPlace(const UnitFSM& companion, const Taken& taken) {
   const PlayerFSM& hero = *UnitManager::instance->hero;
   const Vec2 his = hero.object().position();
+  const ReachAt reach(companion, his);
   const Rect him = onField(his, heroesReach(hero)), her = reachOf(companion.object(), *companion.rig);
   behindRow_ = his.y + kBehind;
-  const auto [at, drawn] = besideHero(companion, taken);
-  // Where her figure, whichever way it faces, would lie over his; less the way down to her place from behind him,
-  // which is clear of him as she faces him there.
   const float low = him.y - her.bottom(), high = his.y + kBehind / 2;
-  float left = him.x - her.right(), right = him.right() - her.x;
-  if (at.y < high && at.x < his.x) left = std::max(left, at.x + kOnPlace);
-  if (at.y < high && at.x >= his.x) right = std::min(right, at.x - kOnPlace);
-  inFront_ = {left, low, right - left, high - low};
-  return {at, drawn};
-}
-
-// The nearest free place beside him, in his row, on the side that she stands on where both are as near; or else
-// just behind him.
-std::pair<Vec2, Rect> KeepsPartyOff::besideHero(const UnitFSM& companion, const Taken& taken) const {
-  const PlayerFSM& hero = *UnitManager::instance->hero;
-  const Vec2 his = hero.object().position();
-  const ReachAt reach(companion, his);
-  const Rect him = onField(his, heroesReach(hero));
+  inFront_ = {him.x - her.right(), low, him.w + her.w, high - low};
   const float side = companion.object().position().x < his.x ? -1.f : 1.f;
   // Her feet where her figure, looking at him, begins just clear of his on either side.
   const float toRight = him.right() + kWithin - reach({him.right() + 1, his.y}).x;
@@ -219,36 +231,39 @@ std::pair<Vec2, Rect> KeepsPartyOff::besideHero(const UnitFSM& companion, const 
     for (const float up : kAboveHisRow) {
       for (const float way : {side, -side}) {
         const Vec2 at{way > 0 ? toRight + further : toLeft - further, his.y + up};
-        if (const Rect drawn = taken.drawn(at, reach(at)); taken.fit(drawn) == Taken::Free) return {at, drawn};
+        const Rect drawn = taken.drawn(at, reach(at));
+        if (taken.covers(drawn) != 0.f) continue;
+        const float edge =
+            way > 0 ? std::min(inFront_.right(), at.x - kOnPlace) : std::max(inFront_.x, at.x + kOnPlace);
+        inFront_ = way > 0 ? Rect{inFront_.x, low, edge - inFront_.x, high - low}
+                           : Rect{edge, low, inFront_.right() - edge, high - low};
+        return {at, drawn};
       }
     }
   }
   const Vec2 behind{his.x, behindRow_};
-  return {behind, taken.drawn(behind, reach(behind))};
+  if (const Rect drawn = taken.drawn(behind, reach(behind)); taken.clear.holds(drawn) && !taken.onTownsfolk(drawn))
+    return {behind, drawn};
+  return nearestFree(companion, {side > 0 ? toRight : toLeft, his.y}, taken);
 }
 
 // The free place nearest to where it would stand, looked for in widening squares; where none is free on the whole
-// canvas, the nearest where it stands among the others but off the display and the square; and where there is none of
-// those either, where it would.
+// canvas, the nearest of those that cover least; and where the clear canvas has no room for it at all, where it would.
 std::pair<Vec2, Rect> KeepsPartyOff::nearestFree(const UnitFSM& ally, Vec2 wish, const Taken& taken) const {
   const ReachAt reach(ally, UnitManager::instance->playerObj->position());
-  std::optional<std::pair<Vec2, Rect>> crowded;
-  for (int ring = 0; ring <= kSteps; ++ring) {
-    int nearest = 0, nearestCrowded = 0;
-    std::pair<Vec2, Rect> best, bestCrowded;
+  std::optional<std::pair<Vec2, Rect>> best;
+  float least = 0;
+  int nearest = 0;  // squared, in steps
+  for (int ring = 0; ring <= kSteps && !(best && least == 0); ++ring) {
     const auto tryAt = [&](int across, int up) {
-      const int far = across * across + up * up + 1;
-      if (nearest && far >= nearest) return;
+      const int far = across * across + up * up;
       const Vec2 at = wish + Vec2{static_cast<float>(across), static_cast<float>(up)} * kStep;
       const Rect drawn = taken.drawn(at, reach(at));
-      const Taken::Fit fit = taken.fit(drawn);
-      if (fit == Taken::Free) {
-        nearest = far;
-        best = {at, drawn};
-      } else if (fit == Taken::Crowded && !crowded && (!nearestCrowded || far < nearestCrowded)) {
-        nearestCrowded = far;
-        bestCrowded = {at, drawn};
-      }
+      const std::optional<float> covered = taken.covers(drawn);
+      if (!covered || (best && std::pair{*covered, far} >= std::pair{least, nearest})) return;
+      best = {at, drawn};
+      least = *covered;
+      nearest = far;
     };
     for (int across = -ring; across <= ring; ++across) {
       tryAt(across, -ring);
@@ -258,19 +273,23 @@ std::pair<Vec2, Rect> KeepsPartyOff::nearestFree(const UnitFSM& ally, Vec2 wish,
       tryAt(-ring, up);
       tryAt(ring, up);
     }
-    if (nearest) return best;
-    if (nearestCrowded) crowded = bestCrowded;
   }
-  return crowded ? *crowded : std::pair{wish, taken.drawn(wish, reach(wish))};
+  return best ? *best : std::pair{wish, taken.drawn(wish, reach(wish))};
 }
 
-// Straight to her place, unless that would take her in front of him: then first back to just behind him, and along
-// behind him until the way down to her place is clear of him.
+// Straight to her place, unless that would take her in front of him. From the other side of him she goes first back
+// to just behind him and along behind him; on her place's side she steps out beside him, and goes up or down there.
 Vec2 KeepsPartyOff::wayTo(Vec2 place, const UnitFSM& companion) const {
   const Vec2 hers = companion.object().position();
   if (!crosses(hers, place, inFront_)) return place;
-  if (hers.y >= behindRow_ - kOnPlace) return {place.x, behindRow_};
-  return {hers.x, behindRow_};
+  const float middle = inFront_.centre().x;
+  const bool left = place.x < middle;
+  const float beside = left ? inFront_.x - kOnPlace : inFront_.right() + kOnPlace;
+  if ((hers.x < middle) != left)
+    return hers.y < behindRow_ - kOnPlace ? Vec2{hers.x, behindRow_} : Vec2{beside, behindRow_};
+  if (hers.x > inFront_.x - kOnPlace && hers.x < inFront_.right() + kOnPlace && std::abs(hers.x - beside) > kOnPlace)
+    return {beside, hers.y};
+  return {beside, place.y};
 }
 
 }  // namespace vigil

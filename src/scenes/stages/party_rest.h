@@ -42,13 +42,16 @@ class KeepsPartyOff {
     Rect drawn;    // on the canvas
     int64_t seen;  // the last tick in which it asked
   };
+  struct Weighed {
+    Rect rect;  // on the canvas
+    float weight;
+  };
   struct Taken;
 
   void lookAround();
   bool displayChanged();
   const Place& placeOf(const UnitFSM& ally);
   std::pair<Vec2, Rect> companionsPlace(const UnitFSM& companion, const Taken& taken);
-  std::pair<Vec2, Rect> besideHero(const UnitFSM& companion, const Taken& taken) const;
   std::pair<Vec2, Rect> nearestFree(const UnitFSM& ally, Vec2 wish, const Taken& taken) const;
   Vec2 wayTo(Vec2 place, const UnitFSM& companion) const;
 
@@ -60,7 +63,7 @@ class KeepsPartyOff {
   // What the display covered as the clear canvas was last measured, and when.
   std::vector<Rect> covered_;
   int64_t measuredAt_ = 0;
-  std::vector<Rect> kept_;  // on the canvas: what is tapped on the square, and the crystal
+  std::vector<Weighed> kept_;  // what is tapped on the square, its names and the crystal
   std::vector<Place> places_;
   // On the field: where the companion's feet would put her in front of the hero, and the row just behind him.
   Rect inFront_;

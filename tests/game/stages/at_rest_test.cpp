@@ -56,40 +56,54 @@ class AtRest : public StagesTest {
     return found;
   }
 
-  // What an ally at rest stands on: the townsfolk and the portals, their names, the crystal, the display; or where
-  // its figure lies past the canvas's edge.
+  // What an ally at rest stands on: the townsfolk, the portals and the crystal, their names, the display; or where
+  // its figure lies past the canvas's edge. The red dragon, 351 px across as drawn, is wider than every opening of the
+  // square in these views (the widest, between Bongba's stall and the Crystal Defense portal, is 345 px): it may stand
+  // over a sliver of what is tapped there, and over the names below it.
   std::vector<std::string> misplaced() {
     static const std::vector<std::string> kTapped{"TimeAttOpen",   "BossLevelOpen", "MissonScreenOpen",
                                                   "RedPortalOpen", "MixScreenOpen", "GambleScreenOpen",
                                                   "DFStart"};
     static const std::vector<std::string> kNames{"Time Attack", "Boss Dungeon",   "Ria", "Roy", "Synthesis",
                                                  "Bongba",      "Crystal Defense"};
+    constexpr const char* kTooWide = "units/75_antares";
+    constexpr float kSliver = 20;
+    const auto rectOf = [](const Data& item) {
+      const Data& r = item["rect"];
+      return Rect{r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
+    };
     const Data shown = Data::parse(dump(), "dump");
-    std::vector<std::pair<std::string, Rect>> kept{{"the crystal", drawn(*defence().cur_crystal)}};
-    for (const auto& [list, key, names] :
-         {std::tuple{"controls", "name", &kTapped}, std::tuple{"labels", "text", &kNames}}) {
-      for (const Data& item : shown[list].items()) {
-        const Data& r = item["rect"];
-        if (std::ranges::find(*names, item[key].asString()) != names->end())
-          kept.emplace_back(item[key].asString(),
-                            Rect{r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()});
-      }
+    std::vector<std::pair<std::string, Rect>> tapped{{"the crystal", drawn(*defence().cur_crystal)}}, names, display;
+    for (const Data& control : shown["controls"].items()) {
+      const std::string name = control["name"].asString();
+      // A coin over an ally is tapped on the field.
+      if (name == "TouchGold") continue;
+      (std::ranges::find(kTapped, name) != kTapped.end() ? tapped : display).emplace_back(name, rectOf(control));
+    }
+    for (const Data& label : shown["labels"].items()) {
+      if (std::ranges::find(kNames, label["text"].asString()) != kNames.end())
+        names.emplace_back(label["text"].asString(), rectOf(label));
     }
     const DisplayCovers covers = Display::of(scene()).measured();
-    for (const Rect& part : covers.above) kept.emplace_back("the display", part);
-    kept.emplace_back("the display's foot", covers.foot);
+    for (const Rect& part : covers.above) display.emplace_back("the display", part);
+    display.emplace_back("the display's foot", covers.foot);
     std::vector<std::string> found;
     for (const Object* ally : standing()) {
       const Rect figure = drawn(*ally);
+      const bool tooWide = ally->name == kTooWide;
+      const auto on = [&](const std::vector<std::pair<std::string, Rect>>& those, float allowed) {
+        for (const auto& [name, at] : those) {
+          const Rect both = at.clippedTo(figure);
+          if (both.w > allowed && both.h > allowed)
+            found.push_back(
+                fmt::format("{} at {:.2f},{:.2f} on {}", ally->name, ally->position().x, ally->position().y, name));
+        }
+      };
       if (figure.x < 0 || figure.y < 0 || figure.right() > covers.inSight.w || figure.bottom() > covers.inSight.h)
         found.push_back(fmt::format("{} past the edge", ally->name));
-      for (const auto& [name, at] : kept) {
-        if (at.overlaps(figure))
-          found.push_back(fmt::format("{} on {} at {},{} drawn {},{},{},{} hero {},{}", ally->name, name,
-                                      ally->position().x, ally->position().y, figure.x, figure.y, figure.w, figure.h,
-                                      UnitManager::instance->playerObj->position().x,
-                                      UnitManager::instance->playerObj->position().y));
-      }
+      on(display, 0);
+      on(tapped, tooWide ? kSliver : 0);
+      if (!tooWide) on(names, 0);
     }
     return found;
   }
@@ -102,7 +116,7 @@ TEST_F(AtRest, ALateSavesPartyStandsClearOfTheSquareTheDisplayAndTheEdges) {
   std::vector<std::string> first;
   for (const auto& [language, chosen] : {std::pair{"en", 0}, std::pair{"ko", 1}, std::pair{"ja", 2}}) {
     newDevice();
-    play(saveScript("late") + fmt::format("set TransNum {}\nboot", chosen));
+    play(tourSaveScript("late_save") + fmt::format("set TransNum {}\nboot", chosen));
     for (const auto& [place, visit] :
          {std::pair{"home", "wait 1"}, std::pair{"after the Monster Store", "tap GambleScreenOpen\ntap AllScreenClose"},
           std::pair{"after Ria", "tap MissonScreenOpen"}, std::pair{"after Roy", "tap RedPortalOpen"}}) {
