@@ -58,8 +58,8 @@ void UnitFSM::IdleState() {
     if (Object* herosTarget = UnitManager::instance->hero->Enemy) aimAt(herosTarget);
     return;
   }
-  // Standing about, those who follow the hero look at him.
-  if (!holdOn) face(UnitManager::instance->playerObj->position());
+  // Standing about, she looks at him, not at where she stands.
+  if (dragonLady && dragonLadyATTOff) face(UnitManager::instance->playerObj->position());
   if (!holdOn && (GetDistanceFromPlayer() > partyDistance || standsInTheWay())) {
     TurnToPlayer();
     enter(State::Move);
@@ -72,6 +72,7 @@ void UnitFSM::MoveState() {
   if (holdOn || placingGuardians()) return enter(State::Idle);
   const float gap = GetDistanceFromPlayer();
   if (gap <= kArrived && (gap <= kAtSpot || !standsInTheWay())) {
+    // Those who follow the hero stand about looking at him.
     face(UnitManager::instance->playerObj->position());
     return standDown();
   }
