@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
+#include "engine/physics/collider.h"
 #include "engine/widgets/widget.h"
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/unit_fsm.h"
@@ -33,16 +34,16 @@ constexpr int kSteps = 40;
 // or below his row.
 constexpr float kWithin = 0.15f, kFarthestBeside = 3;
 constexpr std::array kAboveHisRow{0.f, 0.125f, -0.125f, 0.25f, -0.25f};
-// In units above his feet: where the companion stands behind him, drawn under him.
-constexpr float kBehind = 0.3f;
 // In units: an ally this near its place is on it, so that one nudged by another does not walk back to it; less than
 // the margin.
 constexpr float kOnPlace = 0.1f;
 // In units: how far the hero may be nudged, standing, before the places are worked out again.
 constexpr float kDrift = 0.1f;
+// In units above his feet: where the companion stands behind him, drawn under him.
+constexpr float kBehind = 0.3f;
 // How much it weighs to cover a square pixel of what is tapped on the square or the crystal, of the hero, and of a name
-// or another of the party.
-constexpr float kOnTapped = 4, kOnHero = 2, kOnName = 1;
+// or another of the party; a body that reaches into another's, which pushes it, weighs as the hero's figure.
+constexpr float kOnTapped = 400, kOnHero = 50, kOnName = 1;
 // In ticks: a place that its ally has not asked for in this long is no longer taken, as the ally has left.
 constexpr int64_t kForgotten = 50;
 
@@ -71,6 +72,12 @@ class ReachAt {
 
 Rect heroesReach(const PlayerFSM& hero) { return reachOf(hero.object(), *hero.rig, hero.rig->flipX); }
 
+// On the field: how far from its feet a fighter's body stands off others, which would push it aside.
+float bodyOf(const Object& fighter) {
+  const Collider* body = fighter.get<Collider>();
+  return body ? body->radius() * std::max(std::abs(fighter.scale().x), std::abs(fighter.scale().y)) : 0;
+}
+
 // Whether the way from `from` to `to` passes through `area`.
 bool crosses(Vec2 from, Vec2 to, const Rect& area) {
   float enter = 0, leave = 1;
@@ -98,15 +105,24 @@ struct KeepsPartyOff::Taken {
   Transform toCanvas;
   const std::vector<Weighed>& kept;
   std::vector<Weighed> others;
+  // On the field: the feet and bodies of the hero and those placed before, and that of the one to place.
+  std::vector<std::pair<Vec2, float>> bodies;
+  float body = 0;
+  float zoom = 1;  // pixels of the canvas to a unit of the field
 
   Rect drawn(Vec2 feet, const Rect& reach) const { return toCanvas.boundsOf(onField(feet, reach)); }
   bool onTownsfolk(const Rect& drawn) const {
     return std::ranges::any_of(kept,
                                [&](const Weighed& one) { return one.weight == kOnTapped && one.rect.overlaps(drawn); });
   }
-  std::optional<float> covers(const Rect& drawn) const {
+  std::optional<float> covers(Vec2 feet, const Rect& drawn) const {
     if (!clear.holds(drawn)) return std::nullopt;
     float covered = 0;
+    // Bodies that touch push each other, and the hero, about.
+    for (const auto& [at, other] : bodies) {
+      const float into = (other + body - distance(at, feet)) * zoom;
+      if (into > 0) covered += into * into * into * kOnName;
+    }
     for (const std::vector<Weighed>* those : {&kept, &others}) {
       for (const auto& [rect, weight] : *those) {
         // Deeper counts for more, so that a figure too wide for a gap covers as little as it can of each side.
@@ -202,8 +218,13 @@ const KeepsPartyOff::Place& KeepsPartyOff::placeOf(const UnitFSM& ally) {
   const PlayerFSM& hero = *UnitManager::instance->hero;
   Taken taken{*grounds_.clear, town_.scene().camera().worldToCanvas(), kept_, {}};
   taken.others.push_back({taken.drawn(hero.object().position(), heroesReach(hero)), kOnHero});
+  if (companion) taken.bodies.emplace_back(hero.object().position(), bodyOf(hero.object()));
+  taken.body = bodyOf(ally.object());
+  taken.zoom = taken.toCanvas.xAxis.x;
   for (const Place& other : places_) {
-    if (other.seen + kForgotten >= now) taken.others.push_back({other.drawn, kOnName});
+    if (other.seen + kForgotten >= now) {
+      taken.others.push_back({other.drawn, kOnName});
+    }
   }
   const auto [at, drawn] = companion ? companionsPlace(ally, taken)
                                      : nearestFree(ally, hero.object().position() + ally.followOffset(), taken);
@@ -221,7 +242,7 @@ std::pair<Vec2, Rect> KeepsPartyOff::companionsPlace(const UnitFSM& companion, c
   const ReachAt reach(companion, his);
   const Rect him = onField(his, heroesReach(hero)), her = reachOf(companion.object(), *companion.rig);
   behindRow_ = his.y + kBehind;
-  const float low = him.y - her.bottom(), high = his.y + kBehind / 2;
+  const float low = him.y - her.bottom(), high = (his.y + behindRow_) / 2;
   inFront_ = {him.x - her.right(), low, him.w + her.w, high - low};
   const float side = companion.object().position().x < his.x ? -1.f : 1.f;
   // Her feet where her figure, looking at him, begins just clear of his on either side.
@@ -232,7 +253,7 @@ std::pair<Vec2, Rect> KeepsPartyOff::companionsPlace(const UnitFSM& companion, c
       for (const float way : {side, -side}) {
         const Vec2 at{way > 0 ? toRight + further : toLeft - further, his.y + up};
         const Rect drawn = taken.drawn(at, reach(at));
-        if (taken.covers(drawn) != 0.f) continue;
+        if (taken.covers(at, drawn) != 0.f) continue;
         const float edge =
             way > 0 ? std::min(inFront_.right(), at.x - kOnPlace) : std::max(inFront_.x, at.x + kOnPlace);
         inFront_ = way > 0 ? Rect{inFront_.x, low, edge - inFront_.x, high - low}
@@ -259,7 +280,7 @@ std::pair<Vec2, Rect> KeepsPartyOff::nearestFree(const UnitFSM& ally, Vec2 wish,
       const int far = across * across + up * up;
       const Vec2 at = wish + Vec2{static_cast<float>(across), static_cast<float>(up)} * kStep;
       const Rect drawn = taken.drawn(at, reach(at));
-      const std::optional<float> covered = taken.covers(drawn);
+      const std::optional<float> covered = taken.covers(at, drawn);
       if (!covered || (best && std::pair{*covered, far} >= std::pair{least, nearest})) return;
       best = {at, drawn};
       least = *covered;

@@ -162,6 +162,9 @@ class UnitFSM : public FighterFSM {
   float GetDistanceFromPlayer() const;
   // Where the map would rather it did not stand about.
   bool standsInTheWay() const;
+  // Where the map gives it a place of its own near the hero, which fits its figure as it looks at him.
+  bool placedBesideHero() const;
+  void faceHero();
   void TurnTo();
   void TurnToPlayer();
   void TurnToDestination();

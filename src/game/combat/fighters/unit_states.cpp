@@ -58,8 +58,7 @@ void UnitFSM::IdleState() {
     if (Object* herosTarget = UnitManager::instance->hero->Enemy) aimAt(herosTarget);
     return;
   }
-  // Standing about, she looks at him, not at where she stands.
-  if (dragonLady && dragonLadyATTOff) face(UnitManager::instance->playerObj->position());
+  if (dragonLady && dragonLadyATTOff) placedBesideHero() ? faceHero() : TurnToPlayer();
   if (!holdOn && (GetDistanceFromPlayer() > partyDistance || standsInTheWay())) {
     TurnToPlayer();
     enter(State::Move);
@@ -72,8 +71,7 @@ void UnitFSM::MoveState() {
   if (holdOn || placingGuardians()) return enter(State::Idle);
   const float gap = GetDistanceFromPlayer();
   if (gap <= kArrived && (gap <= kAtSpot || !standsInTheWay())) {
-    // Those who follow the hero stand about looking at him.
-    face(UnitManager::instance->playerObj->position());
+    if (placedBesideHero()) faceHero();
     return standDown();
   }
   stepTowards(followSpot());
@@ -122,6 +120,14 @@ Vec2 UnitFSM::followSpot() const {
   const UnitManager& party = *UnitManager::instance;
   return party.restSpot(party.playerObj->position() + RandomPos, *this);
 }
+
+bool UnitFSM::placedBesideHero() const {
+  const UnitManager& party = *UnitManager::instance;
+  const Vec2 wish = party.playerObj->position() + RandomPos;
+  return party.restSpot(wish, *this) != wish;
+}
+
+void UnitFSM::faceHero() { face(UnitManager::instance->playerObj->position()); }
 
 bool UnitFSM::standsInTheWay() const {
   const Vec2 here = position();
