@@ -107,6 +107,7 @@ struct KeepsPartyOff::Taken {
   std::vector<Weighed> others;
   // On the field: the feet and bodies of the hero and those placed before, and that of the one to place.
   std::vector<std::pair<Vec2, float>> bodies;
+  size_t firm = 1;  // of those, the hero's and the companion's, which may not be touched
   float body = 0;
   float zoom = 1;  // pixels of the canvas to a unit of the field
 
@@ -118,9 +119,11 @@ struct KeepsPartyOff::Taken {
   std::optional<float> covers(Vec2 feet, const Rect& drawn) const {
     if (!clear.holds(drawn)) return std::nullopt;
     float covered = 0;
-    // Bodies that touch push each other, and the hero, about.
-    for (const auto& [at, other] : bodies) {
+    // Bodies that touch push each other about; none may push the hero or the companion, nor stand where she is to go.
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      const auto& [at, other] = bodies[i];
       const float into = (other + body - distance(at, feet)) * zoom;
+      if (into > 0 && i < firm) return std::nullopt;
       if (into > 0) covered += into * into * into * kOnName;
     }
     for (const std::vector<Weighed>* those : {&kept, &others}) {
@@ -218,13 +221,18 @@ const KeepsPartyOff::Place& KeepsPartyOff::placeOf(const UnitFSM& ally) {
   const PlayerFSM& hero = *UnitManager::instance->hero;
   Taken taken{*grounds_.clear, town_.scene().camera().worldToCanvas(), kept_, {}};
   taken.others.push_back({taken.drawn(hero.object().position(), heroesReach(hero)), kOnHero});
-  if (companion) taken.bodies.emplace_back(hero.object().position(), bodyOf(hero.object()));
+  taken.bodies.emplace_back(hero.object().position(), bodyOf(hero.object()));
   taken.body = bodyOf(ally.object());
   taken.zoom = taken.toCanvas.xAxis.x;
+  const UnitFSM* herself = UnitManager::instance->companion;
   for (const Place& other : places_) {
-    if (other.seen + kForgotten >= now) {
-      taken.others.push_back({other.drawn, kOnName});
-    }
+    if (other.seen + kForgotten < now) continue;
+    // What she says is read over her, so she is kept in sight as he is.
+    taken.others.push_back({other.drawn, other.ally == herself ? kOnHero : kOnName});
+    taken.bodies.emplace_back(other.at, bodyOf(other.ally->object()));
+    if (other.ally != herself) continue;
+    std::swap(taken.bodies[1], taken.bodies.back());
+    taken.firm = 2;
   }
   const auto [at, drawn] = companion ? companionsPlace(ally, taken)
                                      : nearestFree(ally, hero.object().position() + ally.followOffset(), taken);
