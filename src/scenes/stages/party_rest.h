@@ -1,9 +1,11 @@
 // Between fights, once the hero stands still, each of those who follow him takes a free place: one where its whole
-// figure, as it is drawn, lies on the clear canvas, off all that is tapped on the town's square and off the crystal,
-// off the hero and off those placed before it. The companion takes the nearest free place beside the hero, and where
-// none is, she stands just behind him, drawn under him; a way to her place that would take her in front of him goes
-// round behind him. The places are worked out as the hero comes to rest, and again only when the view or the display
-// changes, so that while he stands, they stand; while he walks, the party follows as it likes.
+// figure, as it is drawn looking at him, lies on the clear canvas, off all that is tapped on the town's square and off
+// the crystal, off the hero and off those placed before it, with its body clear of theirs. Where no place is free, it
+// takes the one that covers least, weighed: what is tapped most, the hero and the companion less, names and the
+// others least. The companion is placed first, beside the hero, or else just behind him, drawn under him, where that
+// is off the townsfolk; her way to her place goes round behind him, never in front. Then the largest go first. The
+// places are worked out as the hero comes to rest, and again only when the view or the display changes, so that while
+// he stands, they stand; while he walks, the party follows as it likes.
 #pragma once
 
 #include <cstdint>
