@@ -11,5 +11,7 @@ inline constexpr int64_t kClockAfterSaves = 1750100000;
 
 // A script of `set` lines, to be played before `boot`.
 std::string saveScript(const std::string& name);
+// The same for a save of the tour's, in tests/tour: "late_save" holds a full party of nine with the red dragon.
+std::string tourSaveScript(const std::string& name);
 
 }  // namespace vigil

@@ -42,15 +42,17 @@ void Figure::paint(Painter& painter, const Transform& toCanvas) {
   color = state;
 }
 
-Rect reachOf(const Object& fighter, const Rig& rig) {
+Rect reachOf(const Object& fighter, const Rig& rig, std::optional<bool> flipX) {
   const Vec2 scale = fighter.scale() * (dynamic_cast<const Figure*>(&rig) ? Figure::kScale : 1.f) / kPixelsPerUnit;
   const Rect art = rig.art().bounds;
-  const float half = std::max(-art.x, art.right()) * scale.x;
+  const float half = std::max(-art.x, art.right());
+  const float left = !flipX ? -half : *flipX ? -art.right() : art.x;
+  const float right = !flipX ? half : *flipX ? -art.x : art.right();
   const float foot = -art.bottom() * scale.y;
   float top = -art.y * scale.y;
-  if (const auto* params = fighter.get<PlayerParams>(); params && params->HpTurnoff)
+  if (const auto* params = fighter.get<PlayerParams>(); params && params->HpTurnoff && params->HpTurnoff->activeSelf())
     top = std::max(top, params->HpTurnoff->position().y - fighter.position().y + kBarHalf);
-  return {-half, foot, 2 * half, top - foot};
+  return {left * scale.x, foot, (right - left) * scale.x, top - foot};
 }
 
 Rect reachOnCanvas(const Camera& camera, const Object& fighter, const Rig& rig) {

@@ -31,7 +31,9 @@ bool StaysInView::inTheWay() const {
       continue;
     }
     if (&said->scene() != &scene()) continue;
-    if (bubble && (bubble->body_.opacity <= 0 || (bubble->givesWay == givesWay ? !before : !givesWay))) continue;
+    // One shown this tick is not yet placed, and is seen at its first step unless it waits or cannot be read there.
+    const bool unseen = bubble && bubble->placed_ && bubble->body_.opacity <= 0;
+    if (bubble && (unseen || (bubble->givesWay == givesWay ? !before : !givesWay))) continue;
     if ((bubble ? bubble->body_ : *said->object().get<Widget>()).canvasRect().overlaps(place)) return true;
   }
   // Nor is anything said on the field while the loading screen hides it.

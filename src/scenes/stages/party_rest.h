@@ -1,19 +1,25 @@
-// Between fights the party stands about off what the player taps on the town's square, and off the crystal: an ally's
-// feet stay out of the room from which its figure, drawn as large as it is, would cover any of them. The companion
-// stands beside the hero where there is room, so that neither of them, nor what they say, hides the other.
+// Between fights, once the hero stands still, each of those who follow him takes a free place: one where its whole
+// figure, as it is drawn looking at him, lies on the clear canvas, off all that is tapped on the town's square and off
+// the crystal, off the hero and off those placed before it, with its body clear of theirs. Where no place is free, it
+// takes the one that covers least, weighed: what is tapped most, the hero and the companion less, names and the
+// others least. The companion is placed first, beside the hero, or else just behind him, drawn under him, where that
+// is off the townsfolk; her way to her place goes round behind him, never in front. Then the largest go first. The
+// places are worked out as the hero comes to rest, and again only when the view or the display changes, so that while
+// he stands, they stand; while he walks, the party follows as it likes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
+#include "scenes/kit/clear_canvas.h"
 
 namespace vigil {
 
-class FighterFSM;
+class Kit;
 class Object;
-class Rig;
-struct RigArt;
 class UnitFSM;
 class Widget;
 
@@ -22,34 +28,48 @@ class KeepsPartyOff {
   // `square`: the tap areas and the names of the square's portals, townsfolk and landmarks.
   KeepsPartyOff(const Object& town, std::vector<Widget*> square) : town_(town), square_(std::move(square)) {}
 
-  // Where `ally` stands instead of at `spot`.
+  // Where `ally` goes instead of to `spot`.
   Vec2 operator()(Vec2 spot, const UnitFSM& ally);
 
  private:
-  struct Rooms {
-    Rect reach;
-    std::vector<Rect> rooms;
+  // What the places were worked out for; a change of any of it works them out again.
+  struct Grounds {
+    Vec2 hero, view;
+    float zoom = 0;
+    std::optional<ClearCanvas> clear;
   };
-  struct Known {
-    const Rig* rig;
-    const RigArt* art;
-    size_t rooms;
+  struct Place {
+    const UnitFSM* ally;
+    Vec2 at;       // its feet
+    Rect drawn;    // on the canvas
+    int64_t seen;  // the last tick in which it asked
   };
+  struct Weighed {
+    Rect rect;  // on the canvas
+    float weight;
+  };
+  struct Taken;
 
-  const std::vector<Rect>& roomsFor(const FighterFSM& ally);
-  Vec2 besideHero(Vec2 spot, const UnitFSM& companion, const std::vector<Rect>& rooms);
-  Vec2 inHeroesRow(Vec2 spot, const UnitFSM& companion);
-  void measure();
+  void lookAround();
+  bool displayChanged();
+  const Place& placeOf(const UnitFSM& ally);
+  std::pair<Vec2, Rect> companionsPlace(const UnitFSM& companion, const Taken& taken);
+  std::pair<Vec2, Rect> nearestFree(const UnitFSM& ally, Vec2 wish, const Taken& taken) const;
+  Vec2 wayTo(Vec2 place, const UnitFSM& companion) const;
 
   const Object& town_;
   std::vector<Widget*> square_;
-  std::vector<Rect> kept_;     // on the field, with y upwards: what is kept clear
-  std::vector<Rooms> rooms_;   // for each reach of a figure met so far
-  std::vector<Known> known_;   // the allies met so far, by their drawing
-  std::vector<float> across_;  // where the companion may stand in the hero's row, kept to spare a new list each tick
-  // How far apart the hero and the companion stand, and the drawings that it was measured for.
-  float apart_ = 0;
-  const RigArt* apartFor_[2] = {nullptr, nullptr};
+  const Kit* kit_ = nullptr;
+  int64_t lookedAt_ = -1;
+  Grounds grounds_;
+  // What the display covered as the clear canvas was last measured, and when.
+  std::vector<Rect> covered_;
+  int64_t measuredAt_ = 0;
+  std::vector<Weighed> kept_;  // what is tapped on the square, its names and the crystal
+  std::vector<Place> places_;
+  // On the field: where the companion's feet would put her in front of the hero, and the row just behind him.
+  Rect inFront_;
+  float behindRow_ = 0;
 };
 
 }  // namespace vigil

@@ -43,17 +43,18 @@ class BubblesTest : public StagesTest {
   }
 };
 
-// On a new player's second morning the townsfolk talk while the party chats: the companion's "I'm just a regular
-// dragon." comes while Bongba's bubble is shown where hers would stand.
+// Over a new player's first mornings the townsfolk talk while the party chats: the companion's "I'm just a regular
+// dragon." comes while Bongba's bubble is shown where hers would stand, and in Korean a line of the hero's is shown in
+// the tick in which Roy's, which gives way to it, is shown again.
 TEST_F(BubblesTest, OneThatWaitsIsNeverSeen) {
   for (const char* language : {"en", "ko"}) {
     newDevice();
     options.language = language;
     play(
         "boot\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\nwait 2\n"
-        "tap IntroOpen\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen\nwait 150");
+        "tap IntroOpen\ntap IntroOpen\ntap IntroOpen\ntap IntroOpen");
     std::set<std::string> faults;
-    for (int64_t tick = ticksIn(40); tick > 0; --tick) {
+    for (int64_t tick = ticksIn(400); tick > 0; --tick) {
       playtest().tick();
       for (const std::string& fault : inspectSaying(scene())) faults.insert(fmt::format("{}: {}", language, fault));
     }

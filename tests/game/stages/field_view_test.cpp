@@ -129,7 +129,7 @@ TEST_F(FieldView, AFullPartyStandsAboutOffWhatIsTappedOnTheSquare) {
   const auto drawnOnCanvas = [&](const Object& figure) {
     const Rig& rig = *figure.get<Rig>();
     const float scale = dynamic_cast<const Figure*>(&rig) ? Figure::kScale : 1.f;
-    return (scene().camera().worldToCanvas() * pixelsToWorld(figure, 1) * Transform::of({}, {scale, scale}))
+    return (scene().camera().worldToCanvas() * pixelsToWorld(figure, 1, rig.flipX) * Transform::of({}, {scale, scale}))
         .boundsOf(rig.art().bounds);
   };
   for (const char* visit : {"wait 0.1", "tap GambleScreenOpen\ntap AllScreenClose"}) {

@@ -36,7 +36,7 @@ class TownView : public StagesTest {
   // As it is drawn, on the canvas.
   Rect drawn(const Object& figure) {
     const Rig& rig = *figure.get<Rig>();
-    return (scene().camera().worldToCanvas() * pixelsToWorld(figure, 1) *
+    return (scene().camera().worldToCanvas() * pixelsToWorld(figure, 1, rig.flipX) *
             Transform::of({}, {Figure::kScale, Figure::kScale}))
         .boundsOf(rig.art().bounds);
   }

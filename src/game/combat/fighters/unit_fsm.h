@@ -119,6 +119,9 @@ class UnitFSM : public FighterFSM {
   void onAnimationEvent(std::string_view name) override;
   void onTriggerEnter(Collider& other) override;
 
+  // Where from the hero an ally would stand about, drawn anew now and then.
+  Vec2 followOffset() const { return RandomPos; }
+
  private:
   // How far from the hero an ally's place can be, on each axis.
   static constexpr float kFollowReach = 2.5f, kCloseFollowReach = 1.5f;
@@ -159,6 +162,9 @@ class UnitFSM : public FighterFSM {
   float GetDistanceFromPlayer() const;
   // Where the map would rather it did not stand about.
   bool standsInTheWay() const;
+  // Where the map gives it a place of its own near the hero, which fits its figure as it looks at him.
+  bool placedBesideHero() const;
+  void faceHero();
   void TurnTo();
   void TurnToPlayer();
   void TurnToDestination();

@@ -58,7 +58,7 @@ void UnitFSM::IdleState() {
     if (Object* herosTarget = UnitManager::instance->hero->Enemy) aimAt(herosTarget);
     return;
   }
-  if (dragonLady && dragonLadyATTOff) TurnToPlayer();
+  if (dragonLady && dragonLadyATTOff) placedBesideHero() ? faceHero() : TurnToPlayer();
   if (!holdOn && (GetDistanceFromPlayer() > partyDistance || standsInTheWay())) {
     TurnToPlayer();
     enter(State::Move);
@@ -70,7 +70,10 @@ void UnitFSM::MoveState() {
   if (enemy) return;
   if (holdOn || placingGuardians()) return enter(State::Idle);
   const float gap = GetDistanceFromPlayer();
-  if (gap <= kArrived && (gap <= kAtSpot || !standsInTheWay())) return standDown();
+  if (gap <= kArrived && (gap <= kAtSpot || !standsInTheWay())) {
+    if (placedBesideHero()) faceHero();
+    return standDown();
+  }
   stepTowards(followSpot());
   TurnToPlayer();
   jumpBackIfLeftBehind();
@@ -117,6 +120,14 @@ Vec2 UnitFSM::followSpot() const {
   const UnitManager& party = *UnitManager::instance;
   return party.restSpot(party.playerObj->position() + RandomPos, *this);
 }
+
+bool UnitFSM::placedBesideHero() const {
+  const UnitManager& party = *UnitManager::instance;
+  const Vec2 wish = party.playerObj->position() + RandomPos;
+  return party.restSpot(wish, *this) != wish;
+}
+
+void UnitFSM::faceHero() { face(UnitManager::instance->playerObj->position()); }
 
 bool UnitFSM::standsInTheWay() const {
   const Vec2 here = position();

@@ -142,7 +142,7 @@ TEST_F(NumberStacksTest, CrowdedFightsStayReadable) {
     newDevice();
     play(saveScript("late") + script);
     size_t most = 0;
-    for (int step = 0; step < 300; ++step) {
+    for (int step = 0; step < 450; ++step) {
       play("wait 0.1");
       const std::vector<Shown> all = numbers().shown();
       most = std::max(most, all.size());
