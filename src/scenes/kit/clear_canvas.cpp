@@ -1,8 +1,7 @@
 #include "scenes/kit/clear_canvas.h"
 
-#include <algorithm>
-
 #include "engine/widgets/widget.h"
+#include "scenes/kit/clear_move.h"
 #include "scenes/kit/display_covers.h"
 #include "scenes/kit/kit.h"
 
@@ -24,10 +23,6 @@ ClearCanvas::ClearCanvas(const Kit& kit, const DisplayCovers& covers, float marg
   }
 }
 
-bool ClearCanvas::holds(const Rect& drawn) const {
-  return drawn.x >= inSight.x && drawn.y >= inSight.y && drawn.right() <= inSight.right() &&
-         drawn.bottom() <= inSight.bottom() &&
-         std::ranges::none_of(covered, [&](const Rect& part) { return part.overlaps(drawn); });
-}
+bool ClearCanvas::holds(const Rect& drawn) const { return liesClear(drawn, inSight, covered); }
 
 }  // namespace vigil
