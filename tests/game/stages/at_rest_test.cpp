@@ -59,9 +59,10 @@ class AtRest : public StagesTest {
   // What an ally at rest stands on: the townsfolk, the portals and the crystal, their names, the display, the hero or
   // the companion where it is drawn over them; or where its figure lies past the canvas's edge. The red dragon, 351 x
   // 345 px as drawn, is wider than every opening of the square in these views (the widest, between Bongba's stall and
-  // the Crystal Defense portal, is 345 px). With the hero at Bongba, each place on the clear canvas that is not over
-  // him or her covers at least 54 px of what is tapped, deep and across; the places are tried a step apart and kept a
-  // margin off, so it may stand over up to 80 px of it, and over the names, but never over the hero or the companion.
+  // the Crystal Defense portal, is 345 px). With the hero at Bongba, each place on the clear canvas that meets neither
+  // his figure nor hers covers at least 54 px of what is tapped, deep and across (those that cover less lie behind the
+  // two of them, in her way to her place). The places are tried a step apart and kept a margin off, so it may stand
+  // over up to 80 px of what is tapped, and over the names, but never over the hero or the companion.
   std::vector<std::string> misplaced() {
     static const std::vector<std::string> kTapped{"TimeAttOpen",   "BossLevelOpen", "MissonScreenOpen",
                                                   "RedPortalOpen", "MixScreenOpen", "GambleScreenOpen",
