@@ -30,6 +30,8 @@ constexpr float kMargin = 12;
 // In units: the places tried lie this far apart, out to this many steps from where an ally would stand.
 constexpr float kStep = 0.25f;
 constexpr int kSteps = 40;
+// Where no place is free, the best is looked for again about the nearest that covers least, this many times finer.
+constexpr int kFiner = 4;
 // In units: the companion's places beside the hero, from just clear of him out to this much farther, a little above
 // or below his row.
 constexpr float kWithin = 0.15f, kFarthestBeside = 3;
@@ -41,9 +43,12 @@ constexpr float kOnPlace = 0.1f;
 constexpr float kDrift = 0.1f;
 // In units above his feet: where the companion stands behind him, drawn under him.
 constexpr float kBehind = 0.3f;
-// How much it weighs to cover a square pixel of what is tapped on the square or the crystal, of the hero, and of a name
-// or another of the party; a body that reaches into another's, which pushes it, weighs as the hero's figure.
-constexpr float kOnTapped = 400, kOnHero = 50, kOnName = 1;
+// How much it weighs to cover a square pixel of what is tapped on the square or the crystal, of the hero or the
+// companion (from behind, drawn under them), and of a name or another of the party; a body that reaches into
+// another's, which pushes it, weighs as a name.
+constexpr float kOnTapped = 400, kOnHero = 800, kOnName = 1;
+// In units: how much farther north than another an ally's feet stand where it is surely drawn under it.
+constexpr float kDrawnUnder = 0.01f;
 // In ticks: a place that its ally has not asked for in this long is no longer taken, as the ally has left.
 constexpr int64_t kForgotten = 50;
 
@@ -97,14 +102,16 @@ bool crosses(Vec2 from, Vec2 to, const Rect& area) {
 
 }  // namespace
 
-// What a figure at a place would cover, weighed: what is tapped on the square and the crystal most, the hero less,
-// and the names and those placed before least. A place is free where it covers none of it. A place must lie on the
-// clear canvas.
+// What a figure at a place would cover, weighed: the hero and the companion most, what is tapped on the square and
+// the crystal less, and the names and those placed before least. A place is free where it covers none of it. A place
+// must lie on the clear canvas, and may meet the hero's or the companion's figure only where it is drawn under it.
 struct KeepsPartyOff::Taken {
   const ClearCanvas& clear;
   Transform toCanvas;
   const std::vector<Weighed>& kept;
   std::vector<Weighed> others;
+  // On the canvas, the hero's figure and the companion's, with how far north their feet stand on the field.
+  std::vector<std::pair<Rect, float>> shown;
   // On the field: the feet and bodies of the hero and those placed before, and that of the one to place.
   std::vector<std::pair<Vec2, float>> bodies;
   size_t firm = 1;  // of those, the hero's and the companion's, which may not be touched
@@ -118,6 +125,9 @@ struct KeepsPartyOff::Taken {
   }
   std::optional<float> covers(Vec2 feet, const Rect& drawn) const {
     if (!clear.holds(drawn)) return std::nullopt;
+    for (const auto& [figure, north] : shown) {
+      if (feet.y < north + kDrawnUnder && figure.overlaps(drawn)) return std::nullopt;
+    }
     float covered = 0;
     // Bodies that touch push each other about; none may push the hero or the companion, nor stand where she is to go.
     for (size_t i = 0; i < bodies.size(); ++i) {
@@ -221,6 +231,7 @@ const KeepsPartyOff::Place& KeepsPartyOff::placeOf(const UnitFSM& ally) {
   const PlayerFSM& hero = *UnitManager::instance->hero;
   Taken taken{*grounds_.clear, town_.scene().camera().worldToCanvas(), kept_, {}};
   taken.others.push_back({taken.drawn(hero.object().position(), heroesReach(hero)), kOnHero});
+  taken.shown.emplace_back(taken.others.back().rect, hero.object().position().y);
   taken.bodies.emplace_back(hero.object().position(), bodyOf(hero.object()));
   taken.body = bodyOf(ally.object());
   taken.zoom = taken.toCanvas.xAxis.x;
@@ -231,6 +242,7 @@ const KeepsPartyOff::Place& KeepsPartyOff::placeOf(const UnitFSM& ally) {
     taken.others.push_back({other.drawn, other.ally == herself ? kOnHero : kOnName});
     taken.bodies.emplace_back(other.at, bodyOf(other.ally->object()));
     if (other.ally != herself) continue;
+    taken.shown.emplace_back(other.drawn, other.at.y);
     std::swap(taken.bodies[1], taken.bodies.back());
     taken.firm = 2;
   }
@@ -283,17 +295,19 @@ std::pair<Vec2, Rect> KeepsPartyOff::nearestFree(const UnitFSM& ally, Vec2 wish,
   std::optional<std::pair<Vec2, Rect>> best;
   float least = 0;
   int nearest = 0;  // squared, in steps
+  Vec2 from = wish;
+  float step = kStep;
+  const auto tryAt = [&](int across, int up) {
+    const int far = across * across + up * up;
+    const Vec2 at = from + Vec2{static_cast<float>(across), static_cast<float>(up)} * step;
+    const Rect drawn = taken.drawn(at, reach(at));
+    const std::optional<float> covered = taken.covers(at, drawn);
+    if (!covered || (best && std::pair{*covered, far} >= std::pair{least, nearest})) return;
+    best = {at, drawn};
+    least = *covered;
+    nearest = far;
+  };
   for (int ring = 0; ring <= kSteps && !(best && least == 0); ++ring) {
-    const auto tryAt = [&](int across, int up) {
-      const int far = across * across + up * up;
-      const Vec2 at = wish + Vec2{static_cast<float>(across), static_cast<float>(up)} * kStep;
-      const Rect drawn = taken.drawn(at, reach(at));
-      const std::optional<float> covered = taken.covers(at, drawn);
-      if (!covered || (best && std::pair{*covered, far} >= std::pair{least, nearest})) return;
-      best = {at, drawn};
-      least = *covered;
-      nearest = far;
-    };
     for (int across = -ring; across <= ring; ++across) {
       tryAt(across, -ring);
       if (ring) tryAt(across, ring);
@@ -303,7 +317,17 @@ std::pair<Vec2, Rect> KeepsPartyOff::nearestFree(const UnitFSM& ally, Vec2 wish,
       tryAt(ring, up);
     }
   }
-  return best ? *best : std::pair{wish, taken.drawn(wish, reach(wish))};
+  if (!best) return {wish, taken.drawn(wish, reach(wish))};
+  if (least == 0) return *best;
+  // Where it covers something all the same, the place is sought again more finely about the best of the coarse ones,
+  // as a figure too wide for a gap may be a few pixels from covering only a sliver of each side.
+  from = best->first;
+  step = kStep / kFiner;
+  nearest = 0;
+  for (int across = 1 - kFiner; across < kFiner; ++across) {
+    for (int up = 1 - kFiner; up < kFiner; ++up) tryAt(across, up);
+  }
+  return *best;
 }
 
 // Straight to her place, unless that would take her in front of him. From the other side of him she goes first back

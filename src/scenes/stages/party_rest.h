@@ -1,11 +1,12 @@
 // Between fights, once the hero stands still, each of those who follow him takes a free place: one where its whole
 // figure, as it is drawn looking at him, lies on the clear canvas, off all that is tapped on the town's square and off
 // the crystal, off the hero and off those placed before it, with its body clear of theirs. Where no place is free, it
-// takes the one that covers least, weighed: what is tapped most, the hero and the companion less, names and the
-// others least. The companion is placed first, beside the hero, or else just behind him, drawn under him, where that
-// is off the townsfolk; her way to her place goes round behind him, never in front. Then the largest go first. The
-// places are worked out as the hero comes to rest, and again only when the view or the display changes, so that while
-// he stands, they stand; while he walks, the party follows as it likes.
+// takes the one that covers least, weighed: the hero and the companion most, what is tapped less, names and the
+// others least; and none is ever drawn over the hero or the companion, only under them. The companion is placed first,
+// beside the hero, or else just behind him, drawn under him, where that is off the townsfolk; her way to her place goes
+// round behind him, never in front. Then the largest go first. The places are worked out as the hero comes to rest, and
+// again only when the view or the display changes, so that while he stands, they stand; while he walks, the party
+// follows as it likes.
 #pragma once
 
 #include <cstdint>

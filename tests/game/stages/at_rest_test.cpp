@@ -56,10 +56,13 @@ class AtRest : public StagesTest {
     return found;
   }
 
-  // What an ally at rest stands on: the townsfolk, the portals and the crystal, their names, the display; or where
-  // its figure lies past the canvas's edge. The red dragon, 351 px across as drawn, is wider than every opening of the
-  // square in these views (the widest, between Bongba's stall and the Crystal Defense portal, is 345 px): it may stand
-  // over a sliver of what is tapped there, and over the names below it.
+  // What an ally at rest stands on: the townsfolk, the portals and the crystal, their names, the display, the hero or
+  // the companion where it is drawn over them; or where its figure lies past the canvas's edge. The red dragon, 351 x
+  // 345 px as drawn, is wider than every opening of the square in these views (the widest, between Bongba's stall and
+  // the Crystal Defense portal, is 345 px). With the hero at Bongba, each place on the clear canvas that meets neither
+  // his figure nor hers covers at least 54 px of what is tapped, deep and across (those that cover less lie behind the
+  // two of them, in her way to her place). The places are tried a step apart and kept a margin off, so it may stand
+  // over up to 80 px of what is tapped, and over the names, but never over the hero or the companion.
   std::vector<std::string> misplaced() {
     static const std::vector<std::string> kTapped{"TimeAttOpen",   "BossLevelOpen", "MissonScreenOpen",
                                                   "RedPortalOpen", "MixScreenOpen", "GambleScreenOpen",
@@ -67,7 +70,7 @@ class AtRest : public StagesTest {
     static const std::vector<std::string> kNames{"Time Attack", "Boss Dungeon",   "Ria", "Roy", "Synthesis",
                                                  "Bongba",      "Crystal Defense"};
     constexpr const char* kTooWide = "units/75_antares";
-    constexpr float kSliver = 20;
+    constexpr float kSliver = 80, kTouching = 4;
     const auto rectOf = [](const Data& item) {
       const Data& r = item["rect"];
       return Rect{r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
@@ -104,6 +107,14 @@ class AtRest : public StagesTest {
       on(display, 0);
       on(tapped, tooWide ? kSliver : 0);
       if (!tooWide) on(names, 0);
+      // Of two at the same height either may be drawn over the other.
+      std::vector<std::pair<std::string, Rect>> under;
+      for (const Object* them : {UnitManager::instance->playerObj, UnitManager::instance->draLadyObj}) {
+        if (them != ally && them->activeInHierarchy() &&
+            ally->get<Rig>()->sortingOrder >= them->get<Rig>()->sortingOrder)
+          under.emplace_back(them == UnitManager::instance->playerObj ? "the hero" : "the companion", drawn(*them));
+      }
+      on(under, kTouching);
     }
     return found;
   }
