@@ -4,6 +4,7 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <cstdio>
 #include <thread>
 
@@ -21,6 +22,9 @@ using tcp = asio::ip::tcp;
 constexpr int kBacklog = 4096;
 constexpr std::chrono::milliseconds kRetryPause(10);
 constexpr std::chrono::milliseconds kSweepPause(250);
+constexpr std::chrono::seconds kReportPause(1);
+// Once stopping, the answers on their way have this long, and then their connections close.
+constexpr std::chrono::seconds kStopTime(10);
 // Left to itself, the kernel would take a whole answer of a megabyte from a peer that never reads
 // it, and keep it after the connection is closed.
 constexpr int kSendBufferBytes = 128 * 1024;
@@ -49,6 +53,11 @@ std::unique_ptr<asio::ssl::context> loadCertificate(const ListenOptions& options
   }
   // A connection that waits holds no buffers of its own.
   SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
+  // A client that comes back resumes its session, by ticket or from the cache, and spares the
+  // handshake's costly half.
+  static constexpr unsigned char kSessionContext[] = "vigil-cloud";
+  SSL_CTX_set_session_id_context(native, kSessionContext, sizeof kSessionContext - 1);
+  SSL_CTX_set_session_cache_mode(native, SSL_SESS_CACHE_SERVER);
   return tls;
 }
 
@@ -63,12 +72,14 @@ class HttpServer::Loop {
     listen();
     accept();
     sweep();
-    thread_ = std::thread([this] { run(); });
+    for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); ++i) {
+      threads_.emplace_back([this] { run(); });
+    }
   }
 
   ~Loop() {
-    asio::post(core_.loop, [this] { stop(); });
-    thread_.join();
+    asio::post(strand_, [this] { stop(); });
+    for (std::thread& thread : threads_) thread.join();
   }
 
   int port() const { return port_; }
@@ -95,26 +106,38 @@ class HttpServer::Loop {
     port_ = acceptor_.local_endpoint().port();
   }
 
+  // The connections catch what their handlers throw; anything else is told and the loop goes on.
   void run() {
     for (;;) {
       try {
         core_.loop.run();
         return;
       } catch (const std::exception& error) {
-        std::fprintf(stderr, "dropped a connection: %s\n", error.what());
+        std::fprintf(stderr, "vigil-cloud: %s\n", error.what());
       }
     }
   }
 
+  // Each connection's socket has a strand of its own; accepting, sweeping and stopping share one.
   void accept() {
-    acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+    acceptor_.async_accept(asio::make_strand(core_.loop), [this](error_code error, tcp::socket socket) {
       if (stopping_) return;
-      if (!error) return admit(std::move(socket)), accept();
-      // Out of files, most likely: those that close make room.
-      pause_.expires_after(kRetryPause);
-      pause_.async_wait([this](error_code) {
-        if (!stopping_) accept();
-      });
+      if (error) {
+        // Out of files, most likely: those that close make room.
+        core_.acceptError = error.value();
+        core_.count(Turnaway::kAcceptFailed);
+        pause_.expires_after(kRetryPause);
+        pause_.async_wait([this](error_code) {
+          if (!stopping_) accept();
+        });
+        return;
+      }
+      try {
+        admit(std::move(socket));
+      } catch (const std::exception&) {
+        core_.count(Turnaway::kFailed);
+      }
+      accept();
     });
   }
 
@@ -125,22 +148,21 @@ class HttpServer::Loop {
     socket.set_option(tcp::no_delay(true), error);
     socket.set_option(asio::socket_base::send_buffer_size(kSendBufferBytes), error);
     const std::string peer = peerOf(from.address());
-    bool busy = false;
-    if (core_.table.full()) {
-      const auto room = core_.table.roomFor(peer);
-      if (room) core_.drop(*room);
-      busy = !room;
-    }
-    const ConnectionTable::Id id = core_.table.open(peer, ConnectionTable::Clock::now());
-    core_.open[id] = ServerConnection::start(core_, id, std::move(socket), peer, tls_.get(), busy);
+    const auto connection = core_.admit(peer, [&](ConnectionTable::Id id, bool busy) {
+      return ServerConnection::make(core_, id, std::move(socket), peer, tls_.get(), busy);
+    });
+    connection->run();
   }
 
   // Ends those that have fallen behind; the time of those that have sent their answer is up, and
-  // they close as usual.
+  // they close as usual. Once stopping, all of them go when the time for it is up.
   void sweep() {
-    if (stopping_ && core_.open.empty()) return;
-    for (const ConnectionTable::Id id : core_.table.late(ConnectionTable::Clock::now())) {
-      core_.drop(id, core_.table.phase(id) != ConnectionTable::Phase::kClosing);
+    const auto now = std::chrono::steady_clock::now();
+    if (stopping_ && core_.size() == 0) return core_.reportRefusals();
+    core_.sweep(stopping_ && now > stopDeadline_);
+    if (now - lastReport_ >= kReportPause) {
+      lastReport_ = now;
+      core_.reportRefusals();
     }
     sweeper_.expires_after(kSweepPause);
     sweeper_.async_wait([this](error_code) { sweep(); });
@@ -148,25 +170,26 @@ class HttpServer::Loop {
 
   void stop() {
     stopping_ = true;
+    core_.stopping = true;
+    stopDeadline_ = std::chrono::steady_clock::now() + kStopTime;
     error_code ignored;
     acceptor_.close(ignored);
     pause_.cancel();
-    std::vector<ConnectionTable::Id> receiving;
-    for (const auto& [id, connection] : core_.open) {
-      if (core_.table.phase(id) == ConnectionTable::Phase::kReceiving) receiving.push_back(id);
-    }
-    for (const ConnectionTable::Id id : receiving) core_.drop(id, false);
+    core_.dropReceiving();
   }
 
   ListenOptions options_;
   std::unique_ptr<asio::ssl::context> tls_;
   ServerCore core_;
-  tcp::acceptor acceptor_{core_.loop};
-  asio::steady_timer pause_{core_.loop};
-  asio::steady_timer sweeper_{core_.loop};
+  asio::strand<asio::io_context::executor_type> strand_ = asio::make_strand(core_.loop);
+  tcp::acceptor acceptor_{strand_};
+  asio::steady_timer pause_{strand_};
+  asio::steady_timer sweeper_{strand_};
   int port_ = 0;
   bool stopping_ = false;
-  std::thread thread_;
+  std::chrono::steady_clock::time_point stopDeadline_{};
+  std::chrono::steady_clock::time_point lastReport_{};
+  std::vector<std::thread> threads_;
 };
 
 HttpServer::HttpServer(Service& service, const ListenOptions& options)

@@ -1,7 +1,7 @@
-// Serves the service on a TCP port. The connections live on one event loop, where one that waits on
-// its peer costs a few kilobytes and no thread; a request that has arrived whole goes to a pool of
-// workers, and one that hashes a password to a few workers of their own, in a queue fair among
-// peers. Each connection carries one request.
+// Serves the service on a TCP port. The connections live on an event loop that a thread for each core
+// runs, where one that waits on its peer costs a few kilobytes and no thread; a request that has
+// arrived whole goes to a pool of workers, and one that hashes a password to a few workers of their
+// own, in a queue fair among peers. A connection carries one request after another.
 //
 // A connection must move its bytes at a least rate after a few seconds of grace, so that a slow but
 // steady link is served and a trickle is not. When the server holds as many connections as it may,
@@ -34,7 +34,7 @@ class HttpServer {
  public:
   // Serves from now until its destruction. Throws std::runtime_error when it cannot listen.
   HttpServer(Service& service, const ListenOptions& options);
-  // Answers the requests that have arrived whole first.
+  // Answers the requests that have arrived whole first, for a few seconds at most.
   ~HttpServer();
 
   int port() const;
