@@ -51,6 +51,29 @@ TEST_F(CloudHttp, MalformedRequestsGetAReason) {
   }
 }
 
+// Requests one after another on one connection, until one asks to close it or leaves its next unclear.
+TEST_F(CloudHttp, AConnectionCarriesRequestsUntilOneEndsIt) {
+  const std::string get = "GET /db/Version HTTP/1.1\r\n\r\n";
+  const struct {
+    std::string first;
+    int answers;
+  } cases[] = {
+      {get, 3},
+      {"POST /auth/anonymous HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", 3},
+      {"GET /db/Version HTTP/1.1\r\nConnection: close\r\n\r\n", 1},
+      {"GET /db/Version HTTP/1.0\r\n\r\n", 1},
+      {"DELETE /db/Version HTTP/1.1\r\nContent-Length: 3\r\n\r\nGET", 1},
+      {"POST /auth/anonymous HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", 1},
+  };
+  for (const auto& [first, answers] : cases) {
+    const std::string answered = ask(first + get + get);
+    int count = 0;
+    for (size_t at = answered.find("HTTP/1.1 "); at != answered.npos; at = answered.find("HTTP/1.1 ", at + 1)) ++count;
+    EXPECT_EQ(count, answers) << first;
+    EXPECT_EQ(answered.find("Connection: close") != answered.npos, answers == 1) << first;
+  }
+}
+
 TEST_F(CloudHttp, AtTheCapTheOldestNotYetAnsweredGoesWhateverItSends) {
   // Each from a peer of its own, and each sends a byte of its headers now and then.
   std::list<RawPeer> tricklers;
