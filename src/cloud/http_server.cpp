@@ -1,5 +1,7 @@
 #include "cloud/http_server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 
 #include <boost/asio/post.hpp>
@@ -28,6 +30,9 @@ constexpr std::chrono::seconds kStopTime(10);
 // Left to itself, the kernel would take a whole answer of a megabyte from a peer that never reads
 // it, and keep it after the connection is closed.
 constexpr int kSendBufferBytes = 128 * 1024;
+// And of what it takes, it keeps no more than this unsent, so that the writes follow the peer's
+// reading: a steady reader of a large answer keeps its pace, and what waits for it is counted.
+constexpr int kUnsentBytes = 4 * 1024;
 
 // The address that the limits for each peer count under. An IPv6 host has a /64 network to itself,
 // so that is the peer.
@@ -147,6 +152,7 @@ class HttpServer::Loop {
     if (error) return;
     socket.set_option(tcp::no_delay(true), error);
     socket.set_option(asio::socket_base::send_buffer_size(kSendBufferBytes), error);
+    socket.set_option(asio::detail::socket_option::integer<IPPROTO_TCP, TCP_NOTSENT_LOWAT>(kUnsentBytes), error);
     const std::string peer = peerOf(from.address());
     const auto connection = core_.admit(peer, [&](ConnectionTable::Id id, bool busy) {
       return ServerConnection::make(core_, id, std::move(socket), peer, tls_.get(), busy);
