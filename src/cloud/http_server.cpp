@@ -6,7 +6,6 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <cstdio>
 #include <thread>
 
@@ -77,13 +76,16 @@ class HttpServer::Loop {
     listen();
     accept();
     sweep();
-    for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); ++i) {
-      threads_.emplace_back([this] { run(); });
+    for (const auto& loop : core_.loops) {
+      // Made now, so that each loop has its files before any connection needs them.
+      asio::steady_timer(*loop).expires_after(kRetryPause);
+      busy_.push_back(asio::make_work_guard(*loop));
+      threads_.emplace_back([this, &loop = *loop] { run(loop); });
     }
   }
 
   ~Loop() {
-    asio::post(strand_, [this] { stop(); });
+    asio::post(core_.loop, [this] { stop(); });
     for (std::thread& thread : threads_) thread.join();
   }
 
@@ -112,10 +114,10 @@ class HttpServer::Loop {
   }
 
   // The connections catch what their handlers throw; anything else is told and the loop goes on.
-  void run() {
+  void run(asio::io_context& loop) {
     for (;;) {
       try {
-        core_.loop.run();
+        loop.run();
         return;
       } catch (const std::exception& error) {
         std::fprintf(stderr, "vigil-cloud: %s\n", error.what());
@@ -123,26 +125,32 @@ class HttpServer::Loop {
     }
   }
 
-  // Each connection's socket has a strand of its own; accepting, sweeping and stopping share one.
+  // Each connection goes to the next loop; accepting, sweeping and stopping share the first. Accepting
+  // is armed again whatever fails, so that a server that runs always takes connections.
   void accept() {
-    acceptor_.async_accept(asio::make_strand(core_.loop), [this](error_code error, tcp::socket socket) {
-      if (stopping_) return;
-      if (error) {
-        // Out of files, most likely: those that close make room.
-        core_.acceptError = error.value();
-        core_.count(Turnaway::kAcceptFailed);
-        pause_.expires_after(kRetryPause);
-        pause_.async_wait([this](error_code) {
-          if (!stopping_) accept();
-        });
-        return;
-      }
-      try {
-        admit(std::move(socket));
-      } catch (const std::exception&) {
-        core_.count(Turnaway::kFailed);
-      }
-      accept();
+    try {
+      acceptor_.async_accept(core_.nextLoop(), [this](error_code error, tcp::socket socket) {
+        if (stopping_) return;
+        if (error) return acceptFailed(error);
+        try {
+          admit(std::move(socket));
+        } catch (const std::exception&) {
+          core_.count(Turnaway::kFailed);
+        }
+        accept();
+      });
+    } catch (const boost::system::system_error& failure) {
+      acceptFailed(failure.code());
+    }
+  }
+
+  // Out of files, most likely: those that close make room.
+  void acceptFailed(error_code error) {
+    core_.acceptError = error.value();
+    core_.count(Turnaway::kAcceptFailed);
+    pause_.expires_after(kRetryPause);
+    pause_.async_wait([this](error_code) {
+      if (!stopping_) accept();
     });
   }
 
@@ -182,15 +190,17 @@ class HttpServer::Loop {
     acceptor_.close(ignored);
     pause_.cancel();
     core_.dropReceiving();
+    // Each loop ends once what it holds has ended.
+    busy_.clear();
   }
 
   ListenOptions options_;
   std::unique_ptr<asio::ssl::context> tls_;
   ServerCore core_;
-  asio::strand<asio::io_context::executor_type> strand_ = asio::make_strand(core_.loop);
-  tcp::acceptor acceptor_{strand_};
-  asio::steady_timer pause_{strand_};
-  asio::steady_timer sweeper_{strand_};
+  tcp::acceptor acceptor_{core_.loop};
+  asio::steady_timer pause_{core_.loop};
+  asio::steady_timer sweeper_{core_.loop};
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy_;
   int port_ = 0;
   bool stopping_ = false;
   std::chrono::steady_clock::time_point stopDeadline_{};

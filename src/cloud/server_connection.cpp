@@ -73,7 +73,7 @@ class StreamConnection final : public ServerConnection {
     }
   }
 
-  // Runs `work` on the strand, and drops the connection should it fail.
+  // Runs `work` on the loop, and drops the connection should it fail.
   template <class Work>
   void onStrand(Work work) {
     asio::post(socket_.get_executor(),
@@ -90,7 +90,7 @@ class StreamConnection final : public ServerConnection {
     }
   }
 
-  // A handler for an operation of the socket, which runs on the strand as the socket's executor.
+  // A handler for an operation of the socket, which runs on the loop as the socket's executor.
   template <class Handler>
   auto handler(Handler next) {
     return [self = shared_from_this(), this, next = std::move(next)](auto&&... results) mutable {
@@ -165,10 +165,10 @@ class StreamConnection final : public ServerConnection {
       core_.count(Turnaway::kBusy);
       return answer(tryAgainLater());
     }
-    // The worker knows the connection by its id alone, so that the connection ends on its strand.
+    // The worker knows the connection by its id alone, so that the connection ends on its loop.
     const bool password = hashesAPassword(request);
     auto job = [&core = core_, id = id_, request = std::move(request),
-                guard = asio::make_work_guard(core_.loop)](bool admitted) {
+                guard = asio::make_work_guard(socket_.get_executor())](bool admitted) {
       try {
         core.answered(id, admitted ? cloud::answer(core.service, request)
                                    : failure(kTooManyRequests, "too many sign-ins at once; try again later", 1));
@@ -267,10 +267,19 @@ class StreamConnection final : public ServerConnection {
   uint64_t unsent_ = 0;
 };
 
+std::vector<std::unique_ptr<asio::io_context>> loopsForEachCore() {
+  std::vector<std::unique_ptr<asio::io_context>> loops;
+  for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); ++i) {
+    loops.push_back(std::make_unique<asio::io_context>(1));
+  }
+  return loops;
+}
+
 }  // namespace
 
 ServerCore::ServerCore(Service& service, size_t maxConnections, uint64_t maxHeldBytes)
-    : loop(static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))),
+    : loops(loopsForEachCore()),
+      loop(*loops.front()),
       service(service),
       maxHeldBytes(maxHeldBytes),
       table_(maxConnections, maxHeldBytes),

@@ -1,7 +1,7 @@
 // One connection of the server: it reads its requests as the bytes arrive, hands each whole one to
 // a worker, and sends the answer as the peer takes it, then waits for the next request. The event
-// loop runs on a thread for each core; a connection's own state changes on its strand alone, and the
-// server's table of connections under a lock of its own.
+// loop runs on a thread for each core; a connection's own state changes on its loop's thread alone,
+// and the server's table of connections under a lock of its own.
 #pragma once
 
 #include <array>
@@ -58,12 +58,12 @@ struct ServerCore {
   // Counts what it holds now, and drops those that the budget cannot keep.
   bool hold(Id id, uint64_t bytes);
   bool overBudget();
-  // Ends a connection, on its strand: with a reset, which frees what the kernel holds of its answer,
+  // Ends a connection, on its loop: with a reset, which frees what the kernel holds of its answer,
   // or else with a plain close.
   void drop(Id id, bool reset, Turnaway why);
   // A connection that has ended by itself.
   void forget(Id id);
-  // Hands a worker's answer to its connection's strand; dropped when the connection has gone.
+  // Hands a worker's answer to its connection's loop; dropped when the connection has gone.
   void answered(Id id, Response response);
   // Drops those that have fallen behind; all of them, `all`.
   void sweep(bool all);
@@ -75,7 +75,12 @@ struct ServerCore {
   // Tells the operator of the refusals since it last did.
   void reportRefusals();
 
-  boost::asio::io_context loop;
+  // One for each core, each run by a thread of its own, so that they share no queue; each connection
+  // lives on one of them, in turn.
+  std::vector<std::unique_ptr<boost::asio::io_context>> loops;
+  // The first, where the server listens, and sweeps and stops its connections.
+  boost::asio::io_context& loop;
+  boost::asio::io_context& nextLoop() { return *loops[nextLoop_++ % loops.size()]; }
   Service& service;
   uint64_t maxHeldBytes;
   std::atomic<bool> stopping = false;
@@ -83,6 +88,7 @@ struct ServerCore {
   std::atomic<int> acceptError = 0;
 
  private:
+  std::atomic<size_t> nextLoop_ = 0;
   std::shared_ptr<ServerConnection> unlist(Id id);
   void keepToBudget(std::vector<std::shared_ptr<ServerConnection>>& dropped);
 
@@ -109,9 +115,9 @@ class ServerConnection : public std::enable_shared_from_this<ServerConnection> {
                                                 boost::asio::ssl::context* tls, bool busy);
 
   virtual void run() = 0;
-  // Closes it on its strand, and it does nothing more.
+  // Closes it on its loop, and it does nothing more.
   virtual void end(bool reset) = 0;
-  // Sends a worker's answer, on its strand.
+  // Sends a worker's answer, on its loop.
   virtual void send(Response response) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <list>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -49,7 +50,9 @@ TEST(CloudOperation, AcceptingGoesOnOnceFilesAreFreeAgain) {
   CloudProcess server;
   rlimit files{};
   ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, nullptr, &files), 0);
-  const rlimit few{64, files.rlim_max};
+  const auto open = std::distance(std::filesystem::directory_iterator("/proc/" + std::to_string(server.pid()) + "/fd"),
+                                  std::filesystem::directory_iterator());
+  const rlimit few{static_cast<rlim_t>(open) + 16, files.rlim_max};
   ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &few, nullptr), 0);
   {
     std::list<RawPeer> idle;
