@@ -53,15 +53,15 @@ class StreamConnection final : public ServerConnection {
       : core_(core), id_(id), socket_(std::move(socket)), context_(tls), peer_(std::move(peer)), busy_(busy) {}
 
   void run() override {
-    onStrand([this] { waitForRequest(); });
+    onLoop([this] { waitForRequest(); });
   }
 
-  void end(bool reset) override {
-    onStrand([this, reset] { finish(reset); });
+  void end(bool reset, bool fellBehind) override {
+    onLoop([this, reset, fellBehind] { finish(reset, fellBehind); });
   }
 
   void send(Response response) override {
-    onStrand([this, response = std::move(response)]() mutable { answer(std::move(response)); });
+    onLoop([this, response = std::move(response)]() mutable { answer(std::move(response)); });
   }
 
  private:
@@ -75,7 +75,7 @@ class StreamConnection final : public ServerConnection {
 
   // Runs `work` on the loop, and drops the connection should it fail.
   template <class Work>
-  void onStrand(Work work) {
+  void onLoop(Work work) {
     asio::post(socket_.get_executor(),
                [self = shared_from_this(), this, work = std::move(work)]() mutable { guarded(work); });
   }
@@ -239,12 +239,14 @@ class StreamConnection final : public ServerConnection {
   }
 
   // Only once it has gone from the table, or as it goes.
-  void finish(bool reset) {
+  void finish(bool reset, bool fellBehind = false) {
     if (ended_) return;
     ended_ = true;
     core_.forget(id_);
     // One that waits for its next request has lost nothing.
-    if (reader_.idle() && !serializer_) reset = false;
+    const bool waited = reader_.idle() && !serializer_;
+    if (waited) reset = false;
+    if (fellBehind && !waited) core_.count(Turnaway::kFellBehind);
     error_code ignored;
     if (reset) socket_.set_option(asio::socket_base::linger(true, 0), ignored);
     socket_.close(ignored);
@@ -410,10 +412,7 @@ void ServerCore::sweep(bool all) {
       if (auto connection = unlist(id)) late.emplace_back(std::move(connection), reset);
     }
   }
-  for (const auto& [connection, reset] : late) {
-    if (reset) count(Turnaway::kFellBehind);
-    connection->end(reset);
-  }
+  for (const auto& [connection, reset] : late) connection->end(reset, reset);
 }
 
 size_t ServerCore::dropReceiving() {
@@ -438,19 +437,21 @@ size_t ServerCore::size() {
 }
 
 void ServerCore::reportRefusals() {
-  static constexpr std::array<const char*, 6> kWhat = {
-      "connections dropped for falling behind",
-      "connections dropped to make room at --max-connections",
-      "connections dropped to keep to --max-buffered-bytes",
-      "requests answered 503 as the server was full",
-      "connections not accepted",
-      "connections dropped as their handling failed",
-  };
+  // What was turned away, and what became of it.
+  static constexpr std::array<std::pair<const char*, const char*>, 6> kWhat = {{
+      {"connection", "dropped for falling behind"},
+      {"connection", "dropped to make room at --max-connections"},
+      {"connection", "dropped to keep to --max-buffered-bytes"},
+      {"request", "answered 503 as the server was full"},
+      {"connection", "not accepted"},
+      {"connection", "dropped as its handling failed"},
+  }};
   std::string line;
   for (size_t kind = 0; kind < refusals.size(); ++kind) {
     const uint64_t times = refusals[kind].exchange(0);
     if (times == 0) continue;
-    line += (line.empty() ? "" : "; ") + std::to_string(times) + " " + kWhat[kind];
+    const auto [noun, fate] = kWhat[kind];
+    line += (line.empty() ? "" : "; ") + std::to_string(times) + " " + noun + (times == 1 ? " " : "s ") + fate;
     if (static_cast<Turnaway>(kind) == Turnaway::kAcceptFailed) {
       line += " (" + error_code(acceptError, boost::system::system_category()).message() + ")";
     }

@@ -115,8 +115,9 @@ class ServerConnection : public std::enable_shared_from_this<ServerConnection> {
                                                 boost::asio::ssl::context* tls, bool busy);
 
   virtual void run() = 0;
-  // Closes it on its loop, and it does nothing more.
-  virtual void end(bool reset) = 0;
+  // Closes it on its loop, and it does nothing more. One that fell behind is told to the operator,
+  // unless it only waited for its next request.
+  virtual void end(bool reset, bool fellBehind = false) = 0;
   // Sends a worker's answer, on its loop.
   virtual void send(Response response) = 0;
 };

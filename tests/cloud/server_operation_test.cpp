@@ -41,7 +41,7 @@ TEST(CloudOperation, RefusalsAreToldWithTheirCounts) {
   CloudProcess server({"--max-connections", "4"});
   std::list<RawPeer> peers;
   for (int i = 0; i < 10; ++i) peers.emplace_back(server.port(), "GET /db/Version HTTP/1.1\r\n", 3);
-  EXPECT_EQ(awaitTold(server, "connections dropped to make room at --max-connections", 6), 6) << server.errors();
+  EXPECT_EQ(awaitTold(server, "connections? dropped to make room at --max-connections", 6), 6) << server.errors();
   const std::string errors = server.errors();
   EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), 2) << "at most a line a second";
 }
@@ -57,7 +57,7 @@ TEST(CloudOperation, AcceptingGoesOnOnceFilesAreFreeAgain) {
   {
     std::list<RawPeer> idle;
     for (int i = 0; i < 80; ++i) idle.emplace_back(server.port(), "", 3);
-    EXPECT_GT(awaitTold(server, "connections not accepted \\(Too many open files\\)", 1), 0) << server.errors();
+    EXPECT_GT(awaitTold(server, "connections? not accepted \\(Too many open files\\)", 1), 0) << server.errors();
   }
   EXPECT_TRUE(RawPeer(server.port(), "GET /db/Version HTTP/1.1\r\n\r\n", 4).answer().starts_with("HTTP/1.1 200"));
 }
