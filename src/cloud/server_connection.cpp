@@ -4,6 +4,7 @@
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/stream_traits.hpp>
+#include <future>
 
 #include "cloud/http_gateway.h"
 #include "cloud/request_reader.h"
@@ -25,6 +26,12 @@ bool hashesAPassword(const Request& request) {
 }
 
 Response tryAgainLater() { return failure(kUnavailable, "the server is busy; try again later", 1); }
+
+// Set once the loop has run, or dropped, the handler that holds it.
+struct TakenSignal {
+  std::promise<void> promise;
+  ~TakenSignal() { promise.set_value(); }
+};
 
 template <class Stream>
 class StreamConnection final : public ServerConnection {
@@ -106,15 +113,25 @@ class StreamConnection final : public ServerConnection {
     if (core_.table.heldBytes() > core_.maxHeldBytes) return send(tryAgainLater());
 
     auto self = std::static_pointer_cast<StreamConnection>(shared_from_this());
-    auto reply = [self, guard = asio::make_work_guard(core_.loop)](Response response) {
-      asio::post(self->core_.loop,
-                 [self, response = std::move(response)]() mutable { self->send(std::move(response)); });
+    // A worker waits until the loop has taken its answer, so that answers are made no faster than
+    // the loop sends them or the budget drops them; the loop itself must not wait.
+    auto reply = [self, guard = asio::make_work_guard(core_.loop)](Response response, bool fromAWorker) {
+      auto signal = std::make_shared<TakenSignal>();
+      std::future<void> taken = signal->promise.get_future();
+      asio::post(self->core_.loop, [self, signal = std::move(signal), response = std::move(response)]() mutable {
+        self->send(std::move(response));
+      });
+      if (fromAWorker) taken.wait();
     };
     // Turned away when too many wait; then it is told so at once.
     const bool password = hashesAPassword(request);
+    // Its peer is charged for what it moved, so that those that ask for much wait behind those that do not.
     auto job = [reply, request = std::move(request), &service = core_.service](bool admitted) {
-      reply(admitted ? answer(service, request)
-                     : failure(kTooManyRequests, "too many sign-ins at once; try again later", 1));
+      Response response = admitted ? answer(service, request)
+                                   : failure(kTooManyRequests, "too many sign-ins at once; try again later", 1);
+      const uint64_t cost = request.body.size() + response.body.size();
+      reply(std::move(response), admitted);
+      return cost;
     };
     (password ? core_.passwords : core_.workers).add(peer_, std::move(job));
   }
