@@ -51,10 +51,15 @@ void ConnectionTable::close(Id id) {
   records_.erase(found);
 }
 
-void ConnectionTable::unlistHolding(Id id, const Record& record) { holding_.erase({record.lastMoved, id}); }
+ConnectionTable::Standing ConnectionTable::standing(Id id, const Record& record) {
+  if (record.moves == 0) return {2, -static_cast<int64_t>(record.heldBytes), id};
+  return {record.moves == 1 ? 0 : 1, record.lastMoved.time_since_epoch().count(), id};
+}
+
+void ConnectionTable::unlistHolding(Id id, const Record& record) { holding_.erase(standing(id, record)); }
 
 void ConnectionTable::listHolding(Id id, const Record& record) {
-  if (mayGoForBytes(record) && record.heldBytes > 0) holding_.insert({record.lastMoved, id});
+  if (mayGoForBytes(record) && record.heldBytes > 0) holding_.insert(standing(id, record));
 }
 
 void ConnectionTable::enter(Id id, Phase phase, Clock::time_point now) {
@@ -73,6 +78,7 @@ void ConnectionTable::enter(Id id, Phase phase, Clock::time_point now) {
   record.phase = phase;
   record.since = now;
   record.lastMoved = now;
+  record.moves = 0;
   record.movedBytes = 0;
   listHolding(id, record);
 }
@@ -81,6 +87,7 @@ void ConnectionTable::moved(Id id, uint64_t bytes, Clock::time_point now) {
   Record& record = records_.at(id);
   unlistHolding(id, record);
   record.lastMoved = now;
+  ++record.moves;
   listHolding(id, record);
   record.movedBytes += bytes;
   if (record.movedBytes < kPaceBytes) return;
@@ -111,8 +118,9 @@ std::vector<ConnectionTable::Id> ConnectionTable::overBudget() const {
   std::vector<Id> found;
   uint64_t held = heldBytes_;
   for (auto next = holding_.begin(); held > maxHeldBytes_ && next != holding_.end(); ++next) {
-    found.push_back(next->second);
-    held -= records_.at(next->second).heldBytes;
+    const Id id = std::get<2>(*next);
+    found.push_back(id);
+    held -= records_.at(id).heldBytes;
   }
   return found;
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -61,9 +62,11 @@ class ConnectionTable {
 
   // Those that have fallen behind their phase's pace.
   std::vector<Id> late(Clock::time_point now) const;
-  // Those that go so that the rest hold no more than the budget: the one that has moved no byte for
-  // longest first, so that a peer that does not read loses its answer before one that reads, however
-  // large; of those idle as long, the oldest. Those being answered are not counted on.
+  // Those that go so that the rest hold no more than the budget, so that a peer that does not read
+  // loses its answer before one that reads, however large: first those that moved bytes once in
+  // their phase, what the kernel took at once, and no more; then those that moved more; each the
+  // longest idle first. Last those that have moved nothing yet, and had no chance to show whether
+  // their peers read, the largest first. Those being answered are not counted on.
   std::vector<Id> overBudget() const;
 
  private:
@@ -73,6 +76,7 @@ class ConnectionTable {
     Clock::time_point since{};      // When its phase began, or it last kept its pace.
     uint64_t movedBytes = 0;        // Since then.
     Clock::time_point lastMoved{};  // When it last moved a byte, or began its phase.
+    uint32_t moves = 0;             // How often it moved bytes in its phase.
     uint64_t heldBytes = 0;
   };
   struct Peer {
@@ -87,7 +91,11 @@ class ConnectionTable {
     }
   };
 
+  // Its place in the order of overBudget().
+  using Standing = std::tuple<int, int64_t, Id>;
+
   static bool mayGoForBytes(const Record& record) { return record.phase != Phase::kServing; }
+  static Standing standing(Id id, const Record& record);
   void unlistHolding(Id id, const Record& record);
   void listHolding(Id id, const Record& record);
   // Around any change to what a peer holds, so that its place in ranked_ follows.
@@ -100,8 +108,7 @@ class ConnectionTable {
   std::map<Id, Record> records_;  // In the order that they opened.
   std::unordered_map<std::string, Peer> byPeer_;
   std::set<std::pair<size_t, Id>, ByConnections> ranked_;  // Peers by what they hold.
-  // Those that may go and hold bytes, the longest idle first.
-  std::set<std::pair<Clock::time_point, Id>> holding_;
+  std::set<Standing> holding_;                             // Those that may go and hold bytes.
   uint64_t heldBytes_ = 0;
 };
 

@@ -133,33 +133,36 @@ TEST(ConnectionTable, WhenFullThePeerThatHoldsMoreThanTheNewcomerLosesItsOldestN
   EXPECT_EQ(singles.roomFor("192.0.2.2"), 2u) << "two against one: its own";
 }
 
-// Readers that stopped reading hold large answers; a player who reads, however large its answer, stays.
-TEST(ConnectionTable, PastTheBudgetTheOneThatMovedNothingForLongestGoesFirst) {
+// Readers that stopped once the kernel took what it could hold, beside one that reads and answers that have only
+// begun; a player who reads, however large its answer, stays.
+TEST(ConnectionTable, PastTheBudgetThoseThatStoppedReadingGoFirst) {
   ConnectionTable table(8, 1000);
   Clock::time_point now = kStart;
-  const auto sending = [&](const char* peer, uint64_t bytes) {
+  const auto sending = [&](const char* peer, uint64_t bytes, int moves) {
     const ConnectionTable::Id id = table.open(peer, now);
     table.enter(id, Phase::kSending, now += milliseconds(10));
+    for (int i = 0; i < moves; ++i) table.moved(id, 100, now += milliseconds(10));
     table.hold(id, bytes);
     return id;
   };
-  const ConnectionTable::Id stalled = sending("192.0.2.1", 300);
-  const ConnectionTable::Id alsoStalled = sending("192.0.2.2", 300);
-  const ConnectionTable::Id reader = sending("192.0.2.3", 300);
-  const ConnectionTable::Id served = table.open("192.0.2.4", now);
+  const ConnectionTable::Id reader = sending("192.0.2.1", 900, 2);
+  const ConnectionTable::Id stalled = sending("192.0.2.2", 300, 1);
+  const ConnectionTable::Id alsoStalled = sending("192.0.2.3", 300, 1);
+  const ConnectionTable::Id begun = sending("192.0.2.4", 200, 0);
+  const ConnectionTable::Id largerBegun = sending("192.0.2.5", 800, 0);
+  const ConnectionTable::Id served = table.open("192.0.2.6", now);
   table.enter(served, Phase::kServing, now);
   table.hold(served, 2000);
-  table.moved(reader, 100, now += milliseconds(10));
-  const ConnectionTable::Id newest = sending("192.0.2.5", 700);
-  EXPECT_EQ(table.heldBytes(), 3600u);
-  EXPECT_THAT(table.overBudget(), ElementsAre(stalled, alsoStalled, reader, newest))
+  EXPECT_EQ(table.heldBytes(), 4500u);
+  EXPECT_THAT(table.overBudget(), ElementsAre(stalled, alsoStalled, reader, largerBegun, begun))
       << "those being answered are not counted on";
 
   table.close(served);
-  EXPECT_THAT(table.overBudget(), ElementsAre(stalled, alsoStalled)) << "the largest, but the newest, stays";
+  EXPECT_THAT(table.overBudget(), ElementsAre(stalled, alsoStalled, reader));
   table.moved(stalled, 100, now += milliseconds(10));
-  EXPECT_THAT(table.overBudget(), ElementsAre(alsoStalled, reader));
-  table.hold(newest, 0);
+  EXPECT_THAT(table.overBudget(), ElementsAre(alsoStalled, reader, stalled)) << "it reads again";
+  table.hold(reader, 0);
+  table.hold(largerBegun, 0);
   EXPECT_THAT(table.overBudget(), IsEmpty());
 }
 
