@@ -91,6 +91,7 @@ class HttpServer::Loop {
     if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
     if (!error) acceptor_.bind(address, error);
     if (!error) acceptor_.listen(kBacklog, error);
+    if (!error) acceptor_.non_blocking(true, error);
     if (error) throw std::runtime_error(complaint + error.message());
     port_ = acceptor_.local_endpoint().port();
   }
@@ -109,13 +110,24 @@ class HttpServer::Loop {
   void accept() {
     acceptor_.async_accept([this](error_code error, tcp::socket socket) {
       if (stopping_) return;
-      if (!error) return admit(std::move(socket)), accept();
+      if (!error) return admit(std::move(socket)), admitWaiting(), accept();
       // Out of files, most likely: those that close make room.
       pause_.expires_after(kRetryPause);
       pause_.async_wait([this](error_code) {
         if (!stopping_) accept();
       });
     });
+  }
+
+  // Every connection that waits is taken at once, so that what it asks joins the fair queue of
+  // the workers: the kernel's queue of them would serve them in the order that they came.
+  void admitWaiting() {
+    for (int i = 0; i < kBacklog; ++i) {
+      error_code error;
+      tcp::socket socket = acceptor_.accept(error);
+      if (error) return;
+      admit(std::move(socket));
+    }
   }
 
   void admit(tcp::socket socket) {
