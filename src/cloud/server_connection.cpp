@@ -1,10 +1,13 @@
 #include "cloud/server_connection.h"
 
+#include <poll.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/stream_traits.hpp>
 #include <future>
+#include <unordered_set>
 
 #include "cloud/http_gateway.h"
 #include "cloud/request_reader.h"
@@ -63,6 +66,14 @@ class StreamConnection final : public ServerConnection {
     socket.close(ignored);
     core_.table.close(id_);
     core_.open.erase(id_);
+  }
+
+  // A write that filled the kernel's buffer for the peer left it with no room; room again means
+  // that the peer has taken bytes since.
+  bool peerIsTaking() override {
+    if (ended_ || sent_ == 0 || unsent() == 0) return false;
+    pollfd socket{.fd = boost::beast::get_lowest_layer(stream_).native_handle(), .events = POLLOUT, .revents = 0};
+    return ::poll(&socket, 1, 0) == 1 && (socket.revents & POLLOUT) != 0;
   }
 
  private:
@@ -219,8 +230,21 @@ void ServerCore::drop(ConnectionTable::Id id, bool reset) {
   connection->end(reset);
 }
 
+// One whose peer reads is passed over, so that another goes in its place; each is asked once.
 void ServerCore::keepToBudget() {
-  for (const ConnectionTable::Id id : table.overBudget()) drop(id);
+  std::unordered_set<ConnectionTable::Id> asked;
+  for (bool again = true; again;) {
+    again = false;
+    for (const ConnectionTable::Id id : table.overBudget()) {
+      const auto found = open.find(id);
+      if (found != open.end() && asked.insert(id).second && found->second->peerIsTaking()) {
+        table.moved(id, 0, Clock::now());
+        again = true;
+        break;
+      }
+      drop(id);
+    }
+  }
 }
 
 std::shared_ptr<ServerConnection> ServerConnection::start(ServerCore& core, ConnectionTable::Id id, tcp::socket socket,

@@ -62,6 +62,9 @@ class ServerConnection : public std::enable_shared_from_this<ServerConnection> {
 
   // Closes it, and it does nothing more.
   virtual void end(bool reset) = 0;
+  // Whether its peer has taken bytes of its answer since the last write, which the loop may not have
+  // heard of yet: it is reading.
+  virtual bool peerIsTaking() = 0;
 };
 
 }  // namespace vigil::cloud

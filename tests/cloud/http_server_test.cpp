@@ -112,7 +112,8 @@ TEST_F(CloudHttp, AtTheCapNoneWhoseRequestHasArrivedGoes) {
   RawPeer player(server.port(), create + "\r\n\r\n" + body, 3);
   std::list<RawPeer> stalled;
   for (int i = 0; i < 7; ++i) stalled.emplace_back(server.port(), request, RawPeer::kStalled);
-  EXPECT_THAT(RawPeer(server.port(), "GET /db/Version HTTP/1.1\r\n\r\n", 4).answer(),
+  for (const RawPeer& reader : stalled) ASSERT_TRUE(reader.answerBegunWithin(std::chrono::seconds(10)));
+  EXPECT_THAT(RawPeer(server.port(), "GET /db/Version HTTP/1.1\r\n\r\n", 2, RawPeer::Reading::kReads).answer(),
               AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("\r\nRetry-After: 1\r\n")));
   EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
 }
