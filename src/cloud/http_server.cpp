@@ -109,6 +109,7 @@ class HttpServer::Loop {
     if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
     if (!error) acceptor_.bind(address, error);
     if (!error) acceptor_.listen(kBacklog, error);
+    if (!error) acceptor_.non_blocking(true, error);
     if (error) throw std::runtime_error(complaint + error.message());
     port_ = acceptor_.local_endpoint().port();
   }
@@ -132,11 +133,8 @@ class HttpServer::Loop {
       acceptor_.async_accept(core_.nextLoop(), [this](error_code error, tcp::socket socket) {
         if (stopping_) return;
         if (error) return acceptFailed(error);
-        try {
-          admit(std::move(socket));
-        } catch (const std::exception&) {
-          core_.count(Turnaway::kFailed);
-        }
+        admitOrCount(std::move(socket));
+        admitWaiting();
         accept();
       });
     } catch (const boost::system::system_error& failure) {
@@ -152,6 +150,26 @@ class HttpServer::Loop {
     pause_.async_wait([this](error_code) {
       if (!stopping_) accept();
     });
+  }
+
+  // Every connection that waits is taken at once, each onto the next loop, so that what it asks
+  // joins the fair queue of the workers: the kernel's queue of them would serve them in the order
+  // that they came. A failure here is met again, and told, by the accept that follows.
+  void admitWaiting() {
+    for (int i = 0; i < kBacklog; ++i) {
+      error_code error;
+      tcp::socket socket = acceptor_.accept(core_.nextLoop(), error);
+      if (error) return;
+      admitOrCount(std::move(socket));
+    }
+  }
+
+  void admitOrCount(tcp::socket socket) {
+    try {
+      admit(std::move(socket));
+    } catch (const std::exception&) {
+      core_.count(Turnaway::kFailed);
+    }
   }
 
   void admit(tcp::socket socket) {

@@ -5,10 +5,11 @@
 //
 // A connection must move its bytes at a least rate after a few seconds of grace, so that a slow but
 // steady link is served and a trickle is not. When the server holds as many connections as it may,
-// the peer that holds the most loses its oldest that may go, so that no peer takes every place. When
-// the requests and answers that it holds pass a budget of bytes, the connection that holds the most
-// goes. One whose request has arrived whole is answered, and may go only once its answer is on its
-// way.
+// a peer that holds more than the newcomer's loses its oldest whose request is still arriving, so
+// that no peer takes every place; on a tie the newcomer is told to try again. When the requests and
+// answers that it holds pass a budget of bytes, those whose peers stopped reading go first. One
+// whose request has arrived whole is answered, and may go only for the budget, once its answer is on
+// its way.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,9 @@ struct ListenOptions {
   std::string certificateFile{};
   std::string keyFile{};
   size_t maxConnections = 16384;
-  // For the requests that are arriving and the answers that wait for their peers, together.
-  uint64_t maxBufferedBytes = uint64_t{32} << 20;
+  // For the requests that are arriving, the answers that wait for their peers and the TLS state,
+  // together: room for some 3,200 players on HTTPS at once.
+  uint64_t maxBufferedBytes = uint64_t{256} << 20;
 };
 
 class HttpServer {

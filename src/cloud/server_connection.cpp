@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/post.hpp>
@@ -11,7 +12,9 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 #include <cstdio>
+#include <future>
 #include <optional>
+#include <unordered_set>
 
 #include "cloud/http_gateway.h"
 #include "cloud/request_reader.h"
@@ -45,6 +48,12 @@ bool aboutTheRequest(const error_code& error) {
          error == asio::ssl::error::stream_truncated;
 }
 
+// Set once the loop has run, or dropped, the handler that holds it.
+struct TakenSignal {
+  std::promise<void> promise;
+  ~TakenSignal() { promise.set_value(); }
+};
+
 template <bool kTls>
 class StreamConnection final : public ServerConnection {
  public:
@@ -60,8 +69,15 @@ class StreamConnection final : public ServerConnection {
     onLoop([this, reset, fellBehind] { finish(reset, fellBehind); });
   }
 
-  void send(Response response) override {
-    onLoop([this, response = std::move(response)]() mutable { answer(std::move(response)); });
+  void send(Response response, std::shared_ptr<void> taken) override {
+    onLoop([this, response = std::move(response), taken = std::move(taken)]() mutable { answer(std::move(response)); });
+  }
+
+  // A write that filled the kernel's buffer for the peer left it with no room; room again means
+  // that the peer has taken bytes since.
+  bool peerIsTaking() const override {
+    pollfd socket{.fd = writing_.load(), .events = POLLOUT, .revents = 0};
+    return socket.fd >= 0 && ::poll(&socket, 1, 0) == 1 && (socket.revents & POLLOUT) != 0;
   }
 
  private:
@@ -167,14 +183,19 @@ class StreamConnection final : public ServerConnection {
     }
     // The worker knows the connection by its id alone, so that the connection ends on its loop.
     const bool password = hashesAPassword(request);
+    // Its peer is charged for what it moved, so that those that ask for much wait behind those that
+    // do not.
     auto job = [&core = core_, id = id_, request = std::move(request),
-                guard = asio::make_work_guard(socket_.get_executor())](bool admitted) {
+                guard = asio::make_work_guard(socket_.get_executor())](bool admitted) -> uint64_t {
       try {
-        core.answered(id, admitted ? cloud::answer(core.service, request)
-                                   : failure(kTooManyRequests, "too many sign-ins at once; try again later", 1));
+        Response response = admitted ? cloud::answer(core.service, request)
+                                     : failure(kTooManyRequests, "too many sign-ins at once; try again later", 1);
+        const uint64_t cost = request.body.size() + response.body.size();
+        core.answered(id, std::move(response), admitted);
+        return cost;
       } catch (const std::exception&) {
-        core.count(Turnaway::kFailed);
         core.drop(id, true, Turnaway::kFailed);
+        return request.body.size();
       }
     };
     (password ? core_.passwords : core_.workers).add(peer_, std::move(job));
@@ -199,8 +220,10 @@ class StreamConnection final : public ServerConnection {
 
   void wrote(size_t count) {
     unsent_ -= std::min<uint64_t>(unsent_, count);
+    if (!serializer_->is_done()) writing_ = socket_.native_handle();
     if (!core_.moved(id_, count) || !core_.hold(id_, unsent_ + tlsBytes())) return;
     if (!serializer_->is_done()) return write();
+    writing_ = -1;
     serializer_.reset();
     message_.reset();
     if (keepAlive_ && !core_.stopping) return nextRequest();
@@ -242,6 +265,8 @@ class StreamConnection final : public ServerConnection {
   void finish(bool reset, bool fellBehind = false) {
     if (ended_) return;
     ended_ = true;
+    // Before it leaves the table, whose lock the kernel is asked under, and so before it closes.
+    writing_ = -1;
     core_.forget(id_);
     // One that waits for its next request has lost nothing.
     const bool waited = reader_.idle() && !serializer_;
@@ -267,6 +292,8 @@ class StreamConnection final : public ServerConnection {
   std::optional<AnswerMessage> message_;
   std::optional<http::response_serializer<http::string_body>> serializer_;
   uint64_t unsent_ = 0;
+  // The socket while part of an answer has been written and more waits, for peerIsTaking().
+  std::atomic<int> writing_ = -1;
 };
 
 std::vector<std::unique_ptr<asio::io_context>> loopsForEachCore() {
@@ -349,9 +376,20 @@ bool ServerCore::hold(Id id, uint64_t bytes) {
   return kept;
 }
 
+// One whose peer reads is passed over, so that another goes in its place; each is asked once.
 void ServerCore::keepToBudget(std::vector<std::shared_ptr<ServerConnection>>& dropped) {
-  for (const Id id : table_.overBudget()) {
-    if (auto connection = unlist(id)) dropped.push_back(std::move(connection));
+  std::unordered_set<Id> asked;
+  for (bool again = true; again;) {
+    again = false;
+    for (const Id id : table_.overBudget()) {
+      const auto found = open_.find(id);
+      if (found != open_.end() && asked.insert(id).second && found->second->peerIsTaking()) {
+        table_.moved(id, 0, Clock::now());
+        again = true;
+        break;
+      }
+      if (auto connection = unlist(id)) dropped.push_back(std::move(connection));
+    }
   }
 }
 
@@ -377,7 +415,7 @@ void ServerCore::forget(Id id) {
   connection = unlist(id);
 }
 
-void ServerCore::answered(Id id, Response response) {
+void ServerCore::answered(Id id, Response response, bool byAWorker) {
   std::shared_ptr<ServerConnection> connection;
   std::vector<std::shared_ptr<ServerConnection>> dropped;
   {
@@ -393,7 +431,11 @@ void ServerCore::answered(Id id, Response response) {
   }
   count(Turnaway::kOverBudget, dropped.size());
   for (const auto& other : dropped) other->end(true);
-  if (connection) connection->send(std::move(response));
+  if (!connection) return;
+  auto signal = std::make_shared<TakenSignal>();
+  std::future<void> taken = signal->promise.get_future();
+  connection->send(std::move(response), std::move(signal));
+  if (byAWorker) taken.wait();
 }
 
 void ServerCore::sweep(bool all) {

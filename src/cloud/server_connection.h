@@ -63,8 +63,10 @@ struct ServerCore {
   void drop(Id id, bool reset, Turnaway why);
   // A connection that has ended by itself.
   void forget(Id id);
-  // Hands a worker's answer to its connection's loop; dropped when the connection has gone.
-  void answered(Id id, Response response);
+  // Hands an answer to its connection's loop; dropped when the connection has gone. A worker waits
+  // until the loop has taken it, so that answers are made no faster than the loops send them or the
+  // budget drops them; a loop, which turns a job away, must not wait.
+  void answered(Id id, Response response, bool byAWorker);
   // Drops those that have fallen behind; all of them, `all`.
   void sweep(bool all);
   // Drops those whose requests have not arrived whole; the count of those that are left.
@@ -118,8 +120,11 @@ class ServerConnection : public std::enable_shared_from_this<ServerConnection> {
   // Closes it on its loop, and it does nothing more. One that fell behind is told to the operator,
   // unless it only waited for its next request.
   virtual void end(bool reset, bool fellBehind = false) = 0;
-  // Sends a worker's answer, on its loop.
-  virtual void send(Response response) = 0;
+  // Sends a worker's answer, on its loop, and lets `taken` go once the loop has taken it.
+  virtual void send(Response response, std::shared_ptr<void> taken) = 0;
+  // Whether its peer has taken bytes of its answer since the last write, which the loop may not have
+  // heard of yet: it is reading. Asked from any thread, under the lock of the table.
+  virtual bool peerIsTaking() const = 0;
 };
 
 }  // namespace vigil::cloud
