@@ -28,8 +28,8 @@ struct ListenOptions {
   std::string keyFile{};
   size_t maxConnections = 16384;
   // For the requests that are arriving, the answers that wait for their peers and the TLS state,
-  // together: room for some 3,200 players on HTTPS at once.
-  uint64_t maxBufferedBytes = uint64_t{256} << 20;
+  // together: room for some 800 players on HTTPS at once.
+  uint64_t maxBufferedBytes = uint64_t{64} << 20;
 };
 
 class HttpServer {
