@@ -90,8 +90,7 @@ Session Accounts::signInWithEmail(const std::string& email, const std::string& p
     throw tooSoon("too many failed sign-ins; try again later", waitMs);
   }
   std::vector<Store::Row> found;
-  store_.transact(
-      [&] { found = store_.query("SELECT number, password_hash FROM accounts WHERE email = ?", {address}); });
+  store_.read([&] { found = store_.query("SELECT number, password_hash FROM accounts WHERE email = ?", {address}); });
   if (found.empty()) hashPassword(password);  // An unknown address takes as long as a known one.
   if (found.empty() || !passwordMatches(found[0][1], password)) {
     throw Refusal(kUnauthorized, "wrong e-mail address or password");

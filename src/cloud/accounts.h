@@ -37,7 +37,7 @@ class Accounts {
   Session refresh(const std::string& refreshToken, int64_t nowMs);
   void signOut(const std::string& token);
 
-  // The id of the token's user, empty when it is unknown or has expired. Only inside a transaction.
+  // The id of the token's user, empty when it is unknown or has expired. Only inside the store's work.
   std::string userOf(const std::string& token, int64_t nowMs);
 
  private:

@@ -5,31 +5,35 @@ namespace vigil::cloud {
 ConnectionTable::ConnectionTable(size_t maxConnections, uint64_t maxHeldBytes)
     : maxConnections_(maxConnections), maxHeldBytes_(maxHeldBytes) {}
 
-std::optional<ConnectionTable::Id> ConnectionTable::oldestThatMayGo(const std::set<Id>& ids) const {
-  for (const Id id : ids) {
-    if (mayGo(records_.at(id))) return id;
-  }
-  return std::nullopt;
+void ConnectionTable::unrank(const Peer& peer) {
+  if (!peer.receiving.empty()) ranked_.erase({peer.connections, *peer.receiving.begin()});
+}
+
+void ConnectionTable::rank(const Peer& peer) {
+  if (!peer.receiving.empty()) ranked_.insert({peer.connections, *peer.receiving.begin()});
 }
 
 std::optional<ConnectionTable::Id> ConnectionTable::roomFor(const std::string& peer) const {
-  size_t mostHeld = 0;
-  std::optional<Id> chosen;
-  for (const auto& [owner, ids] : byPeer_) {
-    const size_t held = ids.size() + (owner == peer);
-    if (held < mostHeld) continue;
-    const std::optional<Id> oldest = oldestThatMayGo(ids);
-    if (!oldest) continue;
-    if (held > mostHeld || !chosen || *oldest < *chosen) chosen = oldest;
-    mostHeld = held;
-  }
-  return chosen;
+  const auto own = byPeer_.find(peer);
+  const size_t newcomers = (own == byPeer_.end() ? 0 : own->second.connections) + 1;
+  const bool ownMayGive = own != byPeer_.end() && !own->second.receiving.empty();
+  // The newcomer's own peer is among the first two at most.
+  auto other = ranked_.begin();
+  if (other != ranked_.end() && records_.at(other->second).peer == peer) ++other;
+  const bool othersHoldFewer = other == ranked_.end() || other->first < newcomers;
+  if (ownMayGive && othersHoldFewer) return *own->second.receiving.begin();
+  if (other != ranked_.end() && other->first > newcomers) return other->second;
+  return std::nullopt;
 }
 
 ConnectionTable::Id ConnectionTable::open(const std::string& peer, Clock::time_point now) {
   const Id id = next_++;
-  records_.emplace(id, Record{peer, Phase::kReceiving, now});
-  byPeer_[peer].insert(id);
+  records_.emplace(id, Record{.peer = peer, .phase = Phase::kReceiving, .since = now, .lastMoved = now});
+  Peer& owner = byPeer_[peer];
+  unrank(owner);
+  ++owner.connections;
+  owner.receiving.insert(id);
+  rank(owner);
   return id;
 }
 
@@ -39,28 +43,52 @@ void ConnectionTable::close(Id id) {
   unlistHolding(id, found->second);
   heldBytes_ -= found->second.heldBytes;
   const auto peer = byPeer_.find(found->second.peer);
-  peer->second.erase(id);
-  if (peer->second.empty()) byPeer_.erase(peer);
+  unrank(peer->second);
+  --peer->second.connections;
+  peer->second.receiving.erase(id);
+  rank(peer->second);
+  if (peer->second.connections == 0) byPeer_.erase(peer);
   records_.erase(found);
 }
 
-void ConnectionTable::unlistHolding(Id id, const Record& record) { holding_.erase({record.heldBytes, id}); }
+ConnectionTable::Standing ConnectionTable::standing(Id id, const Record& record) {
+  if (record.moves == 0) return {2, -static_cast<int64_t>(record.heldBytes), id};
+  return {record.moves == 1 ? 0 : 1, record.lastMoved.time_since_epoch().count(), id};
+}
+
+void ConnectionTable::unlistHolding(Id id, const Record& record) { holding_.erase(standing(id, record)); }
 
 void ConnectionTable::listHolding(Id id, const Record& record) {
-  if (mayGo(record) && record.heldBytes > 0) holding_.insert({record.heldBytes, id});
+  if (mayGoForBytes(record) && record.heldBytes > 0) holding_.insert(standing(id, record));
 }
 
 void ConnectionTable::enter(Id id, Phase phase, Clock::time_point now) {
   Record& record = records_.at(id);
   unlistHolding(id, record);
+  if ((record.phase == Phase::kReceiving) != (phase == Phase::kReceiving)) {
+    Peer& owner = byPeer_.at(record.peer);
+    unrank(owner);
+    if (phase == Phase::kReceiving) {
+      owner.receiving.insert(id);
+    } else {
+      owner.receiving.erase(id);
+    }
+    rank(owner);
+  }
   record.phase = phase;
   record.since = now;
+  record.lastMoved = now;
+  record.moves = 0;
   record.movedBytes = 0;
   listHolding(id, record);
 }
 
 void ConnectionTable::moved(Id id, uint64_t bytes, Clock::time_point now) {
   Record& record = records_.at(id);
+  unlistHolding(id, record);
+  record.lastMoved = now;
+  ++record.moves;
+  listHolding(id, record);
   record.movedBytes += bytes;
   if (record.movedBytes < kPaceBytes) return;
   record.movedBytes = 0;
@@ -90,8 +118,9 @@ std::vector<ConnectionTable::Id> ConnectionTable::overBudget() const {
   std::vector<Id> found;
   uint64_t held = heldBytes_;
   for (auto next = holding_.begin(); held > maxHeldBytes_ && next != holding_.end(); ++next) {
-    found.push_back(next->second);
-    held -= next->first;
+    const Id id = std::get<2>(*next);
+    found.push_back(id);
+    held -= records_.at(id).heldBytes;
   }
   return found;
 }

@@ -1,7 +1,8 @@
 // What the server knows of its connections, and the rules for which of them go: one that falls
 // behind the least rate at which it must move its bytes, one that makes room when the server is
-// full, and one that holds the most bytes when all of them together hold too many. It keeps no
-// sockets and reads no clock, so that the rules can be shown on a clock of the caller's own.
+// full, and the one that has moved nothing for longest when all of them together hold too many
+// bytes. It keeps no sockets and reads no clock, so that the rules can be shown on a clock of the
+// caller's own.
 #pragma once
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -21,9 +23,9 @@ class ConnectionTable {
   using Id = uint64_t;
 
   enum class Phase : uint8_t {
-    kReceiving,  // Its request has not arrived whole; it may go.
+    kReceiving,  // Its request has not arrived whole; it may go to make room or for the budget.
     kServing,    // Its request has arrived whole and is being answered; it stays.
-    kSending,    // Its answer is on its way to the peer; it may go.
+    kSending,    // Its answer is on its way to the peer; it may go for the budget.
     kClosing,    // All of its answer has been sent, and it waits briefly for the peer to close.
   };
 
@@ -40,9 +42,11 @@ class ConnectionTable {
   size_t size() const { return records_.size(); }
   uint64_t heldBytes() const { return heldBytes_; }
 
-  // The connection that goes to make room for a newcomer from `peer`: the oldest that may go of the
-  // peer that holds the most, the newcomer counted; of peers that hold as many, the one whose
-  // connection is oldest. None while every connection is being answered.
+  // The connection that goes to make room for a newcomer from `peer`: the oldest whose request is
+  // still arriving, of the peer that holds the most connections, the newcomer counted; of other
+  // peers that hold as many, the one whose connection is oldest. None when no other peer holds more
+  // than the newcomer's would, or when the newcomer's peer would hold the most but has nothing that
+  // may go: then the newcomer is the one turned away. One whose request has arrived is answered.
   std::optional<Id> roomFor(const std::string& peer) const;
 
   Id open(const std::string& peer, Clock::time_point now);
@@ -58,36 +62,53 @@ class ConnectionTable {
 
   // Those that have fallen behind their phase's pace.
   std::vector<Id> late(Clock::time_point now) const;
-  // Those that go so that the rest hold no more than the budget: the one that holds the most first,
-  // and of those that hold as many the oldest. Only those that may go are counted on.
+  // Those that go so that the rest hold no more than the budget, so that a peer that does not read
+  // loses its answer before one that reads, however large: first those that moved bytes once in
+  // their phase, what the kernel took at once, and no more; then those that moved more; each the
+  // longest idle first. Last those that have moved nothing yet, and had no chance to show whether
+  // their peers read, the largest first. Those being answered are not counted on.
   std::vector<Id> overBudget() const;
 
  private:
   struct Record {
     std::string peer;
     Phase phase = Phase::kReceiving;
-    Clock::time_point since{};  // When its phase began, or it last kept its pace.
-    uint64_t movedBytes = 0;    // Since then.
+    Clock::time_point since{};      // When its phase began, or it last kept its pace.
+    uint64_t movedBytes = 0;        // Since then.
+    Clock::time_point lastMoved{};  // When it last moved a byte, or began its phase.
+    uint32_t moves = 0;             // How often it moved bytes in its phase.
     uint64_t heldBytes = 0;
   };
-  // The biggest holder first, then the oldest.
-  struct ByHolding {
-    bool operator()(const std::pair<uint64_t, Id>& a, const std::pair<uint64_t, Id>& b) const {
+  struct Peer {
+    size_t connections = 0;
+    std::set<Id> receiving;  // Those whose requests are arriving, the oldest first.
+  };
+  // The peer that holds the most connections first, then the one whose connection that may make room
+  // is oldest; only peers that have one.
+  struct ByConnections {
+    bool operator()(const std::pair<size_t, Id>& a, const std::pair<size_t, Id>& b) const {
       return a.first != b.first ? a.first > b.first : a.second < b.second;
     }
   };
 
-  static bool mayGo(const Record& record) { return record.phase != Phase::kServing; }
-  std::optional<Id> oldestThatMayGo(const std::set<Id>& ids) const;
+  // Its place in the order of overBudget().
+  using Standing = std::tuple<int, int64_t, Id>;
+
+  static bool mayGoForBytes(const Record& record) { return record.phase != Phase::kServing; }
+  static Standing standing(Id id, const Record& record);
   void unlistHolding(Id id, const Record& record);
   void listHolding(Id id, const Record& record);
+  // Around any change to what a peer holds, so that its place in ranked_ follows.
+  void unrank(const Peer& peer);
+  void rank(const Peer& peer);
 
   size_t maxConnections_;
   uint64_t maxHeldBytes_;
   Id next_ = 1;
   std::map<Id, Record> records_;  // In the order that they opened.
-  std::unordered_map<std::string, std::set<Id>> byPeer_;
-  std::set<std::pair<uint64_t, Id>, ByHolding> holding_;  // Those that may go and hold bytes.
+  std::unordered_map<std::string, Peer> byPeer_;
+  std::set<std::pair<size_t, Id>, ByConnections> ranked_;  // Peers by what they hold.
+  std::set<Standing> holding_;                             // Those that may go and hold bytes.
   uint64_t heldBytes_ = 0;
 };
 

@@ -29,11 +29,12 @@ void FairWorkers::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || queue_.size() > 0; });
-    std::optional<Job> job = queue_.pop();
-    if (!job) return;  // Stopping, and nothing waits.
+    std::optional<FairQueue<Job>::Turn> turn = queue_.pop();
+    if (!turn) return;  // Stopping, and nothing waits.
     lock.unlock();
-    (*job)(true);
+    const uint64_t cost = turn->job(true);
     lock.lock();
+    queue_.charge(turn->peer, cost);
   }
 }
 

@@ -1,8 +1,10 @@
-// Threads that run the jobs of many peers, which wait for them in a fair queue: a flood from a few
-// peers, or from many, delays another peer's job by a turn of each, not by the whole flood.
+// Threads that run the jobs of many peers, which wait for them in a queue fair by cost: a flood from a
+// few peers, or from many, delays another peer's small job by a small job of each, not by the whole
+// flood.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -16,8 +18,9 @@ namespace vigil::cloud {
 class FairWorkers {
  public:
   // Called with true on a worker's thread when its turn comes, or with false, on the caller's
-  // thread, when it is turned away because too many wait.
-  using Job = std::function<void(bool admitted)>;
+  // thread, when it is turned away because too many wait. Gives back what it cost, in bytes moved,
+  // which its peer is charged.
+  using Job = std::function<uint64_t(bool admitted)>;
 
   // `perPeer` and `inAll` bound what waits, as FairQueue does.
   FairWorkers(size_t threads, size_t perPeer, size_t inAll);

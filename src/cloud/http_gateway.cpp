@@ -1,12 +1,15 @@
 #include "cloud/http_gateway.h"
 
-#include <boost/beast/http/status.hpp>
+#include <boost/beast/http/write.hpp>
 #include <cstdio>
+#include <sstream>
 
 #include "cloud/request_reader.h"
 #include "cloud/service.h"
 
 namespace vigil::cloud {
+
+namespace http = boost::beast::http;
 
 Response answer(Service& service, const Request& request) {
   Response response = service.handle(request, systemTimeMs());
@@ -14,21 +17,23 @@ Response answer(Service& service, const Request& request) {
   return response;
 }
 
-std::string answerHead(const Response& response) {
-  namespace http = boost::beast::http;
-  const std::string_view reason = http::obsolete_reason(http::int_to_status(static_cast<unsigned>(response.status)));
-  std::string bytes = "HTTP/1.1 " + std::to_string(response.status) + " " + std::string(reason) + "\r\n";
-  bytes += "Cache-Control: no-store\r\nConnection: close\r\n";
-  bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
-  bytes += "Content-Type: application/json\r\n";
-  if (!response.etag.empty()) bytes += "ETag: " + response.etag + "\r\n";
-  if (response.retryAfterSeconds > 0) bytes += "Retry-After: " + std::to_string(response.retryAfterSeconds) + "\r\n";
-  bytes += "\r\n";
-  return bytes;
+AnswerMessage answerMessage(Response response, bool withBody, bool keepAlive) {
+  AnswerMessage message(http::int_to_status(static_cast<unsigned>(response.status)), 11);
+  message.reason(http::obsolete_reason(message.result()));
+  message.set(http::field::cache_control, "no-store");
+  message.keep_alive(keepAlive);
+  message.content_length(response.body.size());
+  message.set(http::field::content_type, "application/json");
+  if (!response.etag.empty()) message.set(http::field::etag, response.etag);
+  if (response.retryAfterSeconds > 0) message.set(http::field::retry_after, std::to_string(response.retryAfterSeconds));
+  if (withBody) message.body() = std::move(response.body);
+  return message;
 }
 
-std::string answerBytes(const Response& response, bool withBody) {
-  return answerHead(response) + (withBody ? response.body : "");
+std::string answerBytes(Response response, bool withBody) {
+  std::ostringstream bytes;
+  bytes << answerMessage(std::move(response), withBody);
+  return bytes.str();
 }
 
 std::string serveBytes(Service& service, std::string_view request, const std::string& peer) {

@@ -1,5 +1,7 @@
 #include "cloud/http_server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 
 #include <boost/asio/post.hpp>
@@ -21,9 +23,15 @@ using tcp = asio::ip::tcp;
 constexpr int kBacklog = 4096;
 constexpr std::chrono::milliseconds kRetryPause(10);
 constexpr std::chrono::milliseconds kSweepPause(250);
+constexpr std::chrono::seconds kReportPause(1);
+// Once stopping, the answers on their way have this long, and then their connections close.
+constexpr std::chrono::seconds kStopTime(10);
 // Left to itself, the kernel would take a whole answer of a megabyte from a peer that never reads
 // it, and keep it after the connection is closed.
 constexpr int kSendBufferBytes = 128 * 1024;
+// And of what it takes, it keeps no more than this unsent, so that the writes follow the peer's
+// reading: a steady reader of a large answer keeps its pace, and what waits for it is counted.
+constexpr int kUnsentBytes = 4 * 1024;
 
 // The address that the limits for each peer count under. An IPv6 host has a /64 network to itself,
 // so that is the peer.
@@ -49,6 +57,11 @@ std::unique_ptr<asio::ssl::context> loadCertificate(const ListenOptions& options
   }
   // A connection that waits holds no buffers of its own.
   SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
+  // A client that comes back resumes its session, by ticket or from the cache, and spares the
+  // handshake's costly half.
+  static constexpr unsigned char kSessionContext[] = "vigil-cloud";
+  SSL_CTX_set_session_id_context(native, kSessionContext, sizeof kSessionContext - 1);
+  SSL_CTX_set_session_cache_mode(native, SSL_SESS_CACHE_SERVER);
   return tls;
 }
 
@@ -63,12 +76,17 @@ class HttpServer::Loop {
     listen();
     accept();
     sweep();
-    thread_ = std::thread([this] { run(); });
+    for (const auto& loop : core_.loops) {
+      // Made now, so that each loop has its files before any connection needs them.
+      asio::steady_timer(*loop).expires_after(kRetryPause);
+      busy_.push_back(asio::make_work_guard(*loop));
+      threads_.emplace_back([this, &loop = *loop] { run(loop); });
+    }
   }
 
   ~Loop() {
     asio::post(core_.loop, [this] { stop(); });
-    thread_.join();
+    for (std::thread& thread : threads_) thread.join();
   }
 
   int port() const { return port_; }
@@ -91,31 +109,67 @@ class HttpServer::Loop {
     if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
     if (!error) acceptor_.bind(address, error);
     if (!error) acceptor_.listen(kBacklog, error);
+    if (!error) acceptor_.non_blocking(true, error);
     if (error) throw std::runtime_error(complaint + error.message());
     port_ = acceptor_.local_endpoint().port();
   }
 
-  void run() {
+  // The connections catch what their handlers throw; anything else is told and the loop goes on.
+  void run(asio::io_context& loop) {
     for (;;) {
       try {
-        core_.loop.run();
+        loop.run();
         return;
       } catch (const std::exception& error) {
-        std::fprintf(stderr, "dropped a connection: %s\n", error.what());
+        std::fprintf(stderr, "vigil-cloud: %s\n", error.what());
       }
     }
   }
 
+  // Each connection goes to the next loop; accepting, sweeping and stopping share the first. Accepting
+  // is armed again whatever fails, so that a server that runs always takes connections.
   void accept() {
-    acceptor_.async_accept([this](error_code error, tcp::socket socket) {
-      if (stopping_) return;
-      if (!error) return admit(std::move(socket)), accept();
-      // Out of files, most likely: those that close make room.
-      pause_.expires_after(kRetryPause);
-      pause_.async_wait([this](error_code) {
-        if (!stopping_) accept();
+    try {
+      acceptor_.async_accept(core_.nextLoop(), [this](error_code error, tcp::socket socket) {
+        if (stopping_) return;
+        if (error) return acceptFailed(error);
+        admitOrCount(std::move(socket));
+        admitWaiting();
+        accept();
       });
+    } catch (const boost::system::system_error& failure) {
+      acceptFailed(failure.code());
+    }
+  }
+
+  // Out of files, most likely: those that close make room.
+  void acceptFailed(error_code error) {
+    core_.acceptError = error.value();
+    core_.count(Turnaway::kAcceptFailed);
+    pause_.expires_after(kRetryPause);
+    pause_.async_wait([this](error_code) {
+      if (!stopping_) accept();
     });
+  }
+
+  // Every connection that waits is taken at once, each onto the next loop, so that what it asks
+  // joins the fair queue of the workers: the kernel's queue of them would serve them in the order
+  // that they came. A failure here is met again, and told, by the accept that follows.
+  void admitWaiting() {
+    for (int i = 0; i < kBacklog; ++i) {
+      error_code error;
+      tcp::socket socket = acceptor_.accept(core_.nextLoop(), error);
+      if (error) return;
+      admitOrCount(std::move(socket));
+    }
+  }
+
+  void admitOrCount(tcp::socket socket) {
+    try {
+      admit(std::move(socket));
+    } catch (const std::exception&) {
+      core_.count(Turnaway::kFailed);
+    }
   }
 
   void admit(tcp::socket socket) {
@@ -124,23 +178,23 @@ class HttpServer::Loop {
     if (error) return;
     socket.set_option(tcp::no_delay(true), error);
     socket.set_option(asio::socket_base::send_buffer_size(kSendBufferBytes), error);
+    socket.set_option(asio::detail::socket_option::integer<IPPROTO_TCP, TCP_NOTSENT_LOWAT>(kUnsentBytes), error);
     const std::string peer = peerOf(from.address());
-    bool busy = false;
-    if (core_.table.full()) {
-      const auto room = core_.table.roomFor(peer);
-      if (room) core_.drop(*room);
-      busy = !room;
-    }
-    const ConnectionTable::Id id = core_.table.open(peer, ConnectionTable::Clock::now());
-    core_.open[id] = ServerConnection::start(core_, id, std::move(socket), peer, tls_.get(), busy);
+    const auto connection = core_.admit(peer, [&](ConnectionTable::Id id, bool busy) {
+      return ServerConnection::make(core_, id, std::move(socket), peer, tls_.get(), busy);
+    });
+    connection->run();
   }
 
   // Ends those that have fallen behind; the time of those that have sent their answer is up, and
-  // they close as usual.
+  // they close as usual. Once stopping, all of them go when the time for it is up.
   void sweep() {
-    if (stopping_ && core_.open.empty()) return;
-    for (const ConnectionTable::Id id : core_.table.late(ConnectionTable::Clock::now())) {
-      core_.drop(id, core_.table.phase(id) != ConnectionTable::Phase::kClosing);
+    const auto now = std::chrono::steady_clock::now();
+    if (stopping_ && core_.size() == 0) return core_.reportRefusals();
+    core_.sweep(stopping_ && now > stopDeadline_);
+    if (now - lastReport_ >= kReportPause) {
+      lastReport_ = now;
+      core_.reportRefusals();
     }
     sweeper_.expires_after(kSweepPause);
     sweeper_.async_wait([this](error_code) { sweep(); });
@@ -148,14 +202,14 @@ class HttpServer::Loop {
 
   void stop() {
     stopping_ = true;
+    core_.stopping = true;
+    stopDeadline_ = std::chrono::steady_clock::now() + kStopTime;
     error_code ignored;
     acceptor_.close(ignored);
     pause_.cancel();
-    std::vector<ConnectionTable::Id> receiving;
-    for (const auto& [id, connection] : core_.open) {
-      if (core_.table.phase(id) == ConnectionTable::Phase::kReceiving) receiving.push_back(id);
-    }
-    for (const ConnectionTable::Id id : receiving) core_.drop(id, false);
+    core_.dropReceiving();
+    // Each loop ends once what it holds has ended.
+    busy_.clear();
   }
 
   ListenOptions options_;
@@ -164,9 +218,12 @@ class HttpServer::Loop {
   tcp::acceptor acceptor_{core_.loop};
   asio::steady_timer pause_{core_.loop};
   asio::steady_timer sweeper_{core_.loop};
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy_;
   int port_ = 0;
   bool stopping_ = false;
-  std::thread thread_;
+  std::chrono::steady_clock::time_point stopDeadline_{};
+  std::chrono::steady_clock::time_point lastReport_{};
+  std::vector<std::thread> threads_;
 };
 
 HttpServer::HttpServer(Service& service, const ListenOptions& options)

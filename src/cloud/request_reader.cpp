@@ -1,8 +1,10 @@
 #include "cloud/request_reader.h"
 
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/ssl/error.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
+#include <limits>
 
 namespace vigil::cloud {
 namespace {
@@ -12,6 +14,7 @@ namespace http = boost::beast::http;
 constexpr std::string_view kBearer = "Bearer ";
 constexpr size_t kMaxPathBytes = 1024;
 constexpr uint32_t kMaxHeaderBytes = 64 * 1024;
+constexpr size_t kReadBytes = 4096;
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -45,15 +48,39 @@ std::string headerOf(const http::request<http::string_body>& message, http::fiel
 
 }  // namespace
 
-RequestReader::RequestReader() {
-  parser_.header_limit(kMaxHeaderBytes);
-  parser_.body_limit(kMaxBodyBytes);
+RequestReader::RequestReader() { next(); }
+
+boost::beast::flat_buffer& RequestReader::buffer() {
+  // The headers must lie whole in the buffer for the parser, and a body goes to the request as it
+  // arrives.
+  buffer_.max_size(std::min<size_t>(kMaxHeaderBytes + kReadBytes, buffer_.size() + kReadBytes));
+  return buffer_;
+}
+
+void RequestReader::parsed(boost::beast::error_code error) {
+  if (state_ != State::kHeaders && state_ != State::kBody) return;
+  if (error == http::error::end_of_stream || error == http::error::partial_message ||
+      error == boost::asio::ssl::error::stream_truncated) {
+    if (state_ == State::kBody) return refuse(kBadRequest, "the body is incomplete");
+    state_ = State::kNothing;
+    return;
+  }
+  if (error == http::error::body_limit) return refuse(kTooLarge, "the body is too large");
+  if (error) return refuse(kBadRequest, "the request is malformed");
+  if (state_ == State::kHeaders && parser_->is_header_done()) decideAtHeaders();
+  if (state_ == State::kBody && parser_->is_done()) state_ = State::kWhole;
 }
 
 void RequestReader::take(std::string_view bytes) {
-  if (state_ != State::kHeaders && state_ != State::kBody) return;
-  unparsed_.append(bytes);
-  parse();
+  buffer_.max_size(std::numeric_limits<size_t>::max());
+  const auto room = buffer_.prepare(bytes.size());
+  buffer_.commit(boost::asio::buffer_copy(room, boost::asio::buffer(bytes)));
+  while (buffer_.size() > 0 && (state_ == State::kHeaders || state_ == State::kBody)) {
+    boost::beast::error_code error;
+    buffer_.consume(parser_->put(buffer_.data(), error));
+    if (error == http::error::need_more) return;
+    parsed(error);
+  }
 }
 
 void RequestReader::end() {
@@ -61,31 +88,30 @@ void RequestReader::end() {
     state_ = State::kNothing;
   } else if (state_ == State::kBody) {
     boost::beast::error_code error;
-    parser_.put_eof(error);
-    if (error || !parser_.is_done()) return refuse(kBadRequest, "the body is incomplete");
+    parser_->put_eof(error);
+    if (error || !parser_->is_done()) return refuse(kBadRequest, "the body is incomplete");
     state_ = State::kWhole;
   }
 }
 
-void RequestReader::parse() {
-  while (!unparsed_.empty() && (state_ == State::kHeaders || state_ == State::kBody)) {
-    boost::beast::error_code error;
-    const size_t used = parser_.put(boost::asio::buffer(unparsed_), error);
-    unparsed_.erase(0, used);
-    if (error == http::error::need_more) return;
-    if (error == http::error::body_limit) return refuse(kTooLarge, "the body is too large");
-    if (error) return refuse(kBadRequest, "the request is malformed");
-    if (state_ == State::kHeaders && parser_.is_header_done()) decideAtHeaders();
-    if (state_ == State::kBody && parser_.is_done()) state_ = State::kWhole;
-  }
+void RequestReader::next() {
+  parser_.emplace();
+  parser_->header_limit(kMaxHeaderBytes);
+  parser_->body_limit(kMaxBodyBytes);
+  state_ = State::kHeaders;
+  continueSent_ = false;
+  keepAlive_ = false;
+  if (buffer_.size() == 0) buffer_.shrink_to_fit();
 }
 
 // Everything but a well-formed request with a body is answered now, before any body is read.
 void RequestReader::decideAtHeaders() {
-  const auto& message = parser_.get();
+  const auto& message = parser_->get();
   const std::string_view method = message.method_string();
-  const bool carriesBody = (method == "POST" || method == "PUT" || method == "PATCH") &&
-                           (parser_.content_length().has_value() || parser_.chunked());
+  const bool hasBody = parser_->content_length().has_value() || parser_->chunked();
+  const bool carriesBody = (method == "POST" || method == "PUT" || method == "PATCH") && hasBody;
+  // A body that is not read would be taken for the next request.
+  keepAlive_ = message.keep_alive() && carriesBody == hasBody;
   const std::string_view contentType = message[http::field::content_type];
   if (pathOf(message.target()).size() > kMaxPathBytes) {
     refuse(kBadRequest, "the path is too long");
@@ -93,27 +119,26 @@ void RequestReader::decideAtHeaders() {
              boost::beast::iequals(contentType.substr(0, 19), "multipart/form-data")) {
     refuse(kUnsupportedMediaType, "send the body as plain JSON");
   } else if (!carriesBody) {
-    unparsed_.clear();
     state_ = State::kWhole;
   } else {
-    state_ = parser_.is_done() ? State::kWhole : State::kBody;
+    state_ = parser_->is_done() ? State::kWhole : State::kBody;
   }
 }
 
 bool RequestReader::wantsContinue() {
   if (state_ != State::kBody || continueSent_) return false;
   continueSent_ = true;
-  return boost::beast::iequals(parser_.get()[http::field::expect], "100-continue");
+  return boost::beast::iequals(parser_->get()[http::field::expect], "100-continue");
 }
 
 void RequestReader::refuse(Status status, const std::string& reason) {
   state_ = State::kRefused;
   refusal_ = failure(status, reason);
-  unparsed_.clear();
+  keepAlive_ = false;
 }
 
 Request RequestReader::request(const std::string& peer) {
-  auto& message = parser_.get();
+  auto& message = parser_->get();
   const std::string authorization = headerOf(message, http::field::authorization);
   // The peer is the socket's, never a header's: anyone could send one.
   Request request{std::string(message.method_string()),
@@ -122,7 +147,7 @@ Request RequestReader::request(const std::string& peer) {
                   authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "",
                   headerOf(message, http::field::if_match),
                   peer};
-  message.body().clear();
+  std::string().swap(message.body());
   return request;
 }
 

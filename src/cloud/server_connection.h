@@ -1,30 +1,45 @@
-// One connection of the server, served on the server's event loop: it reads its request as the
-// bytes arrive, hands a whole one to a worker, and sends the answer as the peer takes it. All that
-// it and the server's table know of it changes on the loop's one thread only.
+// One connection of the server: it reads its requests as the bytes arrive, hands each whole one to
+// a worker, and sends the answer as the peer takes it, then waits for the next request. The event
+// loop runs on a thread for each core; a connection's own state changes on its loop's thread alone,
+// and the server's table of connections under a lock of its own.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "cloud/connection_table.h"
 #include "cloud/fair_workers.h"
+#include "cloud/protocol.h"
 
 namespace vigil::cloud {
 
 class Service;
 class ServerConnection;
 
-// What the connections of one server share. Only on the loop's thread, but for the workers.
+// The kinds of refusal that the server tells its operator of, at most once a second each.
+enum class Turnaway : uint8_t {
+  kFellBehind,    // Dropped for falling behind the least rate.
+  kMadeRoom,      // Dropped to make room for a newcomer at --max-connections.
+  kOverBudget,    // Dropped to keep to --max-buffered-bytes.
+  kBusy,          // Answered 503 with Retry-After, the server being full.
+  kAcceptFailed,  // A connection could not be accepted, as for want of open files.
+  kFailed,        // Dropped as its handling failed.
+};
+
+// What the connections of one server share.
 struct ServerCore {
-  ServerCore(Service& service, size_t maxConnections, uint64_t maxHeldBytes)
-      : service(service),
-        table(maxConnections, maxHeldBytes),
-        maxHeldBytes(maxHeldBytes),
-        workers(kWorkers, maxConnections, maxConnections) {}
+  using Id = ConnectionTable::Id;
+
+  ServerCore(Service& service, size_t maxConnections, uint64_t maxHeldBytes);
 
   // Many, so that the store gathers the writes of many players into one flush to disk.
   static constexpr size_t kWorkers = 32;
@@ -33,17 +48,58 @@ struct ServerCore {
   static constexpr size_t kPasswordsWaitingForAPeer = 4;
   static constexpr size_t kPasswordsWaiting = 64;
 
-  // Ends a connection at once: with a reset, which frees what the kernel holds of its answer, or
-  // else with a plain close.
-  void drop(ConnectionTable::Id id, bool reset = true);
-  // Drops those that the budget of held bytes cannot keep.
-  void keepToBudget();
+  // Opens a connection in the table and keeps what `make` makes of it, making room for it first when
+  // the server is full; `make` is told whether the newcomer is to be told to try again later.
+  std::shared_ptr<ServerConnection> admit(const std::string& peer,
+                                          const std::function<std::shared_ptr<ServerConnection>(Id, bool busy)>& make);
+  // These return false once the connection has gone from the table.
+  bool enter(Id id, ConnectionTable::Phase phase);
+  bool moved(Id id, uint64_t bytes);
+  // Counts what it holds now, and drops those that the budget cannot keep.
+  bool hold(Id id, uint64_t bytes);
+  bool overBudget();
+  // Ends a connection, on its loop: with a reset, which frees what the kernel holds of its answer,
+  // or else with a plain close.
+  void drop(Id id, bool reset, Turnaway why);
+  // A connection that has ended by itself.
+  void forget(Id id);
+  // Hands an answer to its connection's loop; dropped when the connection has gone. A worker waits
+  // until the loop has taken it, so that answers are made no faster than the loops send them or the
+  // budget drops them; a loop, which turns a job away, must not wait.
+  void answered(Id id, Response response, bool byAWorker);
+  // Drops those that have fallen behind; all of them, `all`.
+  void sweep(bool all);
+  // Drops those whose requests have not arrived whole; the count of those that are left.
+  size_t dropReceiving();
+  size_t size();
 
+  void count(Turnaway why, uint64_t times = 1) { refusals[static_cast<size_t>(why)] += times; }
+  // Tells the operator of the refusals since it last did.
+  void reportRefusals();
+
+  // One for each core, each run by a thread of its own, so that they share no queue; each connection
+  // lives on one of them, in turn.
+  std::vector<std::unique_ptr<boost::asio::io_context>> loops;
+  // The first, where the server listens, and sweeps and stops its connections.
+  boost::asio::io_context& loop;
+  boost::asio::io_context& nextLoop() { return *loops[nextLoop_++ % loops.size()]; }
   Service& service;
-  boost::asio::io_context loop{1};
-  ConnectionTable table;
   uint64_t maxHeldBytes;
-  std::unordered_map<ConnectionTable::Id, std::shared_ptr<ServerConnection>> open;
+  std::atomic<bool> stopping = false;
+  std::array<std::atomic<uint64_t>, 6> refusals{};
+  std::atomic<int> acceptError = 0;
+
+ private:
+  std::atomic<size_t> nextLoop_ = 0;
+  std::shared_ptr<ServerConnection> unlist(Id id);
+  void keepToBudget(std::vector<std::shared_ptr<ServerConnection>>& dropped);
+
+  std::mutex mutex_;
+  ConnectionTable table_;
+  std::unordered_map<Id, std::shared_ptr<ServerConnection>> open_;
+
+ public:
+  // Last, so that they end first, while what their jobs answer to still stands.
   // For requests that have arrived whole; every one of them waits, as it holds a connection.
   FairWorkers workers;
   // For those that hash a password.
@@ -56,12 +112,19 @@ class ServerConnection : public std::enable_shared_from_this<ServerConnection> {
 
   // Serves a socket that the table has opened as `id`. `tls` is null for plain HTTP. `busy` is set
   // for one admitted while the server is full and none may go, which is told to try again later.
-  static std::shared_ptr<ServerConnection> start(ServerCore& core, ConnectionTable::Id id,
-                                                 boost::asio::ip::tcp::socket socket, std::string peer,
-                                                 boost::asio::ssl::context* tls, bool busy);
+  static std::shared_ptr<ServerConnection> make(ServerCore& core, ConnectionTable::Id id,
+                                                boost::asio::ip::tcp::socket socket, std::string peer,
+                                                boost::asio::ssl::context* tls, bool busy);
 
-  // Closes it, and it does nothing more.
-  virtual void end(bool reset) = 0;
+  virtual void run() = 0;
+  // Closes it on its loop, and it does nothing more. One that fell behind is told to the operator,
+  // unless it only waited for its next request.
+  virtual void end(bool reset, bool fellBehind = false) = 0;
+  // Sends a worker's answer, on its loop, and lets `taken` go once the loop has taken it.
+  virtual void send(Response response, std::shared_ptr<void> taken) = 0;
+  // Whether its peer has taken bytes of its answer since the last write, which the loop may not have
+  // heard of yet: it is reading. Asked from any thread, under the lock of the table.
+  virtual bool peerIsTaking() const = 0;
 };
 
 }  // namespace vigil::cloud

@@ -118,8 +118,7 @@ Session Service::signIn(const Request& request, std::string_view operation, int6
 
 Response Service::read(const Request& request, std::string_view path, int64_t nowMs) {
   Response response;
-  store_.transact(
-      [&] { response.body = tree_.read(locate(path, accounts_.userOf(request.token, nowMs), Access::Read)); });
+  store_.read([&] { response.body = tree_.read(locate(path, accounts_.userOf(request.token, nowMs), Access::Read)); });
   response.etag = etagOf(response.body);
   return response;
 }

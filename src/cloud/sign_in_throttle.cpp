@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace vigil::cloud {
 namespace {
@@ -19,11 +20,14 @@ constexpr int64_t kMsToForgetAFailure = 10 * 1000;
 
 int64_t since(int64_t thenMs, int64_t nowMs) { return std::abs(nowMs - thenMs); }
 
+// How long the next attempt must wait after the last of so many failures.
+int64_t delayAfter(int failures, int freeAttempts) {
+  return failures < freeAttempts ? 0 : kFirstDelayMs << std::min(failures - freeAttempts, kMaxDoublings);
+}
+
 // How much longer the next attempt must wait.
 int64_t waitAfter(int failures, int64_t lastMs, int freeAttempts, int64_t nowMs) {
-  if (failures < freeAttempts) return 0;
-  const int64_t delay = kFirstDelayMs << std::min(failures - freeAttempts, kMaxDoublings);
-  return std::max<int64_t>(0, delay - since(lastMs, nowMs));
+  return std::max<int64_t>(0, delayAfter(failures, freeAttempts) - since(lastMs, nowMs));
 }
 
 }  // namespace
@@ -53,25 +57,37 @@ void SignInThrottle::Peer::drain(int64_t nowMs) {
   drainedMs = failures.count == 0 ? nowMs : drainedMs + forgotten * kMsToForgetAFailure;
 }
 
+bool SignInThrottle::Cell::remembered(int64_t nowMs) const { return count > 0 && since(lastMs, nowMs) <= kMemoryMs; }
+
+void SignInThrottle::Cell::fold(const Failures& failures, int64_t nowMs) {
+  if (!failures.remembered(nowMs)) return;
+  if (!remembered(nowMs)) *this = {};
+  const int64_t freeAtMs =
+      std::max(lastMs + waitMs, failures.lastMs + delayAfter(failures.count, kFreeAttemptsAtAnAddress));
+  lastMs = std::max(lastMs, failures.lastMs);
+  count = std::max(count, failures.count);
+  waitMs = static_cast<int32_t>(std::max<int64_t>(0, freeAtMs - lastMs));
+}
+
 const SignInThrottle::Address* SignInThrottle::Peer::find(uint64_t email) const {
   const auto found = std::ranges::find(addresses, email, &Address::email);
   return found == addresses.end() ? nullptr : &*found;
 }
 
-std::optional<SignInThrottle::Address> SignInThrottle::Peer::addFailure(uint64_t email, const Failures& notHeld,
-                                                                        int64_t nowMs) {
+std::optional<SignInThrottle::Address> SignInThrottle::Peer::holdAddress(uint64_t email, const Failures& failures,
+                                                                         int64_t nowMs) {
   std::optional<Address> pushedOut;
   auto found = std::ranges::find(addresses, email, &Address::email);
   if (found == addresses.end()) {
-    std::erase_if(addresses, [&](const Address& address) { return !address.failures.remembered(nowMs); });
+    std::erase_if(addresses, [&](const Address& address) { return since(address.failures.lastMs, nowMs) > kMemoryMs; });
     if (addresses.size() >= kAddressesOfAPeer) {
       const auto oldest = std::ranges::min_element(addresses, {}, [](const Address& a) { return a.failures.lastMs; });
       pushedOut = *oldest;
       addresses.erase(oldest);
     }
-    found = addresses.insert(addresses.end(), {email, notHeld});
+    found = addresses.insert(addresses.end(), {email});
   }
-  found->failures = {found->failures.count + 1, nowMs};
+  found->failures = failures;
   return pushedOut;
 }
 
@@ -90,13 +106,42 @@ void SignInThrottle::Peer::fold(const Peer& other, int64_t nowMs) {
   drainedMs = std::max(drainedMs, theirs.drainedMs);
 }
 
-SignInThrottle::Failures& SignInThrottle::forgottenAddress(const std::string& peer, uint64_t email) {
-  return forgottenAddresses_[keyedHash(fmt::format("{}\n{:x}", peer, email)) % forgottenAddresses_.size()];
+std::array<size_t, SignInThrottle::kForgottenAddressRows> SignInThrottle::cellsOf(const std::string& peer,
+                                                                                  uint64_t email) const {
+  // Two halves of one hash make a cell in each row, as if each row had a hash of its own.
+  const uint64_t hash = keyedHash(fmt::format("{}\n{:x}", peer, email));
+  const uint64_t first = hash & 0xffffffff;
+  const uint64_t step = hash >> 32 | 1;
+  std::array<size_t, kForgottenAddressRows> cells{};
+  for (size_t row = 0; row < cells.size(); ++row) {
+    cells[row] = row * kForgottenAddressCells + (first + row * step) % kForgottenAddressCells;
+  }
+  return cells;
+}
+
+SignInThrottle::Failures SignInThrottle::atAddress(const Peer& peer, const std::string& name, uint64_t email,
+                                                   int64_t nowMs, int64_t& waitMs) const {
+  waitMs = 0;
+  if (const Address* held = peer.find(email)) {
+    if (!held->failures.remembered(nowMs)) return {};
+    waitMs = waitAfter(held->failures.count, held->failures.lastMs, kFreeAttemptsAtAnAddress, nowMs);
+    return held->failures;
+  }
+  Failures least{std::numeric_limits<int>::max(), std::numeric_limits<int64_t>::max()};
+  int64_t freeAtMs = std::numeric_limits<int64_t>::max();
+  for (const size_t index : cellsOf(name, email)) {
+    const Cell& cell = forgottenAddresses_[index];
+    if (!cell.remembered(nowMs)) return {};
+    least = {std::min<int>(least.count, cell.count), std::min(least.lastMs, cell.lastMs)};
+    freeAtMs = std::min(freeAtMs, cell.lastMs + cell.waitMs);
+  }
+  waitMs = std::max<int64_t>(0, freeAtMs - nowMs);
+  return least;
 }
 
 // The whole of what the address was judged by, so that the next look-up finds no fewer failures there.
 void SignInThrottle::forget(const std::string& peer, const Address& address, int64_t nowMs) {
-  forgottenAddress(peer, address.email).fold(address.failures, nowMs);
+  for (const size_t index : cellsOf(peer, address.email)) forgottenAddresses_[index].fold(address.failures, nowMs);
 }
 
 int64_t SignInThrottle::admit(const std::string& peer, const std::string& email, int64_t nowMs) {
@@ -106,15 +151,16 @@ int64_t SignInThrottle::admit(const std::string& peer, const std::string& email,
   const Peer* held = peers_.find(peer);
   Peer record = held ? *held : peers_.forgotten(peer);
   record.drain(nowMs);
-  const Address* heldAddress = record.find(address);
-  const Failures& notHeld = forgottenAddress(peer, address);
-  const Failures atAddress = heldAddress ? heldAddress->failures : (notHeld.remembered(nowMs) ? notHeld : Failures{});
+  int64_t addressWait = 0;
+  const Failures before = atAddress(record, peer, address, nowMs, addressWait);
   // A peer inside the process is one player.
   const int64_t wait = std::max(
-      waitAfter(atAddress.count, atAddress.lastMs, kFreeAttemptsAtAnAddress, nowMs),
+      addressWait,
       peer.empty() ? 0 : waitAfter(record.failures.count, record.failures.lastMs, kFreeAttemptsOfAPeer, nowMs));
   if (wait > 0) return wait;
-  if (const auto pushedOut = record.addFailure(address, atAddress, nowMs)) forget(peer, *pushedOut, nowMs);
+  if (const auto pushedOut = record.holdAddress(address, {before.count + 1, nowMs}, nowMs)) {
+    forget(peer, *pushedOut, nowMs);
+  }
   record.failures = {record.failures.count + 1, nowMs};
   peers_.keep(peer, std::move(record), nowMs, [&](const std::string& forgotten, const Peer& itsRecord) {
     for (const Address& itsAddress : itsRecord.addresses) forget(forgotten, itsAddress, nowMs);
@@ -127,7 +173,9 @@ void SignInThrottle::succeeded(const std::string& peer, const std::string& email
   const std::lock_guard lock(mutex_);
   Peer* held = peers_.find(peer);
   if (!held) return;
-  std::erase_if(held->addresses, [&](const Address& failed) { return failed.email == address; });
+  // Held with no failures, so that the next typo there starts afresh, not from the cells where the
+  // address may have been forgotten before.
+  if (const auto pushedOut = held->holdAddress(address, {0, nowMs}, nowMs)) forget(peer, *pushedOut, nowMs);
   // Only this attempt is taken back: a peer's success at one address excuses no guesses at others.
   held->drain(nowMs);
   if (held->failures.count > 0) --held->failures.count;

@@ -11,6 +11,8 @@ namespace vigil::cloud {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// Each reader has a cache of its own; what they read is also in the system's cache of the file.
+constexpr const char* kReaderSettings = "PRAGMA cache_size = -512; PRAGMA query_only = 1;";
 
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
@@ -60,27 +62,29 @@ void Store::Close::operator()(sqlite3* database) const { sqlite3_close(database)
 
 void Store::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Store::Store(const std::filesystem::path& file, uint64_t maxBytes) : maxBytes_(maxBytes) {
+thread_local Store::Reading Store::reading_;
+
+Store::Store(const std::filesystem::path& file, uint64_t maxBytes) : file_(file), maxBytes_(maxBytes) {
   createForOwnerOnly(file);
   sqlite3* opened = nullptr;
   const int code = sqlite3_open(file.c_str(), &opened);
-  database_.reset(opened);
-  check(code);
+  writer_.database.reset(opened);
+  writer_.check(code);
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
-  check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr));
+  writer_.check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr));
 }
 
-void Store::check(int code) const {
+void Store::Connection::check(int code) const {
   if (code != SQLITE_OK && code != SQLITE_DONE) {
-    throw std::runtime_error(std::string("cloud storage: ") + sqlite3_errmsg(database_.get()));
+    throw std::runtime_error(std::string("cloud storage: ") + sqlite3_errmsg(database.get()));
   }
 }
 
-std::vector<Store::Row> Store::query(const char* sql, std::initializer_list<Argument> arguments) {
-  auto& cached = statements_[sql];
+std::vector<Store::Row> Store::Connection::query(const char* sql, std::initializer_list<Argument> arguments) {
+  auto& cached = statements[sql];
   if (!cached) {
     sqlite3_stmt* prepared = nullptr;
-    check(sqlite3_prepare_v2(database_.get(), sql, -1, &prepared, nullptr));
+    check(sqlite3_prepare_v2(database.get(), sql, -1, &prepared, nullptr));
     cached.reset(prepared);
   }
   sqlite3_stmt* statement = cached.get();
@@ -91,6 +95,49 @@ std::vector<Store::Row> Store::query(const char* sql, std::initializer_list<Argu
   while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back(currentRow(statement));
   check(sqlite3_reset(statement));  // Reports the error that ended the steps, if one did.
   return rows;
+}
+
+std::vector<Store::Row> Store::query(const char* sql, std::initializer_list<Argument> arguments) {
+  Connection& connection = reading_.store == this ? *reading_.connection : writer_;
+  return connection.query(sql, arguments);
+}
+
+std::unique_ptr<Store::Connection> Store::takeReader() {
+  {
+    const std::lock_guard lock(readersMutex_);
+    if (!idleReaders_.empty()) {
+      std::unique_ptr<Connection> reader = std::move(idleReaders_.back());
+      idleReaders_.pop_back();
+      return reader;
+    }
+  }
+  sqlite3* opened = nullptr;
+  const int code = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  auto reader = std::make_unique<Connection>(Connection{std::unique_ptr<sqlite3, Close>(opened)});
+  reader->check(code);
+  sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+  reader->check(sqlite3_exec(opened, kReaderSettings, nullptr, nullptr, nullptr));
+  return reader;
+}
+
+void Store::read(const std::function<void()>& work) {
+  std::unique_ptr<Connection> reader = takeReader();
+  reading_ = {this, reader.get()};
+  std::exception_ptr error;
+  try {
+    reader->query("BEGIN", {});
+    work();
+  } catch (const std::exception&) {
+    error = std::current_exception();
+  }
+  // Ends the snapshot, so that the journal can be folded back into the file.
+  sqlite3_exec(reader->database.get(), "COMMIT", nullptr, nullptr, nullptr);
+  reading_ = {};
+  {
+    const std::lock_guard lock(readersMutex_);
+    idleReaders_.push_back(std::move(reader));
+  }
+  if (error) std::rethrow_exception(error);
 }
 
 bool Store::full() {
@@ -126,7 +173,7 @@ void Store::commitTogether(const std::vector<Job*>& jobs) {
     for (Job* job : jobs) runAlone(*job);
     query("COMMIT");
   } catch (const std::exception&) {
-    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(writer_.database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     for (Job* job : jobs) job->error = std::current_exception();
   }
 }
@@ -136,7 +183,7 @@ void Store::runAlone(Job& job) {
   try {
     job.work();
   } catch (const std::exception&) {
-    if (sqlite3_get_autocommit(database_.get())) throw;  // A full disk undoes the whole batch.
+    if (sqlite3_get_autocommit(writer_.database.get())) throw;  // A full disk undoes the whole batch.
     job.error = std::current_exception();
     query("ROLLBACK TO job");
   }

@@ -1,5 +1,6 @@
 // The service's SQLite file. Work from many threads is gathered into one transaction, so that a
 // single flush to disk makes all of it durable, while each piece still succeeds or fails alone.
+// Reads go beside it, each on a connection of its own, and wait for no write.
 #pragma once
 
 #include <condition_variable>
@@ -33,7 +34,11 @@ class Store {
   // Returns once what `work` changed is on disk. If it throws, nothing has changed.
   void transact(const std::function<void()>& work);
 
-  // Runs one statement; only for the work handed to transact(). `sql` must be a literal.
+  // Runs `work`, which only reads, on a connection that sees what was committed when it began, at
+  // once, beside the writes and the other reads. What it throws is passed on.
+  void read(const std::function<void()>& work);
+
+  // Runs one statement; only for the work handed to transact() or read(). `sql` must be a literal.
   std::vector<Row> query(const char* sql, std::initializer_list<Argument> arguments = {});
 
   // Whether it holds its maximum or more: the pages in use, what the work so far has added included.
@@ -50,14 +55,31 @@ class Store {
     void operator()(sqlite3* database) const;
     void operator()(sqlite3_stmt* statement) const;
   };
+  struct Connection {
+    std::unique_ptr<sqlite3, Close> database;
+    std::map<const char*, std::unique_ptr<sqlite3_stmt, Close>> statements{};
 
-  void check(int code) const;
+    void check(int code) const;
+    std::vector<Row> query(const char* sql, std::initializer_list<Argument> arguments);
+  };
+
   void commitTogether(const std::vector<Job*>& jobs);
   void runAlone(Job& job);
+  std::unique_ptr<Connection> takeReader();
 
+  // The connection that read() runs its work on, on the thread that it runs on.
+  struct Reading {
+    const Store* store = nullptr;
+    Connection* connection = nullptr;
+  };
+  static thread_local Reading reading_;
+
+  const std::filesystem::path file_;
   const uint64_t maxBytes_;
-  std::unique_ptr<sqlite3, Close> database_;
-  std::map<const char*, std::unique_ptr<sqlite3_stmt, Close>> statements_;
+  Connection writer_;
+
+  std::mutex readersMutex_;
+  std::vector<std::unique_ptr<Connection>> idleReaders_;
 
   std::mutex mutex_;
   std::condition_variable committed_;

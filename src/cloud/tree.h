@@ -1,5 +1,6 @@
 // The JSON database. Each member of a player's folder is a row of its own, so that storing a time
-// stamp does not rewrite the save beside it. Use it only inside a transaction of its store.
+// stamp does not rewrite the save beside it. Use it only inside its store's work: read() for
+// reading, transact() for writing.
 #pragma once
 
 #include <cstdint>

@@ -36,5 +36,10 @@ refused 2 --max-store-bytes "$bin/vigil-cloud" --data store --max-store-bytes lo
 refused 2 --max-store-bytes "$bin/vigil-cloud" --data store --max-store-bytes -1GB
 refused 2 --max-connections "$bin/vigil-cloud" --data store --max-connections 0
 refused 2 --max-buffered-bytes "$bin/vigil-cloud" --data store --max-buffered-bytes lots
+# Settings that cannot work; were they taken, the server would start and the test would wait for it.
+refused 2 --max-connections timeout 10 "$bin/vigil-cloud" --data store --listen 127.0.0.1:0 --max-connections -5
+refused 2 --max-buffered-bytes timeout 10 "$bin/vigil-cloud" --data store --listen 127.0.0.1:0 --max-buffered-bytes -1
+refused 2 "at least 2MiB" timeout 10 "$bin/vigil-cloud" --data store --listen 127.0.0.1:0 --max-buffered-bytes 600KiB
+refused 2 --max-store-bytes timeout 10 "$bin/vigil-cloud" --data store --listen 127.0.0.1:0 --max-store-bytes -1
 refused 1 "line 2" "$bin/vigil-playtest" <<<$'set gold 1\nexpect gold == 2'
 exit $failed

@@ -78,51 +78,91 @@ TEST(ConnectionTable, OneBeingAnsweredNeverGoesAndOneAnsweredHasASecondToClose) 
   EXPECT_THAT(table.late(kStart + milliseconds(1001)), ElementsAre(served));
 }
 
-TEST(ConnectionTable, WhenFullThePeerThatHoldsTheMostLosesItsOwnOldest) {
-  ConnectionTable table(6, 1 << 20);
-  Clock::time_point now = kStart;
-  const auto open = [&](const char* peer) { return table.open(peer, now += milliseconds(1)); };
-  const ConnectionTable::Id ann = open("192.0.2.1");
-  const ConnectionTable::Id firstOfMany = open("192.0.2.2");
-  const ConnectionTable::Id secondOfMany = open("192.0.2.2");
-  open("192.0.2.2");
-  const ConnectionTable::Id bob = open("192.0.2.3");
-  open("192.0.2.3");
-  ASSERT_TRUE(table.full());
-
-  EXPECT_EQ(table.roomFor("192.0.2.9"), firstOfMany);
-  EXPECT_EQ(table.roomFor("192.0.2.3"), firstOfMany) << "three against three, and its oldest is older";
-  table.enter(firstOfMany, Phase::kServing, now);
-  EXPECT_EQ(table.roomFor("192.0.2.9"), secondOfMany) << "one being answered stays";
-  EXPECT_EQ(table.roomFor("192.0.2.1"), secondOfMany);
+// A full table of six: ann holds one, many three and bob two, opened in that order. Which of them
+// makes room for a newcomer, and when the newcomer is turned away (none).
+TEST(ConnectionTable, WhenFullThePeerThatHoldsMoreThanTheNewcomerLosesItsOldestNotYetArrived) {
+  enum Who { kAnn, kFirstOfMany, kSecondOfMany, kThirdOfMany, kBob, kBobsSecond, kNone };
+  const struct {
+    const char* what;
+    const char* newcomer;
+    std::vector<Who> arrived;  // Their requests have arrived whole.
+    Who goes;
+  } cases[] = {
+      {"a stranger: the peer that holds the most", "192.0.2.9", {}, kFirstOfMany},
+      {"one being answered stays", "192.0.2.9", {kFirstOfMany}, kSecondOfMany},
+      {"those answered stay too", "192.0.2.9", {kFirstOfMany, kSecondOfMany, kThirdOfMany}, kBob},
+      {"bob, three against three: a tie turns the newcomer away", "192.0.2.3", {}, kNone},
+      {"many, four against two: its own oldest", "192.0.2.2", {}, kFirstOfMany},
+      {"ann, two against three", "192.0.2.1", {}, kFirstOfMany},
+      {"ann, when many has nothing that may go: two against two",
+       "192.0.2.1",
+       {kFirstOfMany, kSecondOfMany, kThirdOfMany},
+       kNone},
+      {"bob, when many has nothing that may go: its own",
+       "192.0.2.3",
+       {kFirstOfMany, kSecondOfMany, kThirdOfMany},
+       kBob},
+      {"bob, with nothing of its own that may go: three against three", "192.0.2.3", {kBob, kBobsSecond}, kNone},
+      {"a stranger, when every request has arrived",
+       "192.0.2.9",
+       {kAnn, kFirstOfMany, kSecondOfMany, kThirdOfMany, kBob, kBobsSecond},
+       kNone},
+  };
+  for (const auto& [what, newcomer, arrived, goes] : cases) {
+    ConnectionTable table(6, 1 << 20);
+    Clock::time_point now = kStart;
+    std::vector<ConnectionTable::Id> ids;
+    for (const char* peer : {"192.0.2.1", "192.0.2.2", "192.0.2.2", "192.0.2.2", "192.0.2.3", "192.0.2.3"}) {
+      ids.push_back(table.open(peer, now += milliseconds(1)));
+    }
+    ASSERT_TRUE(table.full());
+    // Answered, being answered, or with its answer on the way: none of them makes room.
+    for (const Who who : arrived) table.enter(ids[who], Phase::kServing, now);
+    for (const Who who : arrived) {
+      if (who % 3 != 0) table.enter(ids[who], who % 3 == 1 ? Phase::kSending : Phase::kClosing, now);
+    }
+    EXPECT_EQ(table.roomFor(newcomer), goes == kNone ? std::nullopt : std::optional(ids[goes])) << what;
+  }
 
   ConnectionTable singles(3, 1 << 20);
-  const ConnectionTable::Id oldest = singles.open("192.0.2.1", kStart);
+  singles.open("192.0.2.1", kStart);
   singles.open("192.0.2.2", kStart);
   singles.open("192.0.2.3", kStart);
-  EXPECT_EQ(singles.roomFor("192.0.2.4"), oldest) << "of peers that hold one each, the oldest";
-  EXPECT_NE(table.roomFor("192.0.2.1"), ann);
-  EXPECT_NE(table.roomFor("192.0.2.1"), bob);
+  EXPECT_EQ(singles.roomFor("192.0.2.4"), std::nullopt) << "a tie of one each, whatever their age";
+  singles.close(1);
+  EXPECT_EQ(singles.roomFor("192.0.2.2"), 2u) << "two against one: its own";
 }
 
-TEST(ConnectionTable, PastTheBudgetTheOneThatHoldsTheMostGoesFirst) {
+// Readers that stopped once the kernel took what it could hold, beside one that reads and answers that have only
+// begun; a player who reads, however large its answer, stays.
+TEST(ConnectionTable, PastTheBudgetThoseThatStoppedReadingGoFirst) {
   ConnectionTable table(8, 1000);
-  const ConnectionTable::Id small = table.open("192.0.2.1", kStart);
-  const ConnectionTable::Id large = table.open("192.0.2.2", kStart);
-  const ConnectionTable::Id alsoLarge = table.open("192.0.2.3", kStart);
-  const ConnectionTable::Id served = table.open("192.0.2.4", kStart);
-  table.enter(served, Phase::kServing, kStart);
+  Clock::time_point now = kStart;
+  const auto sending = [&](const char* peer, uint64_t bytes, int moves) {
+    const ConnectionTable::Id id = table.open(peer, now);
+    table.enter(id, Phase::kSending, now += milliseconds(10));
+    for (int i = 0; i < moves; ++i) table.moved(id, 100, now += milliseconds(10));
+    table.hold(id, bytes);
+    return id;
+  };
+  const ConnectionTable::Id reader = sending("192.0.2.1", 900, 2);
+  const ConnectionTable::Id stalled = sending("192.0.2.2", 300, 1);
+  const ConnectionTable::Id alsoStalled = sending("192.0.2.3", 300, 1);
+  const ConnectionTable::Id begun = sending("192.0.2.4", 200, 0);
+  const ConnectionTable::Id largerBegun = sending("192.0.2.5", 800, 0);
+  const ConnectionTable::Id served = table.open("192.0.2.6", now);
+  table.enter(served, Phase::kServing, now);
   table.hold(served, 2000);
-  table.hold(small, 100);
-  table.hold(alsoLarge, 600);
-  table.hold(large, 600);
-  EXPECT_EQ(table.heldBytes(), 3300u);
-  EXPECT_THAT(table.overBudget(), ElementsAre(large, alsoLarge, small)) << "the oldest of two that hold as much";
+  EXPECT_EQ(table.heldBytes(), 4500u);
+  EXPECT_THAT(table.overBudget(), ElementsAre(stalled, alsoStalled, reader, largerBegun, begun))
+      << "those being answered are not counted on";
 
-  table.close(large);
-  table.hold(alsoLarge, 500);
-  EXPECT_EQ(table.heldBytes(), 2600u);
   table.close(served);
+  EXPECT_THAT(table.overBudget(), ElementsAre(stalled, alsoStalled, reader));
+  table.moved(stalled, 100, now += milliseconds(10));
+  EXPECT_THAT(table.overBudget(), ElementsAre(alsoStalled, reader, stalled)) << "it reads again";
+  table.hold(reader, 0);
+  table.hold(largerBegun, 0);
   EXPECT_THAT(table.overBudget(), IsEmpty());
 }
 

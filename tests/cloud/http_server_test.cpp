@@ -51,31 +51,47 @@ TEST_F(CloudHttp, MalformedRequestsGetAReason) {
   }
 }
 
-TEST_F(CloudHttp, AtTheCapTheOldestNotYetAnsweredGoesWhateverItSends) {
-  // Each from a peer of its own, and each sends a byte of its headers now and then.
-  std::list<RawPeer> tricklers;
-  for (int host = 3; host < 3 + 8; ++host)
-    tricklers.emplace_back(server.port(), "GET /db/Version HTTP/1.1\r\nX: ", host);
-  std::atomic<bool> answered = false;
-  std::atomic<bool> trickleEnded = false;
-  std::thread trickle([&] {
-    for (int round = 0; round < 40 && !answered; ++round) {
-      for (RawPeer& trickler : tricklers) trickler.send("x");
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    trickleEnded = true;
-  });
-  EXPECT_THAT(ask("GET /db/Version HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 200"));
-  EXPECT_FALSE(trickleEnded) << "it had to wait for the trickle to end";
-  answered = true;
-  trickle.join();
-
-  const auto finish = [](RawPeer& trickler) {
-    trickler.send("\r\n\r\n");
-    return trickler.answer();
+// Requests one after another on one connection, until one asks to close it or leaves its next unclear.
+TEST_F(CloudHttp, AConnectionCarriesRequestsUntilOneEndsIt) {
+  const std::string get = "GET /db/Version HTTP/1.1\r\n\r\n";
+  const struct {
+    std::string first;
+    int answers;
+  } cases[] = {
+      {get, 3},
+      {"POST /auth/anonymous HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", 3},
+      {"GET /db/Version HTTP/1.1\r\nConnection: close\r\n\r\n", 1},
+      {"GET /db/Version HTTP/1.0\r\n\r\n", 1},
+      {"DELETE /db/Version HTTP/1.1\r\nContent-Length: 3\r\n\r\nGET", 1},
+      {"POST /auth/anonymous HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", 1},
   };
-  EXPECT_EQ(finish(tricklers.front()), "") << "the oldest made room";
-  EXPECT_THAT(finish(tricklers.back()), StartsWith("HTTP/1.1 200"));
+  for (const auto& [first, answers] : cases) {
+    const std::string answered = ask(first + get + get);
+    int count = 0;
+    for (size_t at = answered.find("HTTP/1.1 "); at != answered.npos; at = answered.find("HTTP/1.1 ", at + 1)) ++count;
+    EXPECT_EQ(count, answers) << first;
+    EXPECT_EQ(answered.find("Connection: close") != answered.npos, answers == 1) << first;
+  }
+}
+
+TEST_F(CloudHttp, AtTheCapATieTurnsTheNewcomerAwayAndOneThatHoldsMoreLosesItsOldest) {
+  // Each from a peer of its own, and each has begun its headers.
+  std::list<RawPeer> begun;
+  for (int host = 3; host < 3 + 8; ++host) begun.emplace_back(server.port(), "GET /db/Version HTTP/1.1\r\nX: ", host);
+  EXPECT_THAT(ask("GET /db/Version HTTP/1.1\r\n\r\n"),
+              AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("\r\nRetry-After: 1\r\n"), HasSubstr(R"({"error":")")))
+      << "one against one each";
+  EXPECT_THAT(RawPeer(server.port(), "GET /db/Version HTTP/1.1\r\n\r\n", 3).answer(), StartsWith("HTTP/1.1 200"))
+      << "two against one: its own oldest made room";
+
+  const auto finish = [](RawPeer& peer) {
+    peer.send("x\r\n\r\n");
+    return peer.answer();
+  };
+  EXPECT_EQ(finish(begun.front()), "");
+  for (auto peer = std::next(begun.begin()); peer != begun.end(); ++peer) {
+    EXPECT_THAT(finish(*peer), StartsWith("HTTP/1.1 200"));
+  }
 }
 
 TEST_F(CloudHttp, ARequestThatTricklesInIsCutOff) {
@@ -110,16 +126,19 @@ std::string storeLargeFolder(Service& service) {
   return "GET /db/users/player1 HTTP/1.1\r\nAuthorization: Bearer " + token + "\r\n\r\n";
 }
 
-TEST_F(CloudHttp, StalledReadersAreDroppedBeforeThoseBeingServed) {
+// At the cap, a connection whose request has arrived is answered, even one that does not read.
+TEST_F(CloudHttp, AtTheCapNoneWhoseRequestHasArrivedGoes) {
   const std::string request = storeLargeFolder(service);
   const std::string body = R"({"email":"ann@example.com","password":"correct horse"})";
-  // The password takes a while to hash, and the connection is the oldest all the while.
+  // The password takes a while to hash.
   const std::string create = "POST /auth/create HTTP/1.1\r\nContent-Length: " + std::to_string(body.size());
   RawPeer player(server.port(), create + "\r\n\r\n" + body, 3);
   std::list<RawPeer> stalled;
-  for (int i = 0; i < 10; ++i) stalled.emplace_back(server.port(), request, RawPeer::kStalled);
+  for (int i = 0; i < 7; ++i) stalled.emplace_back(server.port(), request, RawPeer::kStalled);
+  for (const RawPeer& reader : stalled) ASSERT_TRUE(reader.answerBegunWithin(std::chrono::seconds(10)));
+  EXPECT_THAT(RawPeer(server.port(), "GET /db/Version HTTP/1.1\r\n\r\n", 2, RawPeer::Reading::kReads).answer(),
+              AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("\r\nRetry-After: 1\r\n")));
   EXPECT_THAT(player.answer(), StartsWith("HTTP/1.1 200"));
-  EXPECT_THAT(RawPeer(server.port(), "GET /db/Version HTTP/1.1\r\n\r\n", 3).answer(), StartsWith("HTTP/1.1 200"));
 }
 
 // Connections from a few peers that send a byte of their headers every 300 ms, and open again when

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <queue>
 #include <random>
 
 #include "cloud/peer_allowance.h"
@@ -117,10 +118,18 @@ TEST(SignInThrottle, AGuesserGainsNoGuessesAtItsTargetByHavingItForgotten) {
   const Cover otherPeers = [&](SignInThrottle& throttle, int64_t& now) {
     for (int i = 0; i < int{SignInThrottle::kPeersHeld}; ++i) throttle.admit(network(pushers++), kAnn, ++now);
   };
+  const Cover signingInElsewhere = [](SignInThrottle& throttle, int64_t& now) {
+    for (int i = 0; i < int{SignInThrottle::kAddressesOfAPeer}; ++i)
+      admitWhenAllowed(throttle, kGuesser, address(i), now);
+    throttle.succeeded(kGuesser, address(0), now);
+  };
   const struct {
     const char* guesser;
     Cover cover;
-  } guessers[] = {{"alone", alone}, {"with 16 other addresses", otherAddresses}, {"behind 16,384 peers", otherPeers}};
+  } guessers[] = {{"alone", alone},
+                  {"with 16 other addresses", otherAddresses},
+                  {"with 16 other addresses, signing in at one of them", signingInElsewhere},
+                  {"behind 16,384 peers", otherPeers}};
   for (const auto& [guesser, cover] : guessers) {
     SignInThrottle throttle;
     int64_t now = kStart;
@@ -131,6 +140,60 @@ TEST(SignInThrottle, AGuesserGainsNoGuessesAtItsTargetByHavingItForgotten) {
     }
     EXPECT_LE(inTheSecondHour, 3600 / 256 + 1) << guesser;
   }
+}
+
+// Guessers that each try an address of their own as often as they may, and other addresses while they must wait
+// there, so that their targets are pushed out with their waits still to run; beside them, strangers who sign in for
+// the first time.
+TEST(SignInThrottle, GuessersWhoseTargetsArePushedOutLockNoStrangerOut) {
+  SignInThrottle throttle;
+  struct Guesser {
+    int64_t nextMs;
+    int id;
+    int others = 0;
+  };
+  const auto later = [](const Guesser& a, const Guesser& b) { return a.nextMs > b.nextMs; };
+  std::priority_queue<Guesser, std::vector<Guesser>, decltype(later)> guessers(later);
+  for (int i = 0; i < 4000; ++i) guessers.push({kStart + i, i});
+  const int64_t strangersFromMs = kStart + 300'000;
+  int strangers = 0;
+  int refused = 0;
+  while (strangers < 10'000) {
+    Guesser guesser = guessers.top();
+    const int64_t strangerMs = strangersFromMs + int64_t{strangers} * 30;
+    if (strangerMs <= guesser.nextMs) {
+      refused += throttle.admit(network(100'000 + strangers), address(1'000'000 + strangers), strangerMs) != 0;
+      ++strangers;
+      continue;
+    }
+    guessers.pop();
+    const std::string peer = network(guesser.id);
+    int64_t wait = throttle.admit(peer, address(guesser.id), guesser.nextMs);
+    if (wait > 0) {
+      const std::string other = fmt::format("other{}.{}@example.com", guesser.id, guesser.others);
+      const int64_t elsewhere = throttle.admit(peer, other, guesser.nextMs);
+      guesser.others += elsewhere == 0;
+      wait = elsewhere == 0 ? 1 : std::min(wait, elsewhere);
+    }
+    guesser.nextMs += std::max<int64_t>(wait, 1);
+    guessers.push(guesser);
+  }
+  EXPECT_EQ(refused, 0) << "of " << strangers;
+}
+
+// A player who mistyped at an address until it was pushed out signs in there, and then mistypes again.
+TEST(SignInThrottle, ASuccessForgetsThePeersFailuresThereEvenOnceTheyWerePushedOut) {
+  SignInThrottle throttle;
+  int64_t now = kStart;
+  for (int i = 0; i < 6; ++i) admitWhenAllowed(throttle, kGuesser, kAnn, now);
+  for (int i = 0; i < int{SignInThrottle::kAddressesOfAPeer}; ++i)
+    admitWhenAllowed(throttle, kGuesser, address(i), now);
+  now += 30 * 60'000;  // Its failures at any addresses are forgotten by then, but not those at this one.
+  ASSERT_EQ(throttle.admit(kGuesser, kAnn, now), 0);
+  throttle.succeeded(kGuesser, kAnn, now);
+  std::vector<int64_t> waits;
+  for (int typo = 0; typo < 6; ++typo) waits.push_back(throttle.admit(kGuesser, kAnn, now));
+  EXPECT_THAT(waits, ElementsAre(0, 0, 0, 0, 0, 1000));
 }
 
 TEST(PeerLimits, WhatIsHeldHasAFixedBound) {

@@ -168,23 +168,27 @@ TEST(CloudPeers, AnAnswerThatIsNotReadIsAbandoned) {
   EXPECT_EQ(player.get("a"), valueOfSize(440'000));
 }
 
-// A thousand readers from as many addresses, each asking for 880 KB and reading none of it, twice.
-TEST(CloudPeers, ReadersThatDoNotReadPinLittleMemory) {
+// A thousand readers from as many addresses, each asking for 880 KB and reading none of it, twice, beside a
+// player who downloads an account larger than theirs.
+TEST(CloudPeers, ReadersThatDoNotReadPinLittleMemoryAndLoseTheirAnswersFirst) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer holds on to freed memory, and makes each large answer slow";
 #endif
   raiseOpenFilesLimit();
-  CloudProcess server;
-  Peer player(server, 3);
-  ASSERT_EQ(player.signIn("key", keyBody('a')), 200);
-  for (const char* member : {"a", "b"}) ASSERT_EQ(player.put(member, valueOfSize(440'000)), 200);
+  CloudProcess server({"--max-buffered-bytes", "32MiB"});
+  Peer owner(server, 3);
+  ASSERT_EQ(owner.signIn("key", keyBody('a')), 200);
+  for (const char* member : {"a", "b"}) ASSERT_EQ(owner.put(member, valueOfSize(440'000)), 200);
+  Peer player(server, 4);
+  ASSERT_EQ(player.signIn("key", keyBody('b')), 200);
+  for (const char* member : {"a", "b"}) ASSERT_EQ(player.put(member, valueOfSize(480'000)), 200);
   std::list<RawPeer> readers;
   for (int round = 0; round < 2; ++round) {
     readers.clear();
     for (int i = 0; i < 1000; ++i) {
-      readers.emplace_back(server.port(), player.getRequest(""), 1000 + i, RawPeer::Reading::kNever);
+      readers.emplace_back(server.port(), owner.getRequest(""), 1000 + i, RawPeer::Reading::kNever);
     }
-    EXPECT_EQ(player.get("a"), valueOfSize(440'000));
+    EXPECT_EQ(player.get("").size(), 960'011u);
   }
   EXPECT_LT(server.peakResidentBytes(), size_t{256} << 20);
 }

@@ -200,5 +200,26 @@ TEST_F(CloudService, ConcurrentConditionalWritesLoseNothing) {
   EXPECT_EQ(get("stageScores"), "160");
 }
 
+// A read runs beside a write that has not reached the disk, and sees what was committed before it.
+TEST(CloudStore, ReadsGoBesideTheWritesAndChangeNothing) {
+  TempDirectory directory;
+  Store store(directory.path() / "cloud.db");
+  store.transact([&] { store.query("INSERT INTO entries VALUES ('a', '', 1, '1')"); });
+  const auto readA = [&] {
+    std::string value;
+    store.read([&] { value = store.query("SELECT json FROM entries WHERE path = 'a'").at(0)[0]; });
+    return value;
+  };
+  std::string seenDuringTheWrite;
+  store.transact([&] {
+    store.query("UPDATE entries SET json = '2' WHERE path = 'a'");
+    std::thread([&] { seenDuringTheWrite = readA(); }).join();
+  });
+  EXPECT_EQ(seenDuringTheWrite, "1");
+  EXPECT_EQ(readA(), "2");
+  EXPECT_THROW(store.read([&] { store.query("DELETE FROM entries"); }), std::runtime_error);
+  EXPECT_EQ(readA(), "2");
+}
+
 }  // namespace
 }  // namespace vigil::cloud

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace vigil {
 
@@ -22,6 +23,7 @@ void CloudProcess::start(const std::string& address) {
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
+  const std::string errorsPath = errorsFile();  // Not made after the fork, where no memory is to be had.
   int output[2];
   if (::pipe2(output, O_CLOEXEC) != 0 || (process_ = ::fork()) < 0) {
     throw std::runtime_error("cannot start vigil-cloud");
@@ -29,6 +31,8 @@ void CloudProcess::start(const std::string& address) {
   if (process_ == 0) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
     ::dup2(output[1], STDOUT_FILENO);
+    const int errors = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (errors >= 0) ::dup2(errors, STDERR_FILENO);
     ::execv(argv[0], argv.data());
     ::_exit(1);
   }
@@ -39,6 +43,8 @@ void CloudProcess::start(const std::string& address) {
   if (!line.starts_with("listening on ")) throw std::runtime_error("vigil-cloud did not come up");
   url_ = line.substr(line.rfind(' ') + 1);
 }
+
+std::filesystem::path CloudProcess::errorsFile() const { return directory_.path() / "stderr.txt"; }
 
 int CloudProcess::port() const { return std::stoi(url_.substr(url_.rfind(':') + 1)); }
 
@@ -64,6 +70,25 @@ void CloudProcess::kill() {
   ::kill(process_, SIGKILL);
   ::waitpid(process_, nullptr, 0);
   process_ = 0;
+}
+
+bool CloudProcess::terminate(std::chrono::seconds wait) {
+  ::kill(process_, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (::waitpid(process_, nullptr, WNOHANG) == process_) {
+      process_ = 0;
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill();
+  return false;
+}
+
+std::string CloudProcess::errors() const {
+  std::ifstream file(errorsFile());
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void CloudProcess::restart() {

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,17 @@ class CloudProcess {
   void freeze();
   // Ends it with no chance to finish anything.
   void kill();
+  // Asks it to stop, as an operator would; whether it ended within `wait`. Killed if not.
+  bool terminate(std::chrono::seconds wait);
+  // What it has told its operator on stderr so far.
+  std::string errors() const;
+  pid_t pid() const { return process_; }
   // Starts it again at the same address, on the same database.
   void restart();
 
  private:
   void start(const std::string& address);
+  std::filesystem::path errorsFile() const;
 
   TempDirectory directory_;
   std::vector<std::string> arguments_;

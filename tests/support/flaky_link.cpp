@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -17,6 +18,7 @@ struct FlakyLink::Relay {
   void pass(const httplib::Request& in, httplib::Response& out) {
     {
       const std::lock_guard lock(mutex);
+      devicePorts.insert(in.remote_port);
       if (refused && refused(in.method, in.path)) {
         out.status = refusal;
         if (refusal != kBadGateway) out.set_content(R"({"error":"the server is busy"})", "application/json");
@@ -44,10 +46,11 @@ struct FlakyLink::Relay {
 
   httplib::Server server;
   httplib::Client client;
-  std::mutex mutex;
+  mutable std::mutex mutex;
   Choice refused;
   int refusal = kBadGateway;
   std::string retryAfter;
+  std::set<int> devicePorts;
   std::thread thread;
 };
 
@@ -56,6 +59,7 @@ FlakyLink::FlakyLink(const std::string& server, const std::string& address)
   const auto pass = [relay = relay_.get()](const httplib::Request& in, httplib::Response& out) {
     relay->pass(in, out);
   };
+  relay_->server.set_keep_alive_max_count(1000);
   relay_->server.Get("/.*", pass).Post("/.*", pass).Put("/.*", pass).Patch("/.*", pass);
   const int port = relay_->server.bind_to_any_port(address);
   if (port < 0) throw std::runtime_error("cannot listen on " + address);
@@ -77,6 +81,11 @@ void FlakyLink::refuse(Choice which, int status, const std::string& retryAfter) 
   relay_->refused = std::move(which);
   relay_->refusal = status;
   relay_->retryAfter = retryAfter;
+}
+
+size_t FlakyLink::connections() const {
+  const std::lock_guard lock(relay_->mutex);
+  return relay_->devicePorts.size();
 }
 
 }  // namespace vigil

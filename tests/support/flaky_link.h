@@ -22,6 +22,8 @@ class FlakyLink {
   // The requests that it chooses are refused with `status`, and `retryAfter` when it is not empty, as
   // a busy server would refuse them, and never reach the server.
   void refuse(Choice which, int status, const std::string& retryAfter = "");
+  // The connections that the device has opened to it so far.
+  size_t connections() const;
 
  private:
   struct Relay;

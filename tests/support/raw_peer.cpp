@@ -46,6 +46,12 @@ bool RawPeer::ended() {
   return count == 0 || errno != EAGAIN;
 }
 
+bool RawPeer::answerBegunWithin(std::chrono::seconds wait) const {
+  pollfd watched{socket_, POLLIN, 0};
+  const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+  return ::poll(&watched, 1, static_cast<int>(milliseconds)) == 1 && (watched.revents & POLLIN);
+}
+
 bool RawPeer::resetWithin(std::chrono::seconds wait) const {
   pollfd watched{socket_, 0, 0};
   const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();

@@ -26,6 +26,8 @@ class RawPeer {
   std::string answer();
   // Whether the server has ended the connection, without waiting for it.
   bool ended();
+  // Whether the server's answer begins to arrive within `wait`; it reads none of it.
+  bool answerBegunWithin(std::chrono::seconds wait) const;
   // Whether the server resets the connection within `wait`.
   bool resetWithin(std::chrono::seconds wait) const;
 

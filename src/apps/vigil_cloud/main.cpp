@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "cloud/http_server.h"
+#include "cloud/protocol.h"
 #include "cloud/service.h"
 
 namespace {
@@ -23,6 +24,24 @@ constexpr int kMemoryPools = 4;
 // Files that the server keeps for itself beyond its connections: the database, its journal, the
 // listener and the loop's own.
 constexpr rlim_t kOtherFiles = 64;
+// Room for the largest answer, a whole account, beside the largest request, its headers and body;
+// with less, a player alone could not be served.
+constexpr uint64_t kLeastBufferedBytes = uint64_t{2} << 20;
+static_assert(kLeastBufferedBytes >= kMaxAccountBytes + kMaxBodyBytes + 64 * 1024 + 4096);
+
+// Sizes and counts are whole numbers; a minus sign would wrap around to a huge one.
+const CLI::Validator kNotNegative(
+    [](const std::string& text) {
+      return text.find('-') == std::string::npos ? std::string() : "a negative value means nothing here";
+    },
+    "", "not negative");
+
+void checkSettings(const ListenOptions& options) {
+  if (options.maxBufferedBytes < kLeastBufferedBytes) {
+    throw std::invalid_argument(
+        "--max-buffered-bytes must be at least 2MiB, room for a whole account of 1 MiB beside a request of 576 KiB");
+  }
+}
 
 // Takes as many open files as the system lets it, and holds no more connections than they allow.
 void fitConnectionsToFiles(ListenOptions& options) {
@@ -95,17 +114,20 @@ int main(int argc, char** argv) {
   app.add_option("--max-store-bytes", maxStoreBytes,
                  "Once the database holds this much, take no new accounts and let no value grow; 0 for no limit")
       ->type_name("SIZE")
+      ->check(kNotNegative)
       ->transform(CLI::AsSizeValue(/*kb_is_1000=*/true))
       ->capture_default_str();
   app.add_option("--max-connections", options.maxConnections,
-                 "Connections held at once; then the peer that holds the most loses its oldest")
+                 "Connections held at once; then a peer that holds more than a newcomer's loses its oldest")
       ->type_name("COUNT")
+      ->check(kNotNegative)
       ->check(CLI::Range(size_t{1}, std::numeric_limits<size_t>::max()))
       ->capture_default_str();
   app.add_option("--max-buffered-bytes", options.maxBufferedBytes,
-                 "Bytes of requests arriving and answers unsent, held at once; then the connection that holds the "
-                 "most goes")
+                 "Bytes of requests arriving and answers unsent, held at once, at least 2MiB; then the connection "
+                 "that stopped reading first goes")
       ->type_name("SIZE")
+      ->check(kNotNegative)
       ->transform(CLI::AsSizeValue(/*kb_is_1000=*/true))
       ->check(CLI::Range(uint64_t{1}, std::numeric_limits<uint64_t>::max()))
       ->capture_default_str();
@@ -113,6 +135,7 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     readAddress(address, options);
+    checkSettings(options);
     fitConnectionsToFiles(options);
     Service service(directory, maxStoreBytes);
     if (*setVersion) service.setMinimumVersion(version);

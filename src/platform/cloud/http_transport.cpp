@@ -15,6 +15,9 @@ namespace {
 constexpr std::chrono::seconds kConnectTime(3);
 constexpr std::chrono::seconds kSilenceTime(5);
 constexpr std::chrono::seconds kAnswerTime(20);
+// The server closes a connection that has waited 10 s for its next request; one that has waited
+// less is used again, so that the game's polls do not each open a connection and a TLS session.
+constexpr std::chrono::seconds kIdleTime(5);
 constexpr size_t kMaxAnswerBytes = 2 * cloud::kMaxAccountBytes;
 constexpr int kLastPort = 65535;
 
@@ -58,6 +61,7 @@ class HttpTransport : public Transport {
     client_.set_connection_timeout(kConnectTime);
     client_.set_read_timeout(kSilenceTime);
     client_.set_write_timeout(kSilenceTime);
+    client_.set_keep_alive(true);
   }
 
   cloud::Response send(const cloud::Request& request, int64_t) override {
@@ -74,6 +78,9 @@ class HttpTransport : public Transport {
     out.content_receiver = [&](const char* bytes, size_t count, uint64_t, uint64_t) {
       return body.append(bytes, count).size() <= kMaxAnswerBytes && std::chrono::steady_clock::now() < deadline;
     };
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastSent_ > kIdleTime) client_.stop();
+    lastSent_ = now;
     const httplib::Result answer = client_.send(out);
     if (!answer) {
       throw std::runtime_error("no answer from the server (" + to_string(answer.error()) + ")");
@@ -84,6 +91,7 @@ class HttpTransport : public Transport {
 
  private:
   httplib::Client client_;
+  std::chrono::steady_clock::time_point lastSent_{};
 };
 
 }  // namespace

@@ -234,6 +234,15 @@ TEST(CloudClient, AsksOnceMoreWhenABusyServerSaysWhen) {
   }
 }
 
+TEST(CloudClient, KeepsItsConnectionFromRequestToRequest) {
+  const CloudProcess server;
+  FlakyLink link(server.url());
+  Phone phone(link.url());
+  ASSERT_TRUE(phone.signIn().ok());
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(phone.read("Version").ok());
+  EXPECT_EQ(link.connections(), 1);
+}
+
 TEST(CloudClient, AGameThatEndsWhileABusyServerHasItWaitDoesNotAskAgain) {
   const CloudProcess server;
   std::atomic<int> reads = 0;
