@@ -4,6 +4,7 @@
 #include "game/meta/daily/mail_box_manager.h"
 #include "game/meta/daily/quest_manager.h"
 #include "scenes/core/core_screens.h"
+#include "scenes/kit/display_covers.h"
 
 namespace vigil {
 namespace {
@@ -23,8 +24,7 @@ class GivesWayToTabs : public Component {
     const bool tabOpen = UIManager::instance->screenOpen;
     if (!tabOpen && !faded_) return;
     faded_ = tabOpen;
-    const float tabTop =
-        kit().hud().widget().laidOutSize().y - theme::tabBarHeight - theme::tabHeight - theme::purseHeight;
+    const float tabTop = Display::of(scene()).covers().bottom.y;
     for (Object* child : column_.object().children()) {
       Widget& item = *child->get<Widget>();
       item.opacity = tabOpen && item.canvasRect().bottom() > tabTop ? 0 : 1;
@@ -32,8 +32,6 @@ class GivesWayToTabs : public Component {
   }
 
  private:
-  const Kit& kit() const { return *scene().findWithTag(Kit::kTag)->get<Kit>(); }
-
   Widget& column_;
   bool faded_ = false;  // whether a tab screen was open at the last look
 };
