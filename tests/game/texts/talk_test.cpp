@@ -36,6 +36,12 @@ class TalkTest : public GameTest {
     return bubbles;
   }
 
+  // A new device that speaks `language`.
+  void newDeviceIn(const char* language) {
+    newDevice();
+    options.language = language;
+  }
+
   static std::set<std::string> saidLines(const TextArray& lines) {
     std::set<std::string> said;
     for (const int line : lines.said(0, lines.size())) said.insert(lines[line]);
@@ -50,8 +56,7 @@ TEST_F(TalkTest, TheStoryEndsWhereTheLanguagesScriptEnds) {
   } cases[] = {{"ja", 20}, {"ko", 26}, {"en", 26}};
   constexpr int kMorningTalk = 12;
   for (const auto& c : cases) {
-    newDevice();
-    options.language = c.language;
+    newDeviceIn(c.language);
     play("boot");
     for (int screen = 0; screen < 8; ++screen) play("tap IntroOpen");
     const std::set<std::string> script = saidLines(texts().tutoText);
@@ -78,8 +83,7 @@ TEST_F(TalkTest, TheStoryEndsWhereTheLanguagesScriptEnds) {
 // Below level 20 Ria turns young heroes away, in Japanese too.
 TEST_F(TalkTest, JapaneseTownsfolkSayOnlyTheirJapaneseLinesAndThePartyKeepsSilent) {
   for (const int level : {15, 20}) {
-    newDevice();
-    options.language = "ja";
+    newDeviceIn("ja");
     bootPastStory(fmt::format("set MainLevel0 {}", level));
     const NPCManager& town = *scene().findWithTag(tag::kMap)->get<NPCManager>();
     const std::pair<Object*, std::set<std::string>> townsfolk[] = {
@@ -113,8 +117,7 @@ TEST_F(TalkTest, RiaAnswersEveryTapForFiveSeconds) {
   for (const char* language : {"en", "ja"}) {
     for (const int level : {15, 25}) {
       for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
-        newDevice();
-        options.language = language;
+        newDeviceIn(language);
         options.seed = seed;
         bootPastStory(fmt::format("set MainLevel0 {}", level));
         play(fmt::format("wait {}", 1.5f * float(seed)));
@@ -143,8 +146,7 @@ TEST_F(TalkTest, RiaAnswersEveryTapForFiveSeconds) {
 TEST_F(TalkTest, RiaNeverTellsAHeroWithThePortalToComeBackAtALevel) {
   constexpr int kOldRefusal = 5, kTaps = 60;
   for (const char* language : {"en", "ko", "ja"}) {
-    newDevice();
-    options.language = language;
+    newDeviceIn(language);
     bootPastStory("set MainLevel0 25");
     const TextReceive& bubble = *scene().findWithTag(tag::kMap)->get<NPCManager>()->nPC_lily->get<TextReceive>();
     std::set<std::string> heard;
@@ -162,8 +164,7 @@ TEST_F(TalkTest, RiaNeverTellsAHeroWithThePortalToComeBackAtALevel) {
 TEST_F(TalkTest, TheCompanionSpeaksThePlayersLanguage) {
   constexpr int kJoiningLine = 0, kBatLine = 6;
   for (const char* language : {"en", "ko", "ja"}) {
-    newDevice();
-    options.language = language;
+    newDeviceIn(language);
     bootPastStory("set relationshipAmount 60\nset relationshipTime 60");
     const TextArray& lines = texts().dragonScirptText;
     play("tap DraSkillONRe\nwait 0.3");
