@@ -480,7 +480,7 @@ size_t ServerCore::size() {
 
 void ServerCore::reportRefusals() {
   // What was turned away, and what became of it.
-  static constexpr std::array<std::pair<const char*, const char*>, 6> kWhat = {{
+  static constexpr std::array<std::pair<const char*, const char*>, kTurnawayKinds> kWhat = {{
       {"connection", "dropped for falling behind"},
       {"connection", "dropped to make room at --max-connections"},
       {"connection", "dropped to keep to --max-buffered-bytes"},

@@ -34,6 +34,7 @@ enum class Turnaway : uint8_t {
   kAcceptFailed,  // A connection could not be accepted, as for want of open files.
   kFailed,        // Dropped as its handling failed.
 };
+constexpr size_t kTurnawayKinds = static_cast<size_t>(Turnaway::kFailed) + 1;
 
 // What the connections of one server share.
 struct ServerCore {
@@ -86,7 +87,7 @@ struct ServerCore {
   Service& service;
   uint64_t maxHeldBytes;
   std::atomic<bool> stopping = false;
-  std::array<std::atomic<uint64_t>, 6> refusals{};
+  std::array<std::atomic<uint64_t>, kTurnawayKinds> refusals{};
   std::atomic<int> acceptError = 0;
 
  private:
