@@ -33,7 +33,7 @@ Vec2 TownView::aim(Vec2 hero) {
   return *(at_ = at);
 }
 
-Vec2 TownView::keepClear(Vec2 at) const {
+Vec2 TownView::keepClear(Vec2 at) {
   const Camera& camera = town_.scene().camera();
   const Object& hero = *UnitManager::instance->playerObj;
   const DisplayCovers& covers = display_.covers();
@@ -46,18 +46,17 @@ Vec2 TownView::keepClear(Vec2 at) const {
   Rect drawn = reachOnCanvas(camera, hero, *hero.get<Rig>());
   drawn.x += (shown.x - eye.x) * zoom;
   drawn.y += (eye.y - shown.y) * zoom;
-  std::vector<Rect> covered;
-  covered.reserve(covers.interface.size());
-  for (const Rect& part : covers.interface) covered.push_back(part.grown(kMargin, kMargin));
+  covered_.clear();
+  for (const Rect& part : covers.interface) covered_.push_back(part.grown(kMargin, kMargin));
   // Where the map lets the view go, his figure may stand.
   const Vec2 farthest = camera.keptWithinLimits(eye + Vec2{1, 1} * 1e4f);
   const Vec2 nearest = camera.keptWithinLimits(eye - Vec2{1, 1} * 1e4f);
   const Rect reachable{drawn.x - (farthest.x - eye.x) * zoom, drawn.y - (eye.y - nearest.y) * zoom,
                        (farthest.x - nearest.x) * zoom + drawn.w, (farthest.y - nearest.y) * zoom + drawn.h};
   const Rect within = covers.inSight.grown(-kMargin, -kMargin).clippedTo(reachable);
-  if (liesClear(drawn, within, covered)) return eye - lift;
+  if (liesClear(drawn, within, covered_)) return eye - lift;
   // Where no place is clear of the display, at least in sight.
-  auto move = clearMove(drawn, within, covered);
+  auto move = clearMove(drawn, within, covered_);
   if (!move) move = clearMove(drawn, covers.inSight.clippedTo(reachable), {});
   if (!move) return eye - lift;
   return camera.keptWithinLimits(eye + Vec2{-move->x, move->y} / zoom) - lift;

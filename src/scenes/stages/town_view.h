@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -25,13 +26,15 @@ class TownView {
 
  private:
   // Where the view stands with the hero's figure clear, starting from `at`.
-  Vec2 keepClear(Vec2 at) const;
+  Vec2 keepClear(Vec2 at);
 
   const Object& town_;
   CameraMount& mount_;
   Display& display_;
   // Where the mount stands while the hero is in town; none while the view follows him elsewhere.
   std::optional<Vec2> at_;
+  // What the display covers, grown by the margin: kept from tick to tick so that a tick makes no new list.
+  std::vector<Rect> covered_;
 };
 
 }  // namespace vigil
