@@ -212,8 +212,9 @@ TEST_F(BagTest, AFullBagSaysSoOnceEachTimeItFillsWhileTheDropsOfAFightKeepComing
   ASSERT_TRUE(gems().full());
   EXPECT_EQ(timesTold(playtest(), "Gems bag slots are full.", 180), 1);
 
+  // The gem that fills it again is told of by none; the next is refused and told of, however long the drops take.
   gems().remove(*gems().cells().front());
-  EXPECT_EQ(timesTold(playtest(), "Gems bag slots are full.", 180), 1);
+  EXPECT_EQ(timesTold(playtest(), "Gems bag slots are full.", 360), 1);
   EXPECT_TRUE(gems().full());
 }
 
