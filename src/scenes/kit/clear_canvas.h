@@ -1,6 +1,6 @@
 // The clear canvas: where the field is seen with nothing of the display over it. It is the canvas in sight less all
-// that the display lays over the field, the top bar, the plates, the side buttons, the controls at the foot and an
-// open tab screen, each with a margin, so that what stands there is seen whole.
+// that the display lays over the field, part by part as `DisplayCovers::interface` lists it, and less the foot, where
+// the messages show above the controls; each with a margin, so that what stands there is seen whole.
 #pragma once
 
 #include <vector>
@@ -9,14 +9,13 @@
 
 namespace vigil {
 
-class Kit;
 struct DisplayCovers;
 
 struct ClearCanvas {
   Rect inSight;               // less the margin
   std::vector<Rect> covered;  // each with the margin
 
-  ClearCanvas(const Kit& kit, const DisplayCovers& covers, float margin);
+  ClearCanvas(const DisplayCovers& covers, float margin);
 
   bool operator==(const ClearCanvas&) const = default;
 

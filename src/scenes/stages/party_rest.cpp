@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,7 +21,6 @@
 #include "scenes/combat/figure.h"
 #include "scenes/kit/clear_canvas.h"
 #include "scenes/kit/display_covers.h"
-#include "scenes/kit/kit.h"
 
 namespace vigil {
 namespace {
@@ -31,14 +31,14 @@ constexpr float kMargin = 12;
 constexpr float kStep = 0.25f;
 constexpr int kSteps = 40;
 // Where no place is free, the best is looked for again about the nearest that covers least, this many times finer.
-constexpr int kFiner = 4;
+constexpr int kFiner = 8;
 // In units: the companion's places beside the hero, from just clear of him out to this much farther, a little above
 // or below his row.
 constexpr float kWithin = 0.15f, kFarthestBeside = 3;
 constexpr std::array kAboveHisRow{0.f, 0.125f, -0.125f, 0.25f, -0.25f};
-// In units: an ally this near its place is on it, so that one nudged by another does not walk back to it; less than
-// the margin.
-constexpr float kOnPlace = 0.1f;
+// In units: an ally this near its place is on it, so that one nudged by another does not walk back to it; well less
+// than the margin, as one too large for any opening of the square has but a few pixels to spare.
+constexpr float kOnPlace = 0.03f;
 // In units: how far the hero may be nudged, standing, before the places are worked out again.
 constexpr float kDrift = 0.1f;
 // In units above his feet: where the companion stands behind him, drawn under him.
@@ -112,6 +112,8 @@ struct KeepsPartyOff::Taken {
   std::vector<Weighed> others;
   // On the canvas, the hero's figure and the companion's, with how far north their feet stand on the field.
   std::vector<std::pair<Rect, float>> shown;
+  // The same of those that the companion is placed after, which she may meet only where she is drawn over them.
+  std::vector<std::pair<Rect, float>> behind;
   // On the field: the feet and bodies of the hero and those placed before, and that of the one to place.
   std::vector<std::pair<Vec2, float>> bodies;
   size_t firm = 1;  // of those, the hero's and the companion's, which may not be touched
@@ -123,11 +125,24 @@ struct KeepsPartyOff::Taken {
     return std::ranges::any_of(kept,
                                [&](const Weighed& one) { return one.weight == kOnTapped && one.rect.overlaps(drawn); });
   }
+  bool drawnUnderThose(Vec2 feet, const Rect& drawn) const {
+    return std::ranges::any_of(behind, [&](const std::pair<Rect, float>& one) {
+      return feet.y > one.second - kDrawnUnder && one.first.overlaps(drawn);
+    });
+  }
+  // Whether a body at `feet` would push one that may not be touched, other than the body `but`.
+  bool pushesAnyBut(size_t but, Vec2 feet) const {
+    for (size_t i = 0; i < firm; ++i) {
+      if (i != but && distance(bodies[i].first, feet) < bodies[i].second + body) return true;
+    }
+    return false;
+  }
   std::optional<float> covers(Vec2 feet, const Rect& drawn) const {
     if (!clear.holds(drawn)) return std::nullopt;
     for (const auto& [figure, north] : shown) {
       if (feet.y < north + kDrawnUnder && figure.overlaps(drawn)) return std::nullopt;
     }
+    if (drawnUnderThose(feet, drawn)) return std::nullopt;
     float covered = 0;
     // Bodies that touch push each other about; none may push the hero or the companion, nor stand where she is to go.
     for (size_t i = 0; i < bodies.size(); ++i) {
@@ -184,9 +199,9 @@ void KeepsPartyOff::lookAround() {
     const Rect reach = reachOf(*crystal, *crystal->get<Rig>());
     kept_.push_back({toCanvas.boundsOf(onField(crystal->position(), reach)).grown(kMargin, kMargin), kOnTapped});
   }
-  // She is placed first, beside him; then the largest first, as they have the fewest places to fit.
-  if (const UnitFSM* companion = UnitManager::instance->companion; companion && companion->object().activeInHierarchy())
-    placeOf(*companion);
+  // The largest go first, as they have the fewest places to fit. She is placed before them, beside him, but after
+  // any too large for a free place even with her away: those stand where they cover least, behind him if need be, and
+  // she then keeps off them as they keep off her; unless that leaves her no free place, when she goes first after all.
   std::vector<std::pair<float, const UnitFSM*>> party;
   for (const Handle<Object>& ally : UnitManager::instance->units) {
     const auto* unit = ally ? ally->get<UnitFSM>() : nullptr;
@@ -195,26 +210,30 @@ void KeepsPartyOff::lookAround() {
     party.emplace_back(reach.w * reach.h, unit);
   }
   std::ranges::sort(party, std::greater{}, &std::pair<float, const UnitFSM*>::first);
+  for (const auto& [size, unit] : party) {
+    if (!placeIfTooLarge(*unit)) break;
+  }
+  if (const UnitFSM* companion = UnitManager::instance->companion;
+      companion && companion->object().activeInHierarchy() && !placeOf(*companion).free) {
+    places_.clear();
+    placeOf(*companion);
+  }
   for (const auto& [size, unit] : party) placeOf(*unit);
 }
 
-// The clear canvas is measured again at once when what the display covers changes, and now and then for the controls
-// at the foot, whose sizes seldom change.
+// Whether what the display covers has changed since the clear canvas was last worked out; the display measures
+// itself anew only as it changes, and now and then.
 bool KeepsPartyOff::displayChanged() {
-  constexpr int64_t kTicksApart = 25;
-  const Scene& scene = town_.scene();
-  const DisplayCovers& covers = Display::of(scene).covers();
+  const DisplayCovers& covers = Display::of(town_.scene()).covers();
   const auto sameCover = [&] {
-    if (covered_.size() != covers.above.size() + 2) return false;
-    return std::ranges::equal(covers.above, std::span(covered_).first(covers.above.size())) &&
-           covered_[covers.above.size()] == covers.foot && covered_.back() == covers.inSight;
+    const size_t parts = covers.interface.size();
+    return covered_.size() == parts + 2 && std::ranges::equal(covers.interface, std::span(covered_).first(parts)) &&
+           covered_[parts] == covers.foot && covered_.back() == covers.inSight;
   };
-  if (grounds_.clear && sameCover() && scene.ticks() < measuredAt_ + kTicksApart) return false;
-  measuredAt_ = scene.ticks();
-  covered_.assign(covers.above.begin(), covers.above.end());
+  if (grounds_.clear && sameCover()) return false;
+  covered_.assign(covers.interface.begin(), covers.interface.end());
   covered_.insert(covered_.end(), {covers.foot, covers.inSight});
-  if (!kit_) kit_ = scene.findWithTag(Kit::kTag)->get<Kit>();
-  ClearCanvas clear(*kit_, covers, kMargin);
+  ClearCanvas clear(covers, kMargin);
   if (grounds_.clear && *grounds_.clear == clear) return false;
   grounds_.clear = std::move(clear);
   return true;
@@ -222,15 +241,37 @@ bool KeepsPartyOff::displayChanged() {
 
 const KeepsPartyOff::Place& KeepsPartyOff::placeOf(const UnitFSM& ally) {
   const int64_t now = town_.scene().ticks();
-  const bool companion = &ally == UnitManager::instance->companion;
   const auto known = std::ranges::find(places_, &ally, &Place::ally);
   if (known != places_.end()) {
     known->seen = now;
     return *known;
   }
+  const Taken taken = takenBy(ally, kOnHero);
+  const bool companion = &ally == UnitManager::instance->companion;
+  const Found found = companion ? companionsPlace(ally, taken) : nearestFree(ally, wishOf(ally), taken);
+  places_.push_back({&ally, found.at, found.drawn, now, false, found.covered == 0});
+  return places_.back();
+}
+
+// Where no place is free for `ally` with only the hero and those placed so far about, it is placed at once, where it
+// covers least of what is tapped: behind him, drawn under him, where that covers less.
+bool KeepsPartyOff::placeIfTooLarge(const UnitFSM& ally) {
+  if (nearestFree(ally, wishOf(ally), takenBy(ally, kOnHero)).covered == 0) return false;
+  const Found found = nearestFree(ally, wishOf(ally), takenBy(ally, 0));
+  places_.push_back({&ally, found.at, found.drawn, town_.scene().ticks(), true, false});
+  return true;
+}
+
+Vec2 KeepsPartyOff::wishOf(const UnitFSM& ally) {
+  return UnitManager::instance->playerObj->position() + ally.followOffset();
+}
+
+// What there is to keep off in placing `ally`, with the hero's figure weighing `onHim`.
+KeepsPartyOff::Taken KeepsPartyOff::takenBy(const UnitFSM& ally, float onHim) const {
+  const int64_t now = town_.scene().ticks();
   const PlayerFSM& hero = *UnitManager::instance->hero;
   Taken taken{*grounds_.clear, town_.scene().camera().worldToCanvas(), kept_, {}};
-  taken.others.push_back({taken.drawn(hero.object().position(), heroesReach(hero)), kOnHero});
+  taken.others.push_back({taken.drawn(hero.object().position(), heroesReach(hero)), onHim});
   taken.shown.emplace_back(taken.others.back().rect, hero.object().position().y);
   taken.bodies.emplace_back(hero.object().position(), bodyOf(hero.object()));
   taken.body = bodyOf(ally.object());
@@ -238,25 +279,28 @@ const KeepsPartyOff::Place& KeepsPartyOff::placeOf(const UnitFSM& ally) {
   const UnitFSM* herself = UnitManager::instance->companion;
   for (const Place& other : places_) {
     if (other.seen + kForgotten < now) continue;
-    // What she says is read over her, so she is kept in sight as he is.
+    // What she says is read over her, so she is kept in sight as he is; and she keeps in front of those placed before
+    // her, off their bodies.
+    const bool firm = other.ally == herself || (&ally == herself && other.first);
     taken.others.push_back({other.drawn, other.ally == herself ? kOnHero : kOnName});
     taken.bodies.emplace_back(other.at, bodyOf(other.ally->object()));
-    if (other.ally != herself) continue;
-    taken.shown.emplace_back(other.drawn, other.at.y);
-    std::swap(taken.bodies[1], taken.bodies.back());
-    taken.firm = 2;
+    if (other.ally == herself) taken.shown.emplace_back(other.drawn, other.at.y);
+    if (&ally == herself && other.first) {
+      taken.others.pop_back();
+      taken.behind.emplace_back(other.drawn, other.at.y);
+    }
+    if (!firm) continue;
+    std::swap(taken.bodies[taken.firm], taken.bodies.back());
+    ++taken.firm;
   }
-  const auto [at, drawn] = companion ? companionsPlace(ally, taken)
-                                     : nearestFree(ally, hero.object().position() + ally.followOffset(), taken);
-  places_.push_back({&ally, at, drawn, now});
-  return places_.back();
+  return taken;
 }
 
 // The nearest free place beside him, in his row, on the side that she stands on where both are as near; or else
 // just behind him, unless that is on what is tapped on the square, where he may stand to talk; or else the nearest
 // place that covers least, as for the others. Her way to it keeps out of where her figure, whichever way it faces,
 // would lie over his in front of him; only the way down to a place beside him, where she faces him, is left open.
-std::pair<Vec2, Rect> KeepsPartyOff::companionsPlace(const UnitFSM& companion, const Taken& taken) {
+KeepsPartyOff::Found KeepsPartyOff::companionsPlace(const UnitFSM& companion, const Taken& taken) {
   const PlayerFSM& hero = *UnitManager::instance->hero;
   const Vec2 his = hero.object().position();
   const ReachAt reach(companion, his);
@@ -265,32 +309,45 @@ std::pair<Vec2, Rect> KeepsPartyOff::companionsPlace(const UnitFSM& companion, c
   const float low = him.y - her.bottom(), high = (his.y + behindRow_) / 2;
   inFront_ = {him.x - her.right(), low, him.w + her.w, high - low};
   const float side = companion.object().position().x < his.x ? -1.f : 1.f;
+  // With one behind him she keeps to her side, as her way to the other would pass behind him, through it.
+  const bool keepsToHerSide = !taken.behind.empty();
   // Her feet where her figure, looking at him, begins just clear of his on either side.
   const float toRight = him.right() + kWithin - reach({him.right() + 1, his.y}).x;
   const float toLeft = him.x - kWithin - reach({him.x - 1, his.y}).right();
   for (float further = 0; further <= kFarthestBeside; further += kStep) {
     for (const float up : kAboveHisRow) {
       for (const float way : {side, -side}) {
+        if (way != side && keepsToHerSide) continue;
         const Vec2 at{way > 0 ? toRight + further : toLeft - further, his.y + up};
         const Rect drawn = taken.drawn(at, reach(at));
         if (taken.covers(at, drawn) != 0.f) continue;
-        const float edge =
-            way > 0 ? std::min(inFront_.right(), at.x - kOnPlace) : std::max(inFront_.x, at.x + kOnPlace);
-        inFront_ = way > 0 ? Rect{inFront_.x, low, edge - inFront_.x, high - low}
-                           : Rect{edge, low, inFront_.right() - edge, high - low};
-        return {at, drawn};
+        leaveOpen(at);
+        return {at, drawn, 0};
       }
     }
   }
   const Vec2 behind{his.x, behindRow_};
-  if (const Rect drawn = taken.drawn(behind, reach(behind)); taken.clear.holds(drawn) && !taken.onTownsfolk(drawn))
-    return {behind, drawn};
-  return nearestFree(companion, {side > 0 ? toRight : toLeft, his.y}, taken);
+  if (const Rect drawn = taken.drawn(behind, reach(behind)); taken.clear.holds(drawn) && !taken.onTownsfolk(drawn) &&
+                                                             !taken.pushesAnyBut(0, behind) &&
+                                                             !taken.drawnUnderThose(behind, drawn))
+    return {behind, drawn, 0};
+  const Found found = nearestFree(companion, {side > 0 ? toRight : toLeft, his.y}, taken);
+  leaveOpen(found.at);
+  return found;
+}
+
+// Where she keeps out of, cut back so that her place lies outside it, on its side of him.
+void KeepsPartyOff::leaveOpen(Vec2 place) {
+  const bool right = place.x >= inFront_.centre().x;
+  const float edge = right ? std::clamp(place.x - kOnPlace, inFront_.x, inFront_.right())
+                           : std::clamp(place.x + kOnPlace, inFront_.x, inFront_.right());
+  inFront_ = right ? Rect{inFront_.x, inFront_.y, edge - inFront_.x, inFront_.h}
+                   : Rect{edge, inFront_.y, inFront_.right() - edge, inFront_.h};
 }
 
 // The free place nearest to where it would stand, looked for in widening squares; where none is free on the whole
 // canvas, the nearest of those that cover least; and where the clear canvas has no room for it at all, where it would.
-std::pair<Vec2, Rect> KeepsPartyOff::nearestFree(const UnitFSM& ally, Vec2 wish, const Taken& taken) const {
+KeepsPartyOff::Found KeepsPartyOff::nearestFree(const UnitFSM& ally, Vec2 wish, const Taken& taken) const {
   const ReachAt reach(ally, UnitManager::instance->playerObj->position());
   std::optional<std::pair<Vec2, Rect>> best;
   float least = 0;
@@ -317,8 +374,8 @@ std::pair<Vec2, Rect> KeepsPartyOff::nearestFree(const UnitFSM& ally, Vec2 wish,
       tryAt(ring, up);
     }
   }
-  if (!best) return {wish, taken.drawn(wish, reach(wish))};
-  if (least == 0) return *best;
+  if (!best) return {wish, taken.drawn(wish, reach(wish)), std::numeric_limits<float>::infinity()};
+  if (least == 0) return {best->first, best->second, 0};
   // Where it covers something all the same, the place is sought again more finely about the best of the coarse ones,
   // as a figure too wide for a gap may be a few pixels from covering only a sliver of each side.
   from = best->first;
@@ -327,7 +384,7 @@ std::pair<Vec2, Rect> KeepsPartyOff::nearestFree(const UnitFSM& ally, Vec2 wish,
   for (int across = 1 - kFiner; across < kFiner; ++across) {
     for (int up = 1 - kFiner; up < kFiner; ++up) tryAt(across, up);
   }
-  return *best;
+  return {best->first, best->second, least};
 }
 
 // Straight to her place, unless that would take her in front of him. From the other side of him she goes first back

@@ -4,9 +4,11 @@
 // takes the one that covers least, weighed: the hero and the companion most, what is tapped less, names and the
 // others least; and none is ever drawn over the hero or the companion, only under them. The companion is placed first,
 // beside the hero, or else just behind him, drawn under him, where that is off the townsfolk; her way to her place goes
-// round behind him, never in front. Then the largest go first. The places are worked out as the hero comes to rest, and
-// again only when the view or the display changes, so that while he stands, they stand; while he walks, the party
-// follows as it likes.
+// round behind him, never in front. Then the largest go first. One too large for any free place even with her away
+// goes before her, where it covers least of what is tapped, behind him if need be, and she then keeps to her side of
+// him, off its body and drawn over it; unless that leaves her no free place, when she goes first after all. The
+// places are worked out as the hero comes to rest, and again only when the view or the display changes, so that while
+// he stands, they stand; while he walks, the party follows as it likes.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +21,6 @@
 
 namespace vigil {
 
-class Kit;
 class Object;
 class UnitFSM;
 class Widget;
@@ -41,9 +42,16 @@ class KeepsPartyOff {
   };
   struct Place {
     const UnitFSM* ally;
-    Vec2 at;       // its feet
-    Rect drawn;    // on the canvas
-    int64_t seen;  // the last tick in which it asked
+    Vec2 at;             // its feet
+    Rect drawn;          // on the canvas
+    int64_t seen;        // the last tick in which it asked
+    bool first = false;  // placed before the companion, as too large for a free place
+    bool free = false;
+  };
+  struct Found {
+    Vec2 at;
+    Rect drawn;
+    float covered;  // weighed; none where it is free
   };
   struct Weighed {
     Rect rect;  // on the canvas
@@ -54,18 +62,20 @@ class KeepsPartyOff {
   void lookAround();
   bool displayChanged();
   const Place& placeOf(const UnitFSM& ally);
-  std::pair<Vec2, Rect> companionsPlace(const UnitFSM& companion, const Taken& taken);
-  std::pair<Vec2, Rect> nearestFree(const UnitFSM& ally, Vec2 wish, const Taken& taken) const;
+  bool placeIfTooLarge(const UnitFSM& ally);
+  static Vec2 wishOf(const UnitFSM& ally);
+  Taken takenBy(const UnitFSM& ally, float onHim) const;
+  Found companionsPlace(const UnitFSM& companion, const Taken& taken);
+  Found nearestFree(const UnitFSM& ally, Vec2 wish, const Taken& taken) const;
+  void leaveOpen(Vec2 place);
   Vec2 wayTo(Vec2 place, const UnitFSM& companion) const;
 
   const Object& town_;
   std::vector<Widget*> square_;
-  const Kit* kit_ = nullptr;
   int64_t lookedAt_ = -1;
   Grounds grounds_;
-  // What the display covered as the clear canvas was last measured, and when.
+  // What the display covered as the clear canvas was last worked out.
   std::vector<Rect> covered_;
-  int64_t measuredAt_ = 0;
   std::vector<Weighed> kept_;  // what is tapped on the square, its names and the crystal
   std::vector<Place> places_;
   // On the field: where the companion's feet would put her in front of the hero, and the row just behind him.

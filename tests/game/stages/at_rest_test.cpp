@@ -59,10 +59,9 @@ class AtRest : public StagesTest {
   // What an ally at rest stands on: the townsfolk, the portals and the crystal, their names, the display, the hero or
   // the companion where it is drawn over them; or where its figure lies past the canvas's edge. The red dragon, 351 x
   // 345 px as drawn, is wider than every opening of the square in these views (the widest, between Bongba's stall and
-  // the Crystal Defense portal, is 345 px). With the hero at Bongba, each place on the clear canvas that meets neither
-  // his figure nor hers covers at least 54 px of what is tapped, deep and across (those that cover less lie behind the
-  // two of them, in her way to her place). The places are tried a step apart and kept a margin off, so it may stand
-  // over up to 80 px of what is tapped, and over the names, but never over the hero or the companion.
+  // the Crystal Defense portal, is 345 px), so it stands in that opening, its edges reaching a few pixels into either
+  // side, and over the names; with the hero at Bongba, behind him, where his body leaves it no more room than to reach
+  // 10 px into the portal's. So it may reach into what is tapped by less than the margin that the others keep.
   std::vector<std::string> misplaced() {
     static const std::vector<std::string> kTapped{"TimeAttOpen",   "BossLevelOpen", "MissonScreenOpen",
                                                   "RedPortalOpen", "MixScreenOpen", "GambleScreenOpen",
@@ -70,7 +69,7 @@ class AtRest : public StagesTest {
     static const std::vector<std::string> kNames{"Time Attack", "Boss Dungeon",   "Ria", "Roy", "Synthesis",
                                                  "Bongba",      "Crystal Defense"};
     constexpr const char* kTooWide = "units/75_antares";
-    constexpr float kSliver = 80, kTouching = 4;
+    constexpr float kSliver = 12, kTouching = 4;
     const auto rectOf = [](const Data& item) {
       const Data& r = item["rect"];
       return Rect{r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
@@ -98,8 +97,8 @@ class AtRest : public StagesTest {
         for (const auto& [name, at] : those) {
           const Rect both = at.clippedTo(figure);
           if (both.w > allowed && both.h > allowed)
-            found.push_back(
-                fmt::format("{} at {:.2f},{:.2f} on {}", ally->name, ally->position().x, ally->position().y, name));
+            found.push_back(fmt::format("{} at {:.2f},{:.2f} on {}, {:.0f} x {:.0f} px", ally->name, ally->position().x,
+                                        ally->position().y, name, both.w, both.h));
         }
       };
       if (figure.x < 0 || figure.y < 0 || figure.right() > covers.inSight.w || figure.bottom() > covers.inSight.h)
