@@ -61,7 +61,7 @@ class AtRest : public StagesTest {
   // 345 px as drawn, is wider than every opening of the square in these views (the widest, between Bongba's stall and
   // the Crystal Defense portal, is 345 px), so it stands in that opening, its edges reaching a few pixels into either
   // side, and over the names; with the hero at Bongba, behind him, where his body leaves it no more room than to reach
-  // 10 px into the portal's. So it may reach into what is tapped by less than the margin that the others keep.
+  // 10 px into the portal's. So it may reach into what is tapped by no more than the margin that the others keep.
   std::vector<std::string> misplaced() {
     static const std::vector<std::string> kTapped{"TimeAttOpen",   "BossLevelOpen", "MissonScreenOpen",
                                                   "RedPortalOpen", "MixScreenOpen", "GambleScreenOpen",
