@@ -36,9 +36,10 @@ constexpr int kFiner = 8;
 // or below his row.
 constexpr float kWithin = 0.15f, kFarthestBeside = 3;
 constexpr std::array kAboveHisRow{0.f, 0.125f, -0.125f, 0.25f, -0.25f};
-// In units: an ally this near its place is on it, so that one nudged by another does not walk back to it; well less
-// than the margin, as one too large for any opening of the square has but a few pixels to spare.
-constexpr float kOnPlace = 0.03f;
+// In units: an ally this near its place is on it, so that one nudged by another, or kept a little off by the town's
+// walls, does not walk on to it; less than the margin. One too large for any opening of the square, which has but a
+// few pixels to spare, walks on until it is nearer.
+constexpr float kOnPlace = 0.1f, kOnPlaceWithoutMargin = 0.03f;
 // In units: how far the hero may be nudged, standing, before the places are worked out again.
 constexpr float kDrift = 0.1f;
 // In units above his feet: where the companion stands behind him, drawn under him.
@@ -100,6 +101,15 @@ bool crosses(Vec2 from, Vec2 to, const Rect& area) {
   return enter < leave;
 }
 
+// How near the way from `from` to `to` passes by `point`.
+float passesBy(Vec2 from, Vec2 to, Vec2 point) {
+  const Vec2 way = to - from;
+  const float length = way.x * way.x + way.y * way.y;
+  const float along =
+      length == 0 ? 0 : std::clamp(((point - from).x * way.x + (point - from).y * way.y) / length, 0.f, 1.f);
+  return distance(from + way * along, point);
+}
+
 }  // namespace
 
 // What a figure at a place would cover, weighed: the hero and the companion most, what is tapped on the square and
@@ -117,6 +127,9 @@ struct KeepsPartyOff::Taken {
   // On the field: the feet and bodies of the hero and those placed before, and that of the one to place.
   std::vector<std::pair<Vec2, float>> bodies;
   size_t firm = 1;  // of those, the hero's and the companion's, which may not be touched
+  // Where the one to place stands, and which of the bodies is hers: its way to its place may not push her aside.
+  Vec2 from;
+  size_t hers = 0;
   float body = 0;
   float zoom = 1;  // pixels of the canvas to a unit of the field
 
@@ -143,6 +156,12 @@ struct KeepsPartyOff::Taken {
       if (feet.y < north + kDrawnUnder && figure.overlaps(drawn)) return std::nullopt;
     }
     if (drawnUnderThose(feet, drawn)) return std::nullopt;
+    if (hers) {
+      const auto& [at, radius] = bodies[hers];
+      // One already touching her may go only farther off; a hundredth of a unit is a rounding.
+      const float apart = std::min(radius + body, distance(from, at));
+      if (passesBy(from, feet, at) < apart - 0.01f) return std::nullopt;
+    }
     float covered = 0;
     // Bodies that touch push each other about; none may push the hero or the companion, nor stand where she is to go.
     for (size_t i = 0; i < bodies.size(); ++i) {
@@ -171,9 +190,10 @@ Vec2 KeepsPartyOff::operator()(Vec2 spot, const UnitFSM& ally) {
     return spot;
   }
   lookAround();
-  Vec2 at = placeOf(ally).at;
+  const Place& place = placeOf(ally);
+  Vec2 at = place.at;
   if (&ally == UnitManager::instance->companion) at = wayTo(at, ally);
-  return distance(spot, at) <= kOnPlace ? spot : at;
+  return distance(spot, at) <= (place.first ? kOnPlaceWithoutMargin : kOnPlace) ? spot : at;
 }
 
 // Once a tick: whether the hero, the view or the display has changed since the places were worked out.
@@ -275,6 +295,7 @@ KeepsPartyOff::Taken KeepsPartyOff::takenBy(const UnitFSM& ally, float onHim) co
   taken.shown.emplace_back(taken.others.back().rect, hero.object().position().y);
   taken.bodies.emplace_back(hero.object().position(), bodyOf(hero.object()));
   taken.body = bodyOf(ally.object());
+  taken.from = ally.object().position();
   taken.zoom = taken.toCanvas.xAxis.x;
   const UnitFSM* herself = UnitManager::instance->companion;
   for (const Place& other : places_) {
@@ -291,6 +312,7 @@ KeepsPartyOff::Taken KeepsPartyOff::takenBy(const UnitFSM& ally, float onHim) co
     }
     if (!firm) continue;
     std::swap(taken.bodies[taken.firm], taken.bodies.back());
+    if (other.ally == herself) taken.hers = taken.firm;
     ++taken.firm;
   }
   return taken;
@@ -309,11 +331,17 @@ KeepsPartyOff::Found KeepsPartyOff::companionsPlace(const UnitFSM& companion, co
   const float low = him.y - her.bottom(), high = (his.y + behindRow_) / 2;
   inFront_ = {him.x - her.right(), low, him.w + her.w, high - low};
   const float side = companion.object().position().x < his.x ? -1.f : 1.f;
-  // With one behind him she keeps to her side, as her way to the other would pass behind him, through it.
-  const bool keepsToHerSide = !taken.behind.empty();
   // Her feet where her figure, looking at him, begins just clear of his on either side.
   const float toRight = him.right() + kWithin - reach({him.right() + 1, his.y}).x;
   const float toLeft = him.x - kWithin - reach({him.x - 1, his.y}).right();
+  // With one placed before her standing across the row behind him, she keeps to her side, as her way to the other
+  // would pass through it.
+  bool keepsToHerSide = false;
+  for (size_t i = 1; i < taken.firm; ++i) {
+    const auto& [at, body] = taken.bodies[i];
+    const float apart = body + taken.body;
+    keepsToHerSide |= std::abs(at.y - behindRow_) < apart && at.x + apart > toLeft && at.x - apart < toRight;
+  }
   for (float further = 0; further <= kFarthestBeside; further += kStep) {
     for (const float up : kAboveHisRow) {
       for (const float way : {side, -side}) {

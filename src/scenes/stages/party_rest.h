@@ -1,14 +1,15 @@
 // Between fights, once the hero stands still, each of those who follow him takes a free place: one where its whole
 // figure, as it is drawn looking at him, lies on the clear canvas, off all that is tapped on the town's square and off
-// the crystal, off the hero and off those placed before it, with its body clear of theirs. Where no place is free, it
-// takes the one that covers least, weighed: the hero and the companion most, what is tapped less, names and the
-// others least; and none is ever drawn over the hero or the companion, only under them. The companion is placed first,
-// beside the hero, or else just behind him, drawn under him, where that is off the townsfolk; her way to her place goes
-// round behind him, never in front. Then the largest go first. One too large for any free place even with her away
-// goes before her, where it covers least of what is tapped, behind him if need be, and she then keeps to her side of
-// him, off its body and drawn over it; unless that leaves her no free place, when she goes first after all. The
-// places are worked out as the hero comes to rest, and again only when the view or the display changes, so that while
-// he stands, they stand; while he walks, the party follows as it likes.
+// the crystal, off the hero and off those placed before it, with its body clear of theirs and its way there clear of
+// the companion's. Where no place is free, it takes the one that covers least, weighed: the hero and the companion
+// most, what is tapped less, names and the others least; and none is ever drawn over the hero or the companion, only
+// under them. The companion is placed first, beside the hero, or else just behind him, drawn under him, where that is
+// off the townsfolk; her way to her place goes round behind him, never in front. Then the largest go first. One too
+// large for any free place even with her away goes before her, where it covers least of what is tapped, behind him if
+// need be; she then keeps off its body and is drawn over it, and keeps to her side of him where it stands across the
+// way behind him; unless that leaves her no free place, when she goes first after all. The places are worked out as
+// the hero comes to rest, and again only when the view or the display changes, so that while he stands, they stand;
+// while he walks, the party follows as it likes.
 #pragma once
 
 #include <cstdint>

@@ -42,12 +42,12 @@ class AtRest : public StagesTest {
         .boundsOf(rig.art().bounds);
   }
 
-  // Those who follow him and stand still: the party and the companion.
-  std::vector<const Object*> standing() {
+  // Those who follow him, the party and the companion, that are in `state`.
+  std::vector<const Object*> following(FighterFSM::State state) {
     std::vector<const Object*> found;
     const auto add = [&](const Object* ally) {
       const auto* fighter = ally ? ally->get<FighterFSM>() : nullptr;
-      if (fighter && ally->activeInHierarchy() && fighter->currentState == FighterFSM::State::Idle &&
+      if (fighter && ally->activeInHierarchy() && fighter->currentState == state &&
           std::ranges::find(found, ally) == found.end())
         found.push_back(ally);
     };
@@ -90,7 +90,12 @@ class AtRest : public StagesTest {
     for (const Rect& part : covers.above) display.emplace_back("the display", part);
     display.emplace_back("the display's foot", covers.foot);
     std::vector<std::string> found;
-    for (const Object* ally : standing()) {
+    // Seconds after he came to rest, all have come to theirs; one that still walks is held up by another.
+    for (const Object* ally : following(FighterFSM::State::Move)) {
+      found.push_back(
+          fmt::format("{} still walks, at {:.2f},{:.2f}", ally->name, ally->position().x, ally->position().y));
+    }
+    for (const Object* ally : following(FighterFSM::State::Idle)) {
       const Rect figure = drawn(*ally);
       const bool tooWide = ally->name == kTooWide;
       const auto on = [&](const std::vector<std::pair<std::string, Rect>>& those, float allowed) {
@@ -120,7 +125,7 @@ class AtRest : public StagesTest {
 };
 
 // A late save at home, after the Monster Store is opened and closed, and after a tap on Ria and on Roy, twenty looks
-// a second apart, in each language.
+// a second apart from 5 s on, in each language.
 TEST_F(AtRest, ALateSavesPartyStandsClearOfTheSquareTheDisplayAndTheEdges) {
   std::map<std::string, int> badLooks;
   std::vector<std::string> first;
