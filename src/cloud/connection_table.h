@@ -59,6 +59,7 @@ class ConnectionTable {
   void moved(Id id, uint64_t bytes, Clock::time_point now);
   // The bytes of its request and answer that the server holds for it now.
   void hold(Id id, uint64_t bytes);
+  uint64_t heldBytes(Id id) const { return records_.at(id).heldBytes; }
 
   // Those that have fallen behind their phase's pace.
   std::vector<Id> late(Clock::time_point now) const;
