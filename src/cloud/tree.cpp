@@ -1,5 +1,6 @@
 #include "cloud/tree.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -58,7 +59,7 @@ uint64_t Tree::sizeOf(const Location& location) {
           ? store_.query("SELECT ifnull(sum(size), 0) FROM entries WHERE path > ?1 || '/' AND path < ?1 || '0'",
                          {location.entry})
           : store_.query("SELECT size FROM entries WHERE path = ?", {location.entry});
-  return rows.empty() ? 0 : std::stoull(rows[0][0]);
+  return std::max<uint64_t>(rows.empty() ? 0 : std::stoull(rows[0][0]), std::string_view("null").size());
 }
 
 std::string Tree::readEntry(const std::string& entry) {
