@@ -354,13 +354,14 @@ bool ServerCore::reserve(Id id, uint64_t bytes) {
   std::vector<std::shared_ptr<ServerConnection>> dropped;
   bool room = false;
   {
-    const std::lock_guard lock(mutex_);
-    if (open_.contains(id)) {
-      const uint64_t before = table_.heldBytes(id);
-      table_.hold(id, before + bytes);
+    std::unique_lock lock(mutex_);
+    // Dropping others would be in vain while those that may not go leave too little room.
+    const auto fits = [&] { return table_.heldBytes() - table_.sheddableBytes() + bytes <= maxHeldBytes; };
+    roomMade_.wait_for(lock, kRoomWait, [&] { return fits() || !open_.contains(id); });
+    if (open_.contains(id) && fits()) {
+      table_.hold(id, table_.heldBytes(id) + bytes);
       keepToBudget(dropped);
-      room = table_.heldBytes() <= maxHeldBytes;
-      if (!room) table_.hold(id, before);
+      room = true;
     }
   }
   count(Turnaway::kOverBudget, dropped.size());
@@ -397,6 +398,7 @@ std::shared_ptr<ServerConnection> ServerCore::unlist(Id id) {
   std::shared_ptr<ServerConnection> connection = std::move(found->second);
   open_.erase(found);
   table_.close(id);
+  roomMade_.notify_all();
   return connection;
 }
 
@@ -404,6 +406,7 @@ bool ServerCore::enter(Id id, ConnectionTable::Phase phase) {
   const std::lock_guard lock(mutex_);
   if (!open_.contains(id)) return false;
   table_.enter(id, phase, Clock::now());
+  roomMade_.notify_all();
   return true;
 }
 
@@ -480,6 +483,7 @@ void ServerCore::answered(Id id, Response response, bool byAWorker) {
     // may go with it.
     table_.enter(id, ConnectionTable::Phase::kSending, Clock::now());
     table_.hold(id, kHeadBytes + response.body.size());
+    roomMade_.notify_all();
     keepToBudget(dropped);
     if (open_.contains(id)) connection = found->second;
   }

@@ -11,6 +11,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -51,6 +53,9 @@ struct ServerCore {
   // budget, and leaves the other workers to everyone else.
   static constexpr uint64_t kLargeAnswerBytes = 64 * 1024;
   static constexpr size_t kLargeAnswerWorkers = 4;
+  // How long such a worker waits for what may not go, the answers being made and the requests being
+  // answered, to leave room for its answer; then it answers 503.
+  static constexpr std::chrono::seconds kRoomWait{1};
   // As many as the hashes that may run at once.
   static constexpr size_t kPasswordWorkers = 2;
   static constexpr size_t kPasswordsWaitingForAPeer = 4;
@@ -105,7 +110,8 @@ struct ServerCore {
   struct Work;
   uint64_t work(const std::shared_ptr<Work>& work, bool admitted);
   // Counts `bytes` more for the connection, to make an answer in, and drops those that the budget
-  // cannot keep beside it; false when it cannot, and then it counts them no more.
+  // cannot keep beside it. False when what may not go leaves no room for it, for kRoomWait: then it
+  // drops none and counts them no more.
   bool reserve(Id id, uint64_t bytes);
 
   std::atomic<size_t> nextLoop_ = 0;
@@ -113,6 +119,8 @@ struct ServerCore {
   void keepToBudget(std::vector<std::shared_ptr<ServerConnection>>& dropped);
 
   std::mutex mutex_;
+  // When what may not go for the budget grows less.
+  std::condition_variable roomMade_;
   ConnectionTable table_;
   std::unordered_map<Id, std::shared_ptr<ServerConnection>> open_;
 
