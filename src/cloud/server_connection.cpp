@@ -336,7 +336,6 @@ uint64_t ServerCore::work(const std::shared_ptr<Work>& pending, bool admitted) {
       }
     }
     if (job.answerBytes > 0 && !reserve(job.id, kHeadBytes + job.answerBytes)) {
-      count(Turnaway::kBusy);
       answered(job.id, tryAgainLater(), true);
       return asked;
     }
@@ -362,6 +361,8 @@ bool ServerCore::reserve(Id id, uint64_t bytes) {
       table_.hold(id, table_.heldBytes(id) + bytes);
       keepToBudget(dropped);
       room = true;
+    } else if (open_.contains(id)) {
+      count(Turnaway::kBusy);
     }
   }
   count(Turnaway::kOverBudget, dropped.size());

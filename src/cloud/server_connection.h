@@ -110,8 +110,9 @@ struct ServerCore {
   struct Work;
   uint64_t work(const std::shared_ptr<Work>& work, bool admitted);
   // Counts `bytes` more for the connection, to make an answer in, and drops those that the budget
-  // cannot keep beside it. False when what may not go leaves no room for it, for kRoomWait: then it
-  // drops none and counts them no more.
+  // cannot keep beside it. False when the connection has gone, or when what may not go leaves no room
+  // for it for kRoomWait: then it drops none, counts them no more, and counts a refusal for a full
+  // server.
   bool reserve(Id id, uint64_t bytes);
 
   std::atomic<size_t> nextLoop_ = 0;
