@@ -52,14 +52,19 @@ void ConnectionTable::close(Id id) {
 }
 
 ConnectionTable::Standing ConnectionTable::standing(Id id, const Record& record) {
+  if (record.phase == Phase::kReceiving) return {3, record.lastMoved.time_since_epoch().count(), id};
   if (record.moves == 0) return {2, -static_cast<int64_t>(record.heldBytes), id};
   return {record.moves == 1 ? 0 : 1, record.lastMoved.time_since_epoch().count(), id};
 }
 
-void ConnectionTable::unlistHolding(Id id, const Record& record) { holding_.erase(standing(id, record)); }
+void ConnectionTable::unlistHolding(Id id, const Record& record) {
+  if (holding_.erase(standing(id, record)) > 0) sheddableBytes_ -= record.heldBytes;
+}
 
 void ConnectionTable::listHolding(Id id, const Record& record) {
-  if (mayGoForBytes(record) && record.heldBytes > 0) holding_.insert(standing(id, record));
+  if (!mayGoForBytes(record) || record.heldBytes == 0) return;
+  holding_.insert(standing(id, record));
+  sheddableBytes_ += record.heldBytes;
 }
 
 void ConnectionTable::enter(Id id, Phase phase, Clock::time_point now) {

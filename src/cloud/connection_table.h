@@ -41,6 +41,8 @@ class ConnectionTable {
   bool full() const { return records_.size() >= maxConnections_; }
   size_t size() const { return records_.size(); }
   uint64_t heldBytes() const { return heldBytes_; }
+  // Of those, what the connections that may go for the budget hold.
+  uint64_t sheddableBytes() const { return sheddableBytes_; }
 
   // The connection that goes to make room for a newcomer from `peer`: the oldest whose request is
   // still arriving, of the peer that holds the most connections, the newcomer counted; of other
@@ -59,14 +61,17 @@ class ConnectionTable {
   void moved(Id id, uint64_t bytes, Clock::time_point now);
   // The bytes of its request and answer that the server holds for it now.
   void hold(Id id, uint64_t bytes);
+  uint64_t heldBytes(Id id) const { return records_.at(id).heldBytes; }
 
   // Those that have fallen behind their phase's pace.
   std::vector<Id> late(Clock::time_point now) const;
   // Those that go so that the rest hold no more than the budget, so that a peer that does not read
   // loses its answer before one that reads, however large: first those that moved bytes once in
   // their phase, what the kernel took at once, and no more; then those that moved more; each the
-  // longest idle first. Last those that have moved nothing yet, and had no chance to show whether
-  // their peers read, the largest first. Those being answered are not counted on.
+  // longest idle first. Then those that have moved nothing yet, and had no chance to show whether
+  // their peers read, the largest first. Last the requests that are arriving, which their peers are
+  // sending and the pace holds them to, the longest idle first: a request that has just arrived does
+  // not go for a stalled reader's answer. Those being answered are not counted on.
   std::vector<Id> overBudget() const;
 
  private:
@@ -110,6 +115,7 @@ class ConnectionTable {
   std::set<std::pair<size_t, Id>, ByConnections> ranked_;  // Peers by what they hold.
   std::set<Standing> holding_;                             // Those that may go and hold bytes.
   uint64_t heldBytes_ = 0;
+  uint64_t sheddableBytes_ = 0;
 };
 
 }  // namespace vigil::cloud

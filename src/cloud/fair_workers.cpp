@@ -33,8 +33,10 @@ void FairWorkers::work() {
     if (!turn) return;  // Stopping, and nothing waits.
     lock.unlock();
     const uint64_t cost = turn->job(true);
+    const std::string peer = std::move(turn->peer);
+    turn.reset();  // What the job held goes outside the lock, which the others wait on.
     lock.lock();
-    queue_.charge(turn->peer, cost);
+    queue_.charge(peer, cost);
   }
 }
 

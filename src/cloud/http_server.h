@@ -1,7 +1,8 @@
 // Serves the service on a TCP port. The connections live on an event loop that a thread for each core
 // runs, where one that waits on its peer costs a few kilobytes and no thread; a request that has
-// arrived whole goes to a pool of workers, and one that hashes a password to a few workers of their
-// own, in a queue fair among peers. A connection carries one request after another.
+// arrived whole goes to a pool of workers, one that hashes a password to a few workers of their own,
+// and one with a large answer to a few others, each in a queue fair among peers. A connection carries one request after
+// another.
 //
 // A connection must move its bytes at a least rate after a few seconds of grace, so that a slow but
 // steady link is served and a trickle is not. When the server holds as many connections as it may,
@@ -27,8 +28,8 @@ struct ListenOptions {
   std::string certificateFile{};
   std::string keyFile{};
   size_t maxConnections = 16384;
-  // For the requests that are arriving, the answers that wait for their peers and the TLS state,
-  // together: room for some 800 players on HTTPS at once.
+  // For the requests that are arriving, the large answers being made, the answers that wait for their
+  // peers and the TLS state, together: room for some 800 players on HTTPS at once.
   uint64_t maxBufferedBytes = uint64_t{64} << 20;
 };
 

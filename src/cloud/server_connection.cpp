@@ -18,6 +18,7 @@
 
 #include "cloud/http_gateway.h"
 #include "cloud/request_reader.h"
+#include "cloud/service.h"
 
 namespace vigil::cloud {
 namespace {
@@ -181,24 +182,7 @@ class StreamConnection final : public ServerConnection {
       core_.count(Turnaway::kBusy);
       return answer(tryAgainLater());
     }
-    // The worker knows the connection by its id alone, so that the connection ends on its loop.
-    const bool password = hashesAPassword(request);
-    // Its peer is charged for what it moved, so that those that ask for much wait behind those that
-    // do not.
-    auto job = [&core = core_, id = id_, request = std::move(request),
-                guard = asio::make_work_guard(socket_.get_executor())](bool admitted) -> uint64_t {
-      try {
-        Response response = admitted ? cloud::answer(core.service, request)
-                                     : failure(kTooManyRequests, "too many sign-ins at once; try again later", 1);
-        const uint64_t cost = request.body.size() + response.body.size();
-        core.answered(id, std::move(response), admitted);
-        return cost;
-      } catch (const std::exception&) {
-        core.drop(id, true, Turnaway::kFailed);
-        return request.body.size();
-      }
-    };
-    (password ? core_.passwords : core_.workers).add(peer_, std::move(job));
+    core_.serve(id_, peer_, std::move(request), asio::make_work_guard(socket_.get_executor()));
   }
 
   // The body is sent from where the service made it, so that a large one is held only once.
@@ -312,7 +296,79 @@ ServerCore::ServerCore(Service& service, size_t maxConnections, uint64_t maxHeld
       service(service),
       maxHeldBytes(maxHeldBytes),
       table_(maxConnections, maxHeldBytes),
+      largeAnswers(kLargeAnswerWorkers, maxConnections, maxConnections),
       workers(kWorkers, maxConnections, maxConnections) {}
+
+// The worker knows the connection by its id alone, so that the connection ends on its loop.
+struct ServerCore::Work {
+  Id id;
+  std::string peer;
+  Request request;
+  LoopGuard alive;
+  bool password = false;
+  uint64_t answerBytes = 0;  // Once known to be large.
+};
+
+void ServerCore::serve(Id id, const std::string& peer, Request request, LoopGuard alive) {
+  const bool password = hashesAPassword(request);
+  auto pending = std::make_shared<Work>(Work{id, peer, std::move(request), std::move(alive), password});
+  (password ? passwords : workers).add(peer, [this, pending](bool admitted) { return work(pending, admitted); });
+}
+
+// Its peer is charged for what it moved, so that those that ask for much wait behind those that do not.
+uint64_t ServerCore::work(const std::shared_ptr<Work>& pending, bool admitted) {
+  Work& job = *pending;
+  const uint64_t asked = job.request.body.size();
+  try {
+    if (!admitted) {
+      answered(
+          job.id,
+          job.password ? failure(kTooManyRequests, "too many sign-ins at once; try again later", 1) : tryAgainLater(),
+          false);
+      return asked;
+    }
+    if (job.answerBytes == 0 && !job.password) {
+      const uint64_t bytes = service.answerBytes(job.request, systemTimeMs());
+      if (bytes >= kLargeAnswerBytes) {
+        job.answerBytes = bytes;
+        largeAnswers.add(job.peer, [this, pending](bool admitted) { return work(pending, admitted); });
+        return asked;
+      }
+    }
+    if (job.answerBytes > 0 && !reserve(job.id, kHeadBytes + job.answerBytes)) {
+      answered(job.id, tryAgainLater(), true);
+      return asked;
+    }
+    Response response = cloud::answer(service, job.request);
+    const uint64_t cost = asked + response.body.size();
+    answered(job.id, std::move(response), true);
+    return cost;
+  } catch (const std::exception&) {
+    drop(job.id, true, Turnaway::kFailed);
+    return asked;
+  }
+}
+
+bool ServerCore::reserve(Id id, uint64_t bytes) {
+  std::vector<std::shared_ptr<ServerConnection>> dropped;
+  bool room = false;
+  {
+    std::unique_lock lock(mutex_);
+    // Dropping others would be in vain while those that may not go leave too little room.
+    const auto fits = [&] { return table_.heldBytes() - table_.sheddableBytes() + bytes <= maxHeldBytes; };
+    roomMade_.wait_for(lock, kRoomWait, [&] { return fits() || !open_.contains(id); });
+    if (open_.contains(id) && fits()) {
+      table_.hold(id, table_.heldBytes(id) + bytes);
+      keepToBudget(dropped);
+      room = true;
+    } else if (open_.contains(id)) {
+      count(Turnaway::kBusy);
+    }
+  }
+  count(Turnaway::kOverBudget, dropped.size());
+  for (const auto& connection : dropped) connection->end(true);
+  return room;
+}
 
 std::shared_ptr<ServerConnection> ServerCore::admit(
     const std::string& peer, const std::function<std::shared_ptr<ServerConnection>(Id, bool busy)>& make) {
@@ -343,6 +399,7 @@ std::shared_ptr<ServerConnection> ServerCore::unlist(Id id) {
   std::shared_ptr<ServerConnection> connection = std::move(found->second);
   open_.erase(found);
   table_.close(id);
+  roomMade_.notify_all();
   return connection;
 }
 
@@ -350,6 +407,7 @@ bool ServerCore::enter(Id id, ConnectionTable::Phase phase) {
   const std::lock_guard lock(mutex_);
   if (!open_.contains(id)) return false;
   table_.enter(id, phase, Clock::now());
+  roomMade_.notify_all();
   return true;
 }
 
@@ -426,6 +484,7 @@ void ServerCore::answered(Id id, Response response, bool byAWorker) {
     // may go with it.
     table_.enter(id, ConnectionTable::Phase::kSending, Clock::now());
     table_.hold(id, kHeadBytes + response.body.size());
+    roomMade_.notify_all();
     keepToBudget(dropped);
     if (open_.contains(id)) connection = found->second;
   }

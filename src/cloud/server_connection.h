@@ -6,9 +6,13 @@
 
 #include <array>
 #include <atomic>
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -44,6 +48,14 @@ struct ServerCore {
 
   // Many, so that the store gathers the writes of many players into one flush to disk.
   static constexpr size_t kWorkers = 32;
+  // An answer of this much or more is made by one of a few workers of its own, once the budget has
+  // room for it: a flood of requests for large values keeps few cores and no more memory than the
+  // budget, and leaves the other workers to everyone else.
+  static constexpr uint64_t kLargeAnswerBytes = 64 * 1024;
+  static constexpr size_t kLargeAnswerWorkers = 4;
+  // How long such a worker waits for what may not go, the answers being made and the requests being
+  // answered, to leave room for its answer; then it answers 503.
+  static constexpr std::chrono::seconds kRoomWait{1};
   // As many as the hashes that may run at once.
   static constexpr size_t kPasswordWorkers = 2;
   static constexpr size_t kPasswordsWaitingForAPeer = 4;
@@ -53,6 +65,10 @@ struct ServerCore {
   // the server is full; `make` is told whether the newcomer is to be told to try again later.
   std::shared_ptr<ServerConnection> admit(const std::string& peer,
                                           const std::function<std::shared_ptr<ServerConnection>(Id, bool busy)>& make);
+  // Has a request that has arrived whole answered by the workers. `alive` keeps the connection's loop
+  // running until the answer is handed to it.
+  using LoopGuard = boost::asio::executor_work_guard<boost::asio::any_io_executor>;
+  void serve(Id id, const std::string& peer, Request request, LoopGuard alive);
   // These return false once the connection has gone from the table.
   bool enter(Id id, ConnectionTable::Phase phase);
   bool moved(Id id, uint64_t bytes);
@@ -91,16 +107,28 @@ struct ServerCore {
   std::atomic<int> acceptError = 0;
 
  private:
+  struct Work;
+  uint64_t work(const std::shared_ptr<Work>& work, bool admitted);
+  // Counts `bytes` more for the connection, to make an answer in, and drops those that the budget
+  // cannot keep beside it. False when the connection has gone, or when what may not go leaves no room
+  // for it for kRoomWait: then it drops none, counts them no more, and counts a refusal for a full
+  // server.
+  bool reserve(Id id, uint64_t bytes);
+
   std::atomic<size_t> nextLoop_ = 0;
   std::shared_ptr<ServerConnection> unlist(Id id);
   void keepToBudget(std::vector<std::shared_ptr<ServerConnection>>& dropped);
 
   std::mutex mutex_;
+  // When what may not go for the budget grows less.
+  std::condition_variable roomMade_;
   ConnectionTable table_;
   std::unordered_map<Id, std::shared_ptr<ServerConnection>> open_;
 
  public:
   // Last, so that they end first, while what their jobs answer to still stands.
+  // For requests whose answers are large, which the other workers hand on.
+  FairWorkers largeAnswers;
   // For requests that have arrived whole; every one of them waits, as it holds a connection.
   FairWorkers workers;
   // For those that hash a password.

@@ -92,6 +92,19 @@ Response Service::handle(const Request& request, int64_t nowMs) try {
   return failure(kUnavailable, error.what());
 }
 
+uint64_t Service::answerBytes(const Request& request, int64_t nowMs) try {
+  const std::string_view path = request.path;
+  if (request.method != "GET" || !path.starts_with("/db/")) return 0;
+  uint64_t bytes = 0;
+  store_.read([&] {
+    bytes =
+        tree_.sizeOf(locate(path.substr(kDatabasePrefix.size()), accounts_.userOf(request.token, nowMs), Access::Read));
+  });
+  return bytes;
+} catch (const std::exception&) {
+  return 0;  // A refusal, which is small.
+}
+
 Response Service::handleAuth(const Request& request, std::string_view operation, int64_t nowMs) {
   if (request.method != "POST") throw Refusal(kMethodNotAllowed, "use POST");
   if (operation == "sign-out") {

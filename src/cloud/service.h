@@ -25,6 +25,10 @@ class Service {
 
   // Never throws. `nowMs` is the server's time for this request.
   Response handle(const Request& request, int64_t nowMs);
+  // About as many bytes as the body of a read's answer will hold, at least as many, found without
+  // reading the values, so that a caller can make room before it asks handle(). 0 for a request
+  // whose answer is small whatever is stored: a write, or one that is refused. Never throws.
+  uint64_t answerBytes(const Request& request, int64_t nowMs);
 
   // The operator's write of "Version". Throws std::invalid_argument unless it is a decimal number.
   void setMinimumVersion(const std::string& version);

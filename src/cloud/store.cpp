@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -47,13 +48,11 @@ int bind(sqlite3_stmt* statement, int index, const Store::Argument& argument) {
                            SQLITE_STATIC);
 }
 
-Store::Row currentRow(sqlite3_stmt* statement) {
-  Store::Row row;
-  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    row.emplace_back(text ? text : "");
-  }
-  return row;
+// SQLite keeps statistics of its memory by default, under one lock that every allocation of every
+// connection takes: with many readers at once, they wait more on it than they read.
+void configureOnce() {
+  static std::once_flag configured;
+  std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 }  // namespace
@@ -65,6 +64,7 @@ void Store::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(
 thread_local Store::Reading Store::reading_;
 
 Store::Store(const std::filesystem::path& file, uint64_t maxBytes) : file_(file), maxBytes_(maxBytes) {
+  configureOnce();
   createForOwnerOnly(file);
   sqlite3* opened = nullptr;
   const int code = sqlite3_open(file.c_str(), &opened);
@@ -80,7 +80,7 @@ void Store::Connection::check(int code) const {
   }
 }
 
-std::vector<Store::Row> Store::Connection::query(const char* sql, std::initializer_list<Argument> arguments) {
+void Store::Connection::each(const char* sql, std::initializer_list<Argument> arguments, const RowVisitor& visit) {
   auto& cached = statements[sql];
   if (!cached) {
     sqlite3_stmt* prepared = nullptr;
@@ -91,15 +91,29 @@ std::vector<Store::Row> Store::Connection::query(const char* sql, std::initializ
   int index = 0;
   for (const Argument& argument : arguments) check(bind(statement, ++index, argument));
 
-  std::vector<Row> rows;
-  while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back(currentRow(statement));
+  std::vector<std::string_view> columns(sqlite3_column_count(statement));
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    for (size_t column = 0; column < columns.size(); ++column) {
+      const auto index = static_cast<int>(column);
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+      columns[column] = text ? std::string_view(text, sqlite3_column_bytes(statement, index)) : "";
+    }
+    visit(columns);
+  }
   check(sqlite3_reset(statement));  // Reports the error that ended the steps, if one did.
+}
+
+Store::Connection& Store::current() { return reading_.store == this ? *reading_.connection : writer_; }
+
+std::vector<Store::Row> Store::query(const char* sql, std::initializer_list<Argument> arguments) {
+  std::vector<Row> rows;
+  current().each(sql, arguments,
+                 [&](std::span<const std::string_view> columns) { rows.emplace_back(columns.begin(), columns.end()); });
   return rows;
 }
 
-std::vector<Store::Row> Store::query(const char* sql, std::initializer_list<Argument> arguments) {
-  Connection& connection = reading_.store == this ? *reading_.connection : writer_;
-  return connection.query(sql, arguments);
+void Store::each(const char* sql, std::initializer_list<Argument> arguments, const RowVisitor& visit) {
+  current().each(sql, arguments, visit);
 }
 
 std::unique_ptr<Store::Connection> Store::takeReader() {
@@ -125,7 +139,7 @@ void Store::read(const std::function<void()>& work) {
   reading_ = {this, reader.get()};
   std::exception_ptr error;
   try {
-    reader->query("BEGIN", {});
+    reader->each("BEGIN", {}, {});
     work();
   } catch (const std::exception&) {
     error = std::current_exception();

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +41,10 @@ class Store {
 
   // Runs one statement; only for the work handed to transact() or read(). `sql` must be a literal.
   std::vector<Row> query(const char* sql, std::initializer_list<Argument> arguments = {});
+  // The same, handing each row to `visit` where SQLite holds it, valid only during the call, so that
+  // a large value is not copied on its way.
+  using RowVisitor = std::function<void(std::span<const std::string_view> columns)>;
+  void each(const char* sql, std::initializer_list<Argument> arguments, const RowVisitor& visit);
 
   // Whether it holds its maximum or more: the pages in use, what the work so far has added included.
   // Only for the work handed to transact().
@@ -60,8 +65,9 @@ class Store {
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Close>> statements{};
 
     void check(int code) const;
-    std::vector<Row> query(const char* sql, std::initializer_list<Argument> arguments);
+    void each(const char* sql, std::initializer_list<Argument> arguments, const RowVisitor& visit);
   };
+  Connection& current();
 
   void commitTogether(const std::vector<Job*>& jobs);
   void runAlone(Job& job);

@@ -1,5 +1,6 @@
 #include "cloud/tree.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -51,6 +52,16 @@ std::string Tree::read(const Location& location) {
   return value->dump();
 }
 
+uint64_t Tree::sizeOf(const Location& location) {
+  // The size of a row comes before its text, so SQLite reads it without the pages of the text.
+  const auto rows =
+      location.folder
+          ? store_.query("SELECT ifnull(sum(size), 0) FROM entries WHERE path > ?1 || '/' AND path < ?1 || '0'",
+                         {location.entry})
+          : store_.query("SELECT size FROM entries WHERE path = ?", {location.entry});
+  return std::max<uint64_t>(rows.empty() ? 0 : std::stoull(rows[0][0]), std::string_view("null").size());
+}
+
 std::string Tree::readEntry(const std::string& entry) {
   auto rows = store_.query("SELECT json FROM entries WHERE path = ?", {entry});
   return rows.empty() ? "null" : std::move(rows[0][0]);
@@ -58,15 +69,23 @@ std::string Tree::readEntry(const std::string& entry) {
 
 // Joined as text, since a folder may hold a megabyte that anyone with the token may ask for again and
 // again. The stored texts are JSON as dump() writes it, the names need no escapes, and the rows come
-// in the order of their names, so this is the text that dump() would make of the whole.
+// in the order of their names, so this is the text that dump() would make of the whole. It is made in
+// one piece of the size that the rows record, with no copy but the one out of SQLite's pages.
 std::string Tree::readFolder(const std::string& folder) {
+  // "0" follows "/", so the range holds exactly the paths below the folder. The sizes count more than
+  // the text, which is no harm here.
   std::string members;
-  // "0" follows "/", so the range holds exactly the paths below the folder.
-  for (const Store::Row& row :
-       store_.query("SELECT path, json FROM entries WHERE path > ?1 || '/' AND path < ?1 || '0'", {folder})) {
-    members += (members.empty() ? "{\"" : ",\"") + row[0].substr(folder.size() + 1) + "\":" + row[1];
-  }
-  return members.empty() ? "null" : members + "}";
+  members.reserve(sizeOf({.entry = folder, .folder = true}));
+  store_.each("SELECT path, json FROM entries WHERE path > ?1 || '/' AND path < ?1 || '0'", {folder},
+              [&](std::span<const std::string_view> row) {
+                members += members.empty() ? "{\"" : ",\"";
+                members += row[0].substr(folder.size() + 1);
+                members += "\":";
+                members += row[1];
+              });
+  if (members.empty()) return "null";
+  members += '}';
+  return members;
 }
 
 void Tree::write(const Location& location, const json& value) {

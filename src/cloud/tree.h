@@ -19,6 +19,8 @@ class Tree {
 
   // JSON text; "null" where nothing is stored.
   std::string read(const Location& location);
+  // About as many bytes as read() would give, at least as many, found without reading the values.
+  uint64_t sizeOf(const Location& location);
   // Null removes the value. Throws a Refusal when the value cannot go there.
   void write(const Location& location, const nlohmann::json& value);
   // What the owners hold together; the owner of the shared values is empty.

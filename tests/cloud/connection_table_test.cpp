@@ -150,12 +150,17 @@ TEST(ConnectionTable, PastTheBudgetThoseThatStoppedReadingGoFirst) {
   const ConnectionTable::Id alsoStalled = sending("192.0.2.3", 300, 1);
   const ConnectionTable::Id begun = sending("192.0.2.4", 200, 0);
   const ConnectionTable::Id largerBegun = sending("192.0.2.5", 800, 0);
+  const ConnectionTable::Id arriving = table.open("192.0.2.7", now);
+  table.moved(arriving, 100, now);
+  table.hold(arriving, 100);
   const ConnectionTable::Id served = table.open("192.0.2.6", now);
   table.enter(served, Phase::kServing, now);
   table.hold(served, 2000);
-  EXPECT_EQ(table.heldBytes(), 4500u);
-  EXPECT_THAT(table.overBudget(), ElementsAre(stalled, alsoStalled, reader, largerBegun, begun))
-      << "those being answered are not counted on";
+  EXPECT_EQ(table.heldBytes(), 4600u);
+  EXPECT_EQ(table.sheddableBytes(), 2600u);
+  EXPECT_THAT(table.overBudget(), ElementsAre(stalled, alsoStalled, reader, largerBegun, begun, arriving))
+      << "those being answered are not counted on, and a request that has just arrived goes last";
+  table.close(arriving);
 
   table.close(served);
   EXPECT_THAT(table.overBudget(), ElementsAre(stalled, alsoStalled, reader));

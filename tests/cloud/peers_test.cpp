@@ -169,7 +169,7 @@ TEST(CloudPeers, AnAnswerThatIsNotReadIsAbandoned) {
 }
 
 // A thousand readers from as many addresses, each asking for 880 KB and reading none of it, twice, beside a
-// player who downloads an account larger than theirs.
+// player who downloads an account larger than theirs; the server holds little more than its budget.
 TEST(CloudPeers, ReadersThatDoNotReadPinLittleMemoryAndLoseTheirAnswersFirst) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer holds on to freed memory, and makes each large answer slow";
@@ -190,7 +190,9 @@ TEST(CloudPeers, ReadersThatDoNotReadPinLittleMemoryAndLoseTheirAnswersFirst) {
     }
     EXPECT_EQ(player.get("").size(), 960'011u);
   }
-  EXPECT_LT(server.peakResidentBytes(), size_t{256} << 20);
+  // The budget, beside what the server holds without any answer: its code, the store's caches, and a
+  // few kilobytes for each connection. The answers being made count against the budget too.
+  EXPECT_LT(server.peakResidentBytes(), (size_t{32} + 48) << 20);
 }
 
 TEST(CloudPeers, AtTheCapThePeerThatHoldsTheMostLosesItsOwnOldestConnection) {

@@ -55,6 +55,34 @@ TEST_F(CloudService, StoresValuesAtAnyDepth) {
   EXPECT_EQ(get("users/player1"), R"({"name":"A","score":1})");
 }
 
+// The server makes room in its budget for what this tells before it asks for the answer, so it must
+// never tell less than the answer holds.
+TEST_F(CloudService, TellsTheSizeOfAnAnswerWithoutReadingIt) {
+  ASSERT_EQ(put("users/player1/a", textOfSize(300'000)), kOk);
+  ASSERT_EQ(put("users/player1/b", R"({"c":[1,2,3]})"), kOk);
+  const struct {
+    Request request;
+    bool large;
+  } cases[] = {
+      {{"GET", "/db/users/player1", "", token}, true},
+      {{"GET", "/db/users/player1/a", "", token}, true},
+      {{"GET", "/db/users/player1/b", "", token}, false},
+      {{"GET", "/db/users/player1/b/c", "", token}, false},
+      {{"GET", "/db/users/player1/none", "", token}, false},
+      {{"GET", "/db/Version"}, false},
+      {{"GET", "/db/users/player1"}, false},  // Refused: no token.
+      {{"PUT", "/db/users/player1/a", "1", token}, false},
+  };
+  for (const auto& [request, large] : cases) {
+    const uint64_t told = service.answerBytes(request, now);
+    const Response answer = send(request);
+    if (request.method == "GET" && answer.status == kOk) {
+      EXPECT_GE(told, answer.body.size()) << request.path;
+    }
+    EXPECT_EQ(told > 100'000, large) << request.method << " " << request.path;
+  }
+}
+
 TEST_F(CloudService, RefusesBadRequestsWithAReasonAndChangesNothing) {
   const std::string other = member(auth("key", keyBody('b')), "token");
   ASSERT_EQ(put("users/player1/list", "[1]"), kOk);
