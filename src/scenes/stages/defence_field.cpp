@@ -108,12 +108,12 @@ Vec2 framePortals(const DefenceManager& defence, Display& display, const Object*
   static_assert(kTakeIn - kPortalRoom > CameraMount::kJump, "taking a portal in must cut, not sweep");
   // It is let go where the hero would pass under the buttons beside it, but never nearer than it is taken in, so that
   // the view does not flick to and fro.
-  const Across room = heroesRoomAcross(display.object().scene(), display);
   const auto stays = [&](const Object* portal) {
     const float x = portal->position().x;
-    const bool near = std::abs(hero.x - x) <= kTakeIn;
-    const bool fits = hero.x >= x - kPortalRoom + room.low && hero.x <= x + kPortalRoom + room.high;
-    return portal->activeInHierarchy() && (near || fits);
+    if (!portal->activeInHierarchy()) return false;
+    if (std::abs(hero.x - x) <= kTakeIn) return true;
+    const Across room = heroesRoomAcross(display.object().scene(), display);
+    return hero.x >= x - kPortalRoom + room.low && hero.x <= x + kPortalRoom + room.high;
   };
   // Only across: at any height in sight a portal stands by a side column or by the buttons at the foot, and the view
   // may stand some units above or below the hero to keep the crystal clear.
