@@ -95,8 +95,7 @@ Vec2 CrystalView::frame(Vec2 aim, Vec2 hero, Across views) {
   // The view's middle lies this far from where it is aimed, while a tab screen is open.
   const Vec2 lift = scene.camera().object().localPosition();
   const Vec2 spot = crystal_.position();
-  const Vec2 apart = spot - aim - lift;
-  const Places places(open, seen, reachOf(crystal_, *crystal_.get<Rig>()), apart,
+  const Places places(open, seen, reachOf(crystal_, *crystal_.get<Rig>()), spot - aim - lift,
                       {.low = spot.x - lift.x - views.high, .high = spot.x - lift.x - views.low});
   if (places.clear()) {
     side_ = Side::Clear;
