@@ -106,14 +106,17 @@ Vec2 framePortals(const DefenceManager& defence, Display& display, const Object*
   // How far from the hero, across, a portal is taken in. Nearer, a view on the hero would show the portal's edge.
   constexpr float kTakeIn = 6.2f;
   static_assert(kTakeIn - kPortalRoom > CameraMount::kJump, "taking a portal in must cut, not sweep");
-  // It is let go where the hero would pass under the buttons beside it, but never nearer than it is taken in, so that
-  // the view does not flick to and fro.
+  // It is let go once the hero, as the view stands now, is about to pass under the buttons: framing the portal, or held
+  // back by the crystal, the view follows him no farther. Never nearer than it is taken in, so that the view does not
+  // flick to and fro.
   const auto stays = [&](const Object* portal) {
     const float x = portal->position().x;
     if (!portal->activeInHierarchy()) return false;
     if (std::abs(hero.x - x) <= kTakeIn) return true;
-    const Across room = heroesRoomAcross(display.object().scene(), display);
-    return hero.x >= x - kPortalRoom + room.low && hero.x <= x + kPortalRoom + room.high;
+    const Scene& scene = display.object().scene();
+    const Across room = heroesRoomAcross(scene, display);
+    const float view = scene.camera().object().position().x;
+    return hero.x >= view + room.low && hero.x <= view + room.high;
   };
   // Only across: at any height in sight a portal stands by a side column or by the buttons at the foot, and the view
   // may stand some units above or below the hero to keep the crystal clear.

@@ -21,6 +21,7 @@
 #include "platform/data.h"
 #include "playtest/saves.h"
 #include "scenes/combat/figure.h"
+#include "scenes/kit/clear_move.h"
 #include "scenes/kit/display_covers.h"
 #include "stages_fixture.h"
 
@@ -68,15 +69,16 @@ constexpr float kClearOfButtons = 3.9f, kPastTheEdge = 6.2f;
 constexpr float kSightDown = 9.6f + 2.2f, kSightUp = 9.6f + 0.2f;
 
 // The hero walks to the portal and back, then past it above and below, where it stands by a column or the foot's
-// buttons.
-TEST_F(FieldView, ASidePortalIsNeverHalfUnderTheButtonsAsTheHeroWalksToItAndBack) {
+// buttons, then to the portal across the field and up and down past the crystal. All the while all of his figure stays
+// in sight off the display.
+TEST_F(FieldView, ASidePortalAndTheHeroAreNeverUnderTheButtonsAsHeWalksToItAndBack) {
   boot("set DfLevel 101");
   startDefence();
   const Vec2 portal = defence().dfEnemyPortals[1]->position();
   ASSERT_GT(portal.x, 10);
   PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
-  for (const Vec2 goal :
-       {portal - Vec2{1.5f, 0}, Vec2{0, portal.y}, portal + Vec2{-3, 7}, portal + Vec2{-3, -7}, Vec2{0, portal.y}}) {
+  for (const Vec2 goal : {portal - Vec2{1.5f, 0}, Vec2{0, portal.y}, portal + Vec2{-3, 7}, portal + Vec2{-3, -7},
+                          Vec2{0, portal.y}, Vec2{1.5f - portal.x, portal.y}, Vec2{0, -6}, Vec2{0, 8}}) {
     for (int step = 0; step < 250; ++step) {
       hero.MoveTo(goal);
       const Vec2 apart = portal - scene().camera().object().position();
@@ -84,6 +86,11 @@ TEST_F(FieldView, ASidePortalIsNeverHalfUnderTheButtonsAsTheHeroWalksToItAndBack
       ASSERT_TRUE(!inSight || apart.x <= kClearOfButtons || apart.x >= kPastTheEdge)
           << "going to " << goal.x << "," << goal.y << ", at step " << step << ", " << apart.x << "," << apart.y;
       play("wait 0.02");
+      const DisplayCovers covers = Display::of(scene()).measured();
+      const Rect drawn = reachOnCanvas(scene().camera(), hero.object(), *hero.rig);
+      ASSERT_TRUE(liesClear(drawn, covers.inSight, covers.interface))
+          << "the hero at " << drawn.x << "," << drawn.y << ", going to " << goal.x << "," << goal.y << ", at step "
+          << step;
     }
   }
 }
