@@ -143,21 +143,37 @@ bool Hands::tapAny(std::string_view control) {
 }
 
 bool Hands::tapField(Vec2 place) {
+  constexpr int kTries = 10;
   Scene& scene = device_.scene();
   const Vec2 canvas = scene.engine().canvasSize();
+  const Transform toCanvas = scene.camera().worldToCanvas();
   // What lies beyond the screen's open middle is walked towards.
-  Vec2 point = scene.camera().worldToCanvas()(place);
-  point = {std::clamp(point.x, canvas.x * 0.15f, canvas.x * 0.85f),
-           std::clamp(point.y, canvas.y * 0.3f, canvas.y * 0.62f)};
-  if (scene.screen().hitTest(point)) return false;
-  device_.tap(point);
-  return true;
+  const Vec2 goal = toCanvas(place);
+  const Vec2 ahead{std::clamp(goal.x, canvas.x * 0.15f, canvas.x * 0.85f),
+                   std::clamp(goal.y, canvas.y * 0.3f, canvas.y * 0.62f)};
+  // Where something that takes taps lies there, a coin, a townsperson or a button, a little nearer the hero.
+  const Vec2 hero = toCanvas(UnitManager::instance->playerObj->position());
+  for (int step = 0; step < kTries; ++step) {
+    const Vec2 point = lerp(ahead, hero, float(step) / kTries);
+    if (scene.screen().hitTest(point)) continue;
+    device_.tap(point);
+    return true;
+  }
+  return false;
+}
+
+bool Hands::walkTowards(std::string_view control) {
+  if (!shows(control)) return false;
+  const Vec2 place = view().locate({Target::Kind::Control, std::string(control), {}});
+  return tapField(device_.scene().camera().canvasToWorld(place));
 }
 
 void Hands::closeAll() {
   constexpr int kDeepestStack = 5;
-  constexpr std::array kClosers{"CloseScreen",   "CloseThis",        "CloseUI",        "ClosetheMixBox", "RewardDiaAdd",
-                                "TimeAttReward", "DFStageMenuClose", "BagScreenClose", "AllScreenClose"};
+  constexpr std::array kClosers{
+      "CloseScreen",   "CloseThis",        "CloseUI",        "ClosetheMixBox",       "RewardDiaAdd",
+      "TimeAttReward", "DFStageMenuClose", "BagScreenClose", "OffenseREScreenClose", "FairyTomwREScreenClose",
+      "AllScreenClose"};
   for (int depth = 0; depth < kDeepestStack; ++depth) {
     if (std::ranges::none_of(kClosers, [this](const char* closer) { return tapAny(closer); })) return;
   }

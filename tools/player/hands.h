@@ -54,7 +54,10 @@ class Hands {
   bool hold(std::string_view control, double time);
   // Any one of several controls of this name.
   bool tapAny(std::string_view control);
+  // Sends the hero towards a place on the field, or towards a control that stands on it, such as a portal: a tap on
+  // clear ground on the way there, as near to it as the screen shows.
   bool tapField(Vec2 place);
+  bool walkTowards(std::string_view control);
   // Closes pop-ups and tabs until the field is free.
   void closeAll();
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kLastStage = 30;
 constexpr int kStagesPerOuting = 2, kBossesPerOuting = 3;
-constexpr int kWalksToPortal = 6;
+constexpr int kWalksToPortal = 6, kTriesToGoHome = 6;
 constexpr double kTravelTime = 4;
 
 }  // namespace
@@ -20,8 +20,11 @@ bool Player::wantsOuting() {
 }
 
 void Player::goHome() {
-  hands_.closeAll();
-  while (fightUntil({"DFButtonSet", "HomeTown"}) == "HomeTown") {
+  for (int attempt = 0;; ++attempt) {
+    // A question left open would lie over the way home.
+    hands_.closeAll();
+    if (fightUntil({"DFButtonSet", "HomeTown"}) != "HomeTown") return;
+    if (attempt == kTriesToGoHome) throw std::runtime_error("the town cannot be reached");
     hands_.tap("HomeTown");
     hands_.wait(kTravelTime);
   }
@@ -50,7 +53,7 @@ void Player::enterPortal(const char* portal, const char* keeper) {
   if (!hands_.shows(portal)) hands_.tap(keeper);
   for (int attempt = 0; attempt < kWalksToPortal; ++attempt) {
     if (hands_.tap(portal)) return;
-    hands_.tapField({});
+    hands_.walkTowards(portal);
     hands_.wait(kTravelTime);
   }
   throw std::runtime_error(fmt::format("{} cannot be reached", portal));

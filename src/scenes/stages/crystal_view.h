@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -10,9 +11,19 @@
 namespace vigil {
 
 class Display;
+class Scene;
 
 // On the field: the lower left and the upper right corner of where the crystal stands with its health bar.
 std::pair<Vec2, Vec2> crystalReach(const Object& crystal);
+
+// Across, in field units: the lowest and the highest that an x may be.
+struct Across {
+  float low = -std::numeric_limits<float>::infinity(), high = std::numeric_limits<float>::infinity();
+};
+
+// From the middle of the view: where the hero's feet may stand across with all of his figure, with its bars, on the
+// open ground.
+Across heroesRoomAcross(const Scene& scene, Display& display);
 
 class CrystalView {
  public:
@@ -20,8 +31,9 @@ class CrystalView {
 
   // Where to look, given where the view would look and where the hero is. The view looks at the crystal, clear of the
   // display, for as long as the hero stays on the open ground there; farther off it looks past the crystal, which is
-  // then beyond the nearest edge. As it takes the crystal in or lets it go, the view moves farther than a cut.
-  Vec2 frame(Vec2 aim, Vec2 hero);
+  // then beyond the nearest edge. As it takes the crystal in or lets it go, the view moves farther than a cut. The
+  // view's middle keeps within `views` across.
+  Vec2 frame(Vec2 aim, Vec2 hero, Across views = {});
 
  private:
   enum class Side { Clear, Left, Right, Below, Above };

@@ -13,6 +13,7 @@
 #include "game/stages/modes/night_rules.h"
 #include "scenes/combat/camera_mount.h"
 #include "scenes/combat/fighter_templates.h"
+#include "scenes/combat/figure.h"
 #include "scenes/kit/display_covers.h"
 #include "scenes/maps/map_painter.h"
 #include "scenes/stages/crystal_view.h"
@@ -97,27 +98,37 @@ Template signTemplate(Kit& kit, const char* drawing) {
 // While the hero is near an enemy portal at the side, across, the view takes it in whole between the columns of
 // buttons, and lets it go as he walks away. Taken in or let go, the portal would lie beyond the screen's edge, so the
 // view cuts across at once rather than sweep it under the buttons. `framed` is the portal taken in, kept from frame to
-// frame.
-Vec2 framePortals(const DefenceManager& defence, const Object*& framed, Vec2 aim, Vec2 hero) {
-  // From the middle of the view, in units: how far a portal's middle and the hero may lie to be seen whole beside the
-  // buttons.
-  constexpr float kPortalRoom = 2.9f, kHeroRoom = 3.5f;
-  // How far from the hero, across, a portal is taken in and let go. Nearer than the first, a view on the hero would
-  // show the portal's edge; farther than the second, the hero would pass under the buttons himself.
-  constexpr float kTakeIn = 6.3f, kLetGo = kPortalRoom + kHeroRoom;
+// frame; `views` is where the view's middle may stand across while it is.
+Vec2 framePortals(const DefenceManager& defence, Display& display, const Object*& framed, Across& views, Vec2 aim,
+                  Vec2 hero) {
+  // From the middle of the view, in units: how far a portal's middle may lie to be seen whole beside the buttons.
+  constexpr float kPortalRoom = 3;
+  // How far from the hero, across, a portal is taken in. Nearer, a view on the hero would show the portal's edge.
+  constexpr float kTakeIn = 6.2f;
   static_assert(kTakeIn - kPortalRoom > CameraMount::kJump, "taking a portal in must cut, not sweep");
+  // It is let go once the hero, as the view stands now, is about to pass under the buttons: framing the portal, or held
+  // back by the crystal, the view follows him no farther. Never nearer than it is taken in, so that the view does not
+  // flick to and fro.
+  const auto stays = [&](const Object* portal) {
+    const float x = portal->position().x;
+    if (!portal->activeInHierarchy()) return false;
+    if (std::abs(hero.x - x) <= kTakeIn) return true;
+    const Scene& scene = display.object().scene();
+    const Across room = heroesRoomAcross(scene, display);
+    const float view = scene.camera().object().position().x;
+    return hero.x >= view + room.low && hero.x <= view + room.high;
+  };
   // Only across: at any height in sight a portal stands by a side column or by the buttons at the foot, and the view
   // may stand some units above or below the hero to keep the crystal clear.
-  const auto beside = [hero](const Object* portal, float reach) {
-    return portal->activeInHierarchy() && std::abs(portal->position().x - hero.x) <= reach;
-  };
-  if (framed && !beside(framed, kLetGo)) framed = nullptr;
+  if (framed && !stays(framed)) framed = nullptr;
   for (const Object* portal : defence.dfEnemyPortals) {
-    if (!framed && beside(portal, kTakeIn)) framed = portal;
+    if (!framed && portal->activeInHierarchy() && std::abs(portal->position().x - hero.x) <= kTakeIn) framed = portal;
   }
+  views = {};
   if (!framed) return aim;
   const float x = framed->position().x;
-  return {std::clamp(aim.x, x - kPortalRoom, x + kPortalRoom), aim.y};
+  views = {.low = x - kPortalRoom, .high = x + kPortalRoom};
+  return {std::clamp(aim.x, views.low, views.high), aim.y};
 }
 
 // In the gold dungeon the view looks either down on the defended crystal or up at the red ones, and cuts between the
@@ -125,8 +136,8 @@ Vec2 framePortals(const DefenceManager& defence, const Object*& framed, Vec2 aim
 // middle, where all three stand clear of the side buttons and of AUTO. `up` is the view taken, kept from frame to
 // frame.
 Vec2 frameDungeon(const DefenceManager& defence, bool& up, Vec2 aim) {
-  // Half the view's height, in units; how far a crystal reaches above its spot, with its health bar, and below it.
-  constexpr float kHalfHeight = 9.6f, kCrystalTop = 3, kCrystalFoot = 0.3f;
+  // Half the view's height, in units.
+  constexpr float kHalfHeight = 9.6f;
   constexpr float kSway = 0.5f;
   // The view turns up as the hero passes halfway between the crystals, where he meets the monsters, and down again only
   // this much nearer home, so that it does not flick to and fro as he fights there.
@@ -134,9 +145,13 @@ Vec2 frameDungeon(const DefenceManager& defence, bool& up, Vec2 aim) {
   if (!defence.offense_spot->activeInHierarchy()) return aim;
   const float home = defence.of_crystalSpot.y, nests = defence.of_redCrystalSpot.y, halfway = (home + nests) / 2;
   up = aim.y > halfway - (up ? kTurn : 0);
-  // The highest view with the red crystals past the top edge, and the lowest with the defended one past the bottom.
-  const float y =
-      up ? std::max(aim.y, home + kHalfHeight + kCrystalTop) : std::min(aim.y, nests - kHalfHeight - kCrystalFoot);
+  // The lowest view with the defended crystal past the bottom edge, and the highest with the red ones past the top,
+  // each with its health bar.
+  const Object& defended = *defence.cur_crystal;
+  const Object& red = *defence.cur_red_crystal;
+  const float homeTop = reachOf(defended, *defended.get<Rig>()).bottom();
+  const float nestsFoot = reachOf(red, *red.get<Rig>()).y;
+  const float y = up ? std::max(aim.y, home + kHalfHeight + homeTop) : std::min(aim.y, nests - kHalfHeight + nestsFoot);
   return {std::clamp(aim.x, -kSway, kSway), y};
 }
 
@@ -161,9 +176,11 @@ void buildDefenceField(Kit& kit, const PaintedMap& home) {
   addCrystal(kit, defence);
   addDungeon(kit, home, defence);
   CameraMount& mount = *kit.scene().camera().object().parent()->get<CameraMount>();
-  mount.aim = [onMap = std::move(mount.aim), &defence, framed = static_cast<const Object*>(nullptr), up = false,
-               crystal = CrystalView(*defence.cur_crystal, Display::of(kit.scene()))](Vec2 hero) mutable {
-    return frameDungeon(defence, up, crystal.frame(framePortals(defence, framed, onMap(hero), hero), hero));
+  Display& display = Display::of(kit.scene());
+  mount.aim = [onMap = std::move(mount.aim), &defence, &display, framed = static_cast<const Object*>(nullptr),
+               views = Across{}, up = false, crystal = CrystalView(*defence.cur_crystal, display)](Vec2 hero) mutable {
+    const Vec2 aim = framePortals(defence, display, framed, views, onMap(hero), hero);
+    return frameDungeon(defence, up, crystal.frame(aim, hero, views));
   };
   defence.holdSign = signTemplate(kit, "field/hold_sign");
   defence.guideSign = signTemplate(kit, "field/guide_sign");

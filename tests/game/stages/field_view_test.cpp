@@ -21,6 +21,7 @@
 #include "platform/data.h"
 #include "playtest/saves.h"
 #include "scenes/combat/figure.h"
+#include "scenes/kit/clear_move.h"
 #include "scenes/kit/display_covers.h"
 #include "stages_fixture.h"
 
@@ -68,15 +69,16 @@ constexpr float kClearOfButtons = 3.9f, kPastTheEdge = 6.2f;
 constexpr float kSightDown = 9.6f + 2.2f, kSightUp = 9.6f + 0.2f;
 
 // The hero walks to the portal and back, then past it above and below, where it stands by a column or the foot's
-// buttons.
-TEST_F(FieldView, ASidePortalIsNeverHalfUnderTheButtonsAsTheHeroWalksToItAndBack) {
+// buttons, then to the portal across the field and up and down past the crystal. All the while all of his figure stays
+// in sight off the display.
+TEST_F(FieldView, ASidePortalAndTheHeroAreNeverUnderTheButtonsAsHeWalksToItAndBack) {
   boot("set DfLevel 101");
   startDefence();
   const Vec2 portal = defence().dfEnemyPortals[1]->position();
   ASSERT_GT(portal.x, 10);
   PlayerFSM& hero = *UnitManager::instance->playerObj->get<PlayerFSM>();
-  for (const Vec2 goal :
-       {portal - Vec2{1.5f, 0}, Vec2{0, portal.y}, portal + Vec2{-3, 7}, portal + Vec2{-3, -7}, Vec2{0, portal.y}}) {
+  for (const Vec2 goal : {portal - Vec2{1.5f, 0}, Vec2{0, portal.y}, portal + Vec2{-3, 7}, portal + Vec2{-3, -7},
+                          Vec2{0, portal.y}, Vec2{1.5f - portal.x, portal.y}, Vec2{0, -6}, Vec2{0, 8}}) {
     for (int step = 0; step < 250; ++step) {
       hero.MoveTo(goal);
       const Vec2 apart = portal - scene().camera().object().position();
@@ -84,15 +86,23 @@ TEST_F(FieldView, ASidePortalIsNeverHalfUnderTheButtonsAsTheHeroWalksToItAndBack
       ASSERT_TRUE(!inSight || apart.x <= kClearOfButtons || apart.x >= kPastTheEdge)
           << "going to " << goal.x << "," << goal.y << ", at step " << step << ", " << apart.x << "," << apart.y;
       play("wait 0.02");
+      const DisplayCovers covers = Display::of(scene()).measured();
+      const Rect drawn = reachOnCanvas(scene().camera(), hero.object(), *hero.rig);
+      ASSERT_TRUE(liesClear(drawn, covers.inSight, covers.interface))
+          << "the hero at " << drawn.x << "," << drawn.y << ", going to " << goal.x << "," << goal.y << ", at step "
+          << step;
     }
   }
 }
 
 // From the middle of the view, in units, on a canvas 10.8 by 19.2: the inner edges of the side buttons, of the top
-// bar, of the tab bar and of AUTO; and how far a crystal reaches above its spot, with its health bar, below and across.
+// bar, of the tab bar and of AUTO.
 constexpr float kColumns = 4.08f, kTopBar = 8.36f, kTabBar = 7.98f, kAutoLeft = 1.62f;
 constexpr float kHalfWidth = 5.4f, kHalfHeight = 9.6f;
-constexpr float kCrystalTop = 2.92f, kCrystalFoot = 0.27f, kCrystalHalf = 1.1f;
+
+// How far a crystal reaches from its spot as drawn, with its health bar: `y` is how far below, `bottom()` how far
+// above.
+Rect reachOfCrystal(const Object& crystal) { return reachOf(crystal, *crystal.get<Rig>()); }
 
 TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpAndBackAndSouth) {
   boot("set DfLevel 40");
@@ -106,14 +116,16 @@ TEST_F(FieldView, TheGoldDungeonsCrystalsAreNeverUnderTheDisplayAsTheHeroGoesUpA
       hero.MoveTo({step % 100 < 50 ? -2.f : 2.f, goal});
       const Vec2 view = scene().camera().object().position();
       const Vec2 down = home.position() - view;
-      const bool homeClear = std::abs(down.x) + kCrystalHalf <= kAutoLeft && -down.y + kCrystalFoot <= kTabBar &&
-                             down.y + kCrystalTop <= kTopBar;
-      const bool homeGone = -down.y - kCrystalTop >= kHalfHeight || down.y - kCrystalFoot >= kHalfHeight;
+      const Rect reach = reachOfCrystal(home);
+      const bool homeClear = std::abs(down.x) + reach.right() <= kAutoLeft && -down.y - reach.y <= kTabBar &&
+                             down.y + reach.bottom() <= kTopBar;
+      const bool homeGone = -down.y - reach.bottom() >= kHalfHeight || down.y + reach.y >= kHalfHeight;
       ASSERT_TRUE(homeClear || homeGone) << "at step " << step << ", " << down.x << "," << down.y;
       for (const Object* nest : nests) {
         const Vec2 up = nest->position() - view;
-        const bool clear = std::abs(up.x) + kCrystalHalf <= kColumns && up.y + kCrystalTop <= kTopBar;
-        const bool gone = up.y - kCrystalFoot >= kHalfHeight || std::abs(up.x) - kCrystalHalf >= kHalfWidth;
+        const Rect its = reachOfCrystal(*nest);
+        const bool clear = std::abs(up.x) + its.right() <= kColumns && up.y + its.bottom() <= kTopBar;
+        const bool gone = up.y + its.y >= kHalfHeight || std::abs(up.x) - its.right() >= kHalfWidth;
         ASSERT_TRUE(clear || gone) << "at step " << step << ", " << up.x << "," << up.y;
       }
       play("wait 0.02");
@@ -200,8 +212,11 @@ TEST_F(FieldView, InALateNightNoHeartCoinOrTheCrystalLiesUnderTheDisplay) {
       const Vec2 at = toCanvas(coin->position());
       watched.emplace_back("a coin of the gold dungeon", Rect{at.x - 60, at.y - 60, 120, 120});
     }
-    const Vec2 foot = toCanvas(defence().cur_crystal->position());
-    const Sighting crystal = sightOf({foot.x - 110, foot.y - 292, 220, 319}, canvas, display);
+    const Object& defended = *defence().cur_crystal;
+    const Rect reach = reachOfCrystal(defended);
+    const Vec2 foot = toCanvas(defended.position() + Vec2{reach.x, reach.y});
+    const Vec2 top = toCanvas(defended.position() + Vec2{reach.right(), reach.bottom()});
+    const Sighting crystal = sightOf({foot.x, top.y, top.x - foot.x, foot.y - top.y}, canvas, display);
     EXPECT_FALSE(crystal.seen && crystal.covered) << "the crystal at " << foot.x << "," << foot.y << ", " << when;
     for (const Object* portal : defence().dfEnemyPortals) {
       const Vec2 apart = portal->position() - scene().camera().object().position();
