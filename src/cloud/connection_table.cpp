@@ -1,5 +1,7 @@
 #include "cloud/connection_table.h"
 
+#include <algorithm>
+
 namespace vigil::cloud {
 
 ConnectionTable::ConnectionTable(size_t maxConnections, uint64_t maxHeldBytes)
@@ -84,7 +86,6 @@ void ConnectionTable::enter(Id id, Phase phase, Clock::time_point now) {
   record.since = now;
   record.lastMoved = now;
   record.moves = 0;
-  record.movedBytes = 0;
   listHolding(id, record);
 }
 
@@ -94,10 +95,17 @@ void ConnectionTable::moved(Id id, uint64_t bytes, Clock::time_point now) {
   record.lastMoved = now;
   ++record.moves;
   listHolding(id, record);
-  record.movedBytes += bytes;
-  if (record.movedBytes < kPaceBytes) return;
-  record.movedBytes = 0;
-  record.since = now;
+  earned(id, bytes, now);
+}
+
+void ConnectionTable::earned(Id id, uint64_t bytes, Clock::time_point now) {
+  Record& record = records_.at(id);
+  // Each byte earns time at the least rate. While a request arrives, none beyond now; the bytes of an
+  // answer are what the peer's kernel has acknowledged, and a reader's kernel may tell of its reading
+  // only once it has read all of what it holds, so those may earn up to kAnswerAhead.
+  const auto earning = static_cast<int64_t>(std::min(bytes, kMostEarned));
+  const Clock::time_point most = now + (record.phase == Phase::kSending ? kAnswerAhead : Clock::duration{});
+  record.since = std::min(record.since + kPaceTime * earning / static_cast<int64_t>(kPaceBytes), most);
 }
 
 void ConnectionTable::hold(Id id, uint64_t bytes) {

@@ -30,10 +30,15 @@ class ConnectionTable {
   };
 
   // In each phase a connection must end the phase, or move so many bytes, within a few seconds, and
-  // then again within as many: a slow but steady link keeps its pace, a trickle falls behind. What
-  // the kernel takes at once is no credit for the time after it.
+  // keep to that rate: each byte that it moves earns the time that the rate gives it, up to now, so
+  // that a slow but steady link keeps its pace and a trickle falls behind. An answer's bytes may earn
+  // up to kAnswerAhead more: its peer's kernel holds what it has taken and frees it, and opens its
+  // window, only once its reader has read much or all of it, so that a reader at a few KB/s shows
+  // nothing for longer than kPaceTime. One that stops goes within kPaceTime and what it had earned.
   static constexpr Clock::duration kPaceTime = std::chrono::seconds(10);
   static constexpr uint64_t kPaceBytes = 10 * 1024;
+  static constexpr Clock::duration kAnswerAhead = std::chrono::seconds(60);
+  static constexpr uint64_t kMostEarned = 8 * kPaceBytes;  // Enough for kPaceTime + kAnswerAhead.
   static constexpr Clock::duration kClosingTime = std::chrono::seconds(1);
 
   ConnectionTable(size_t maxConnections, uint64_t maxHeldBytes);
@@ -57,8 +62,11 @@ class ConnectionTable {
   Phase phase(Id id) const { return records_.at(id).phase; }
   // Begins a phase, whose progress is counted anew.
   void enter(Id id, Phase phase, Clock::time_point now);
-  // Counts bytes that it moved in its phase.
+  // Counts bytes that it moved in its phase, for the pace and for overBudget().
   void moved(Id id, uint64_t bytes, Clock::time_point now);
+  // Counts them for the pace alone: what the peer of an answer has acknowledged, while the writes
+  // count for overBudget().
+  void earned(Id id, uint64_t bytes, Clock::time_point now);
   // The bytes of its request and answer that the server holds for it now.
   void hold(Id id, uint64_t bytes);
   uint64_t heldBytes(Id id) const { return records_.at(id).heldBytes; }
@@ -78,8 +86,7 @@ class ConnectionTable {
   struct Record {
     std::string peer;
     Phase phase = Phase::kReceiving;
-    Clock::time_point since{};      // When its phase began, or it last kept its pace.
-    uint64_t movedBytes = 0;        // Since then.
+    Clock::time_point since{};      // A pace time before it falls behind.
     Clock::time_point lastMoved{};  // When it last moved a byte, or began its phase.
     uint32_t moves = 0;             // How often it moved bytes in its phase.
     uint64_t heldBytes = 0;

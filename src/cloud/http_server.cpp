@@ -29,8 +29,8 @@ constexpr std::chrono::seconds kStopTime(10);
 // Left to itself, the kernel would take a whole answer of a megabyte from a peer that never reads
 // it, and keep it after the connection is closed.
 constexpr int kSendBufferBytes = 128 * 1024;
-// And of what it takes, it keeps no more than this unsent, so that the writes follow the peer's
-// reading: a steady reader of a large answer keeps its pace, and what waits for it is counted.
+// And the connection writes more only once less than this waits unsent, so that the writes follow
+// the peer's reading, and what waits for it is counted.
 constexpr int kUnsentBytes = 4 * 1024;
 
 // The address that the limits for each peer count under. An IPv6 host has a /64 network to itself,

@@ -16,6 +16,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "cloud/acknowledged_bytes.h"
 #include "cloud/http_gateway.h"
 #include "cloud/request_reader.h"
 #include "cloud/service.h"
@@ -35,6 +36,9 @@ using Phase = ConnectionTable::Phase;
 constexpr uint64_t kTlsStateBytes = 80 * 1024;
 // For an answer's status line and headers.
 constexpr uint64_t kHeadBytes = 256;
+// Far less than the kernel takes of an answer at once: a smaller one is sent whole before its pace
+// could matter, and the kernel is not asked what its peer acknowledged.
+constexpr uint64_t kTakenAtOnceBytes = 64 * 1024;
 
 bool hashesAPassword(const Request& request) {
   return request.method == "POST" && (request.path == "/auth/email" || request.path == "/auth/create");
@@ -60,7 +64,13 @@ class StreamConnection final : public ServerConnection {
  public:
   StreamConnection(ServerCore& core, ConnectionTable::Id id, tcp::socket socket, std::string peer,
                    asio::ssl::context* tls, bool busy)
-      : core_(core), id_(id), socket_(std::move(socket)), context_(tls), peer_(std::move(peer)), busy_(busy) {}
+      : core_(core),
+        id_(id),
+        socket_(std::move(socket)),
+        context_(tls),
+        peer_(std::move(peer)),
+        busy_(busy),
+        descriptor_(socket_.native_handle()) {}
 
   void run() override {
     onLoop([this] { waitForRequest(); });
@@ -72,6 +82,11 @@ class StreamConnection final : public ServerConnection {
 
   void send(Response response, std::shared_ptr<void> taken) override {
     onLoop([this, response = std::move(response), taken = std::move(taken)]() mutable { answer(std::move(response)); });
+  }
+
+  uint64_t acknowledged() const override {
+    const int socket = descriptor_.load();
+    return socket < 0 ? 0 : acknowledgedBytes(socket);
   }
 
   // A write that filled the kernel's buffer for the peer left it with no room; room again means
@@ -191,7 +206,8 @@ class StreamConnection final : public ServerConnection {
     unsent_ = kHeadBytes + response.body.size();
     message_.emplace(answerMessage(std::move(response), !headersOnly_, keepAlive_));
     serializer_.emplace(*message_);
-    if (!core_.enter(id_, Phase::kSending) || !core_.hold(id_, unsent_ + tlsBytes())) return;
+    followed_ = unsent_ > kTakenAtOnceBytes;
+    if (!core_.enter(id_, Phase::kSending, followed_) || !core_.hold(id_, unsent_ + tlsBytes())) return;
     write();
   }
 
@@ -202,10 +218,13 @@ class StreamConnection final : public ServerConnection {
                            }));
   }
 
+  // A write orders it among those that the budget may drop, but what the kernel takes of a large
+  // answer is no sign of the peer's reading: its pace is what the peer acknowledges, which the sweep
+  // asks the kernel for.
   void wrote(size_t count) {
     unsent_ -= std::min<uint64_t>(unsent_, count);
     if (!serializer_->is_done()) writing_ = socket_.native_handle();
-    if (!core_.moved(id_, count) || !core_.hold(id_, unsent_ + tlsBytes())) return;
+    if (!core_.moved(id_, followed_ ? 0 : count) || !core_.hold(id_, unsent_ + tlsBytes())) return;
     if (!serializer_->is_done()) return write();
     writing_ = -1;
     serializer_.reset();
@@ -250,6 +269,7 @@ class StreamConnection final : public ServerConnection {
     if (ended_) return;
     ended_ = true;
     // Before it leaves the table, whose lock the kernel is asked under, and so before it closes.
+    descriptor_ = -1;
     writing_ = -1;
     core_.forget(id_);
     // One that waits for its next request has lost nothing.
@@ -276,6 +296,9 @@ class StreamConnection final : public ServerConnection {
   std::optional<AnswerMessage> message_;
   std::optional<http::response_serializer<http::string_body>> serializer_;
   uint64_t unsent_ = 0;
+  bool followed_ = false;  // Whether its pace is what its peer acknowledges.
+  // The socket until it ends, for acknowledged().
+  std::atomic<int> descriptor_;
   // The socket while part of an answer has been written and more waits, for peerIsTaking().
   std::atomic<int> writing_ = -1;
 };
@@ -384,7 +407,7 @@ std::shared_ptr<ServerConnection> ServerCore::admit(
     }
     const Id id = table_.open(peer, Clock::now());
     connection = make(id, busy);
-    open_[id] = connection;
+    open_[id].connection = connection;
   }
   if (madeRoom) {
     count(Turnaway::kMadeRoom);
@@ -396,19 +419,38 @@ std::shared_ptr<ServerConnection> ServerCore::admit(
 std::shared_ptr<ServerConnection> ServerCore::unlist(Id id) {
   const auto found = open_.find(id);
   if (found == open_.end()) return nullptr;
-  std::shared_ptr<ServerConnection> connection = std::move(found->second);
+  std::shared_ptr<ServerConnection> connection = std::move(found->second.connection);
   open_.erase(found);
+  sending_.erase(id);
   table_.close(id);
   roomMade_.notify_all();
   return connection;
 }
 
-bool ServerCore::enter(Id id, ConnectionTable::Phase phase) {
+bool ServerCore::enter(Id id, ConnectionTable::Phase phase, bool followAcknowledged) {
   const std::lock_guard lock(mutex_);
-  if (!open_.contains(id)) return false;
+  const auto found = open_.find(id);
+  if (found == open_.end()) return false;
   table_.enter(id, phase, Clock::now());
   roomMade_.notify_all();
+  sending_.erase(id);
+  if (followAcknowledged) {
+    // What the peer acknowledged before counts for nothing in the new phase.
+    found->second.acknowledged = found->second.connection->acknowledged();
+    sending_.insert(id);
+  }
   return true;
+}
+
+// What the peer of an answer on its way has acknowledged since it was last asked counts for its
+// pace.
+void ServerCore::countAcknowledged(Id id) {
+  const auto found = open_.find(id);
+  if (found == open_.end()) return;
+  const uint64_t acknowledged = found->second.connection->acknowledged();
+  if (acknowledged <= found->second.acknowledged) return;
+  table_.earned(id, acknowledged - found->second.acknowledged, Clock::now());
+  found->second.acknowledged = acknowledged;
 }
 
 bool ServerCore::moved(Id id, uint64_t bytes) {
@@ -441,7 +483,7 @@ void ServerCore::keepToBudget(std::vector<std::shared_ptr<ServerConnection>>& dr
     again = false;
     for (const Id id : table_.overBudget()) {
       const auto found = open_.find(id);
-      if (found != open_.end() && asked.insert(id).second && found->second->peerIsTaking()) {
+      if (found != open_.end() && asked.insert(id).second && found->second.connection->peerIsTaking()) {
         table_.moved(id, 0, Clock::now());
         again = true;
         break;
@@ -483,10 +525,11 @@ void ServerCore::answered(Id id, Response response, bool byAWorker) {
     // The answer counts against the budget from now, while it waits for the connection's turn, and
     // may go with it.
     table_.enter(id, ConnectionTable::Phase::kSending, Clock::now());
+    sending_.erase(id);
     table_.hold(id, kHeadBytes + response.body.size());
     roomMade_.notify_all();
     keepToBudget(dropped);
-    if (open_.contains(id)) connection = found->second;
+    if (open_.contains(id)) connection = found->second.connection;
   }
   count(Turnaway::kOverBudget, dropped.size());
   for (const auto& other : dropped) other->end(true);
@@ -501,6 +544,7 @@ void ServerCore::sweep(bool all) {
   std::vector<std::pair<std::shared_ptr<ServerConnection>, bool>> late;
   {
     const std::lock_guard lock(mutex_);
+    for (const Id id : sending_) countAcknowledged(id);
     const auto now = Clock::now();
     std::vector<Id> ids;
     if (all) {

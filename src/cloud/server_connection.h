@@ -18,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "cloud/connection_table.h"
@@ -70,7 +71,9 @@ struct ServerCore {
   using LoopGuard = boost::asio::executor_work_guard<boost::asio::any_io_executor>;
   void serve(Id id, const std::string& peer, Request request, LoopGuard alive);
   // These return false once the connection has gone from the table.
-  bool enter(Id id, ConnectionTable::Phase phase);
+  // One that sends a large answer, `followAcknowledged`, keeps its pace by what its peer
+  // acknowledges, which the sweep asks the kernel for.
+  bool enter(Id id, ConnectionTable::Phase phase, bool followAcknowledged = false);
   bool moved(Id id, uint64_t bytes);
   // Counts what it holds now, and drops those that the budget cannot keep.
   bool hold(Id id, uint64_t bytes);
@@ -116,14 +119,21 @@ struct ServerCore {
   bool reserve(Id id, uint64_t bytes);
 
   std::atomic<size_t> nextLoop_ = 0;
+  struct Open {
+    std::shared_ptr<ServerConnection> connection;
+    uint64_t acknowledged = 0;  // What its peer had acknowledged when last asked.
+  };
+
   std::shared_ptr<ServerConnection> unlist(Id id);
+  void countAcknowledged(Id id);
   void keepToBudget(std::vector<std::shared_ptr<ServerConnection>>& dropped);
 
   std::mutex mutex_;
   // When what may not go for the budget grows less.
   std::condition_variable roomMade_;
   ConnectionTable table_;
-  std::unordered_map<Id, std::shared_ptr<ServerConnection>> open_;
+  std::unordered_map<Id, Open> open_;
+  std::unordered_set<Id> sending_;  // Those whose large answers are on their way.
 
  public:
   // Last, so that they end first, while what their jobs answer to still stands.
@@ -151,8 +161,13 @@ class ServerConnection : public std::enable_shared_from_this<ServerConnection> {
   virtual void end(bool reset, bool fellBehind = false) = 0;
   // Sends a worker's answer, on its loop, and lets `taken` go once the loop has taken it.
   virtual void send(Response response, std::shared_ptr<void> taken) = 0;
+  // What its peer's kernel has acknowledged of all that was sent, which the loop may not have heard
+  // of: the peer's reading, even while no write ends. Asked from any thread, under the lock of the
+  // table; 0 once it has ended.
+  virtual uint64_t acknowledged() const = 0;
   // Whether its peer has taken bytes of its answer since the last write, which the loop may not have
-  // heard of yet: it is reading. Asked from any thread, under the lock of the table.
+  // heard of yet: it is reading. Asked as acknowledged() is. What the peer acknowledged tells less
+  // here, as a peer that never reads acknowledges what its kernel takes at once, just after the write.
   virtual bool peerIsTaking() const = 0;
 };
 

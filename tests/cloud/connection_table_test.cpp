@@ -15,17 +15,22 @@ using std::chrono::milliseconds;
 
 const Clock::time_point kStart{std::chrono::hours(1)};
 
-// Sends `total` bytes at `bytesPerSecond` in pieces of `piece` bytes, after `wait` of silence;
-// whether the table finds it late at any moment on the way, or a while after a receiver ends.
-bool cutOnTheWay(Phase phase, milliseconds wait, uint64_t bytesPerSecond, uint64_t total, uint64_t piece = 100) {
+// After `wait` of silence, moves `first` bytes at once, as the kernel takes what its buffers hold,
+// and then `total` bytes at `bytesPerSecond` in pieces of `piece` bytes; whether the table finds it
+// late at any moment on the way.
+bool cutOnTheWay(Phase phase, milliseconds wait, uint64_t bytesPerSecond, uint64_t total, uint64_t piece,
+                 uint64_t first) {
   ConnectionTable table(8, 1 << 20);
   const ConnectionTable::Id id = table.open("192.0.2.1", kStart);
   table.enter(id, phase, kStart);
   Clock::time_point now = kStart + wait;
   if (!table.late(now).empty()) return true;
+  if (first > 0) table.moved(id, first, now);
   for (uint64_t sent = 0; sent < total; sent += piece) {
-    now += milliseconds(1000 * piece / bytesPerSecond);
-    if (!table.late(now).empty()) return true;
+    for (const Clock::time_point next = now + milliseconds(1000 * piece / bytesPerSecond); now < next;) {
+      now = std::min(next, now + milliseconds(250));
+      if (!table.late(now).empty()) return true;
+    }
     table.moved(id, piece, now);
   }
   return false;
@@ -38,29 +43,54 @@ TEST(ConnectionTable, APaceOfItsOwnKeepsASlowButSteadyLinkAndCutsATrickle) {
     milliseconds wait;
     uint64_t bytesPerSecond;
     uint64_t total;
+    uint64_t piece = 100;
+    uint64_t first = 0;
     bool cut;
   } cases[] = {
-      {"a request a second late, as over a long round trip", Phase::kReceiving, milliseconds(1000), 300, 300, false},
-      {"a save of 15 KB at 2 KB/s", Phase::kReceiving, milliseconds(300), 2000, 15'000, false},
-      {"the largest body at 2 KB/s", Phase::kReceiving, milliseconds(0), 2000, 524'288, false},
-      {"an upload at 20 KB/s", Phase::kReceiving, milliseconds(0), 20'000, 524'288, false},
-      {"a reader that takes 880 KB at 2 KB/s", Phase::kSending, milliseconds(0), 2000, 880'000, false},
-      {"a trickle of 3 bytes a second", Phase::kReceiving, milliseconds(0), 3, 8000, true},
-      {"a body at 500 bytes a second", Phase::kReceiving, milliseconds(0), 500, 100'000, true},
-      {"a reader that stopped", Phase::kSending, milliseconds(10'001), 1, 1, true},
+      {"a request a second late, as over a long round trip", Phase::kReceiving, milliseconds(1000), 300, 300},
+      {"a save of 15 KB at 2 KB/s", Phase::kReceiving, milliseconds(300), 2000, 15'000},
+      {"the largest body at 2 KB/s", Phase::kReceiving, milliseconds(0), 2000, 524'288},
+      {"an upload at 20 KB/s", Phase::kReceiving, milliseconds(0), 20'000, 524'288},
+      {"a reader that takes 880 KB at 2 KB/s", Phase::kSending, milliseconds(0), 2000, 880'000},
+      {"a reader at 2 KB/s whose window of 16 KiB opens 8 KiB at a time", Phase::kSending, milliseconds(0), 2000,
+       880'000, 8192, 28'000},
+      // A kernel frees what it received, and opens its window, only once its reader has read all of
+      // one piece of it; on loopback that is the whole of a usual receive buffer.
+      {"a reader at 5 KB/s whose kernel tells of its reading 128 KB at a time", Phase::kSending, milliseconds(0), 5000,
+       880'000, 128'000, 128'000},
+      {"a reader at 2 KB/s whose kernel tells of its reading 128 KB at a time", Phase::kSending, milliseconds(0), 2000,
+       880'000, 128'000, 128'000},
+      {"a reader at 500 bytes a second, 128 KB at a time", Phase::kSending, milliseconds(0), 500, 880'000, 128'000,
+       128'000, true},
+      {"a trickle of 3 bytes a second", Phase::kReceiving, milliseconds(0), 3, 8000, 100, 0, true},
+      {"a body at 500 bytes a second", Phase::kReceiving, milliseconds(0), 500, 100'000, 100, 0, true},
+      {"a reader at 500 bytes a second, 8 KiB at a time", Phase::kSending, milliseconds(0), 500, 100'000, 8192, 28'000,
+       true},
+      {"a reader that stopped", Phase::kSending, milliseconds(10'001), 1, 1, 100, 0, true},
   };
-  for (const auto& [link, phase, wait, rate, total, cut] : cases) {
-    EXPECT_EQ(cutOnTheWay(phase, wait, rate, total), cut) << link;
+  for (const auto& [link, phase, wait, rate, total, piece, first, cut] : cases) {
+    EXPECT_EQ(cutOnTheWay(phase, wait, rate, total, piece, first), cut) << link;
   }
 }
 
-TEST(ConnectionTable, WhatTheKernelTakesAtOnceIsNoCreditForLater) {
+// What a peer's kernel took is all that the server hears of a reader for a while, but it buys no
+// more than a minute; a request that stops has nothing of the kind.
+TEST(ConnectionTable, WhatAPeerTookEarnsAMinuteAtMostAndAStoppedRequestNothing) {
   ConnectionTable table(8, 1 << 20);
-  const ConnectionTable::Id reader = table.open("192.0.2.1", kStart);
-  table.enter(reader, Phase::kSending, kStart);
-  table.moved(reader, 300'000, kStart);  // Into the socket's buffers, and then no more.
+  const auto stopped = [&](Phase phase, uint64_t bytes) {
+    const ConnectionTable::Id id = table.open("192.0.2.1", kStart);
+    table.enter(id, phase, kStart);
+    table.moved(id, bytes, kStart);
+    return id;
+  };
+  const ConnectionTable::Id request = stopped(Phase::kReceiving, 60'000);
+  const ConnectionTable::Id smallWindow = stopped(Phase::kSending, 20'480);
+  const ConnectionTable::Id largeWindow = stopped(Phase::kSending, 300'000);
   EXPECT_THAT(table.late(kStart + milliseconds(9'999)), IsEmpty());
-  EXPECT_THAT(table.late(kStart + milliseconds(10'001)), ElementsAre(reader));
+  EXPECT_THAT(table.late(kStart + milliseconds(10'001)), ElementsAre(request));
+  EXPECT_THAT(table.late(kStart + milliseconds(30'001)), ElementsAre(request, smallWindow));
+  EXPECT_THAT(table.late(kStart + milliseconds(69'999)), ElementsAre(request, smallWindow));
+  EXPECT_THAT(table.late(kStart + milliseconds(70'001)), ElementsAre(request, smallWindow, largeWindow));
 }
 
 TEST(ConnectionTable, OneBeingAnsweredNeverGoesAndOneAnsweredHasASecondToClose) {
