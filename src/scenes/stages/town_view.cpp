@@ -1,5 +1,6 @@
 #include "scenes/stages/town_view.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -27,7 +28,9 @@ Vec2 TownView::aim(Vec2 hero) {
     return hero;
   }
   // Home from a journey or a night, the view starts level with him across the middle of the town, where it shows the
-  // square whole, and moves from there only as far as keeps him clear.
+  // square whole, and moves from there only as far as keeps him clear. A field stage leaves the town in place, so he
+  // comes home from one by a jump rather than by the town going and coming back.
+  if (distance(hero, std::exchange(hero_, hero)) > CameraMount::kJump) at_.reset();
   const Vec2 at = keepClear(at_.value_or(Vec2{town_.position().x, hero.y}));
   if (at != mount_.position()) mount_.cut = true;
   return *(at_ = at);

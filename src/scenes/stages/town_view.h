@@ -33,6 +33,8 @@ class TownView {
   Display& display_;
   // Where the mount stands while the hero is in town; none while the view follows him elsewhere.
   std::optional<Vec2> at_;
+  // Where the hero stood at the last tick.
+  Vec2 hero_;
   // What the display covers, grown by the margin: kept from tick to tick so that a tick makes no new list.
   std::vector<Rect> covered_;
 };

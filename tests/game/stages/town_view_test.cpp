@@ -20,6 +20,7 @@
 #include "game/combat/fighters/player_fsm.h"
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
+#include "game/stages/modes/battlefield.h"
 #include "playtest/saves.h"
 #include "playtest/view.h"
 #include "scenes/combat/figure.h"
@@ -51,6 +52,23 @@ TEST_F(TownView, OverAnIdleTownTheViewHoldsStill) {
   for (int tick = 0; tick < 250; ++tick) {
     play("wait 0.02");
     ASSERT_EQ(view(), rest) << "at tick " << tick;
+  }
+}
+
+// A field stage leaves the town where it is, so the view comes home from one by a jump. Wherever the hero went there,
+// home again the view starts as it did before he left: each time, the same view of the square.
+TEST_F(TownView, HomeFromAFieldStageTheViewIsTheSameEachTime) {
+  boot();
+  play("wait 3");
+  const Vec2 home = view();
+  for (const Vec2 went : {Vec2{-6, 4}, Vec2{7, -5}}) {
+    enterStage(1);
+    battlefield::dismissEnemies();
+    battlefield::placeHero(went);
+    play("wait 2");
+    stages().HomeTown();
+    play("wait 4");
+    EXPECT_LT(distance(view(), home), 0.05f) << "after " << went.x << "," << went.y;
   }
 }
 
