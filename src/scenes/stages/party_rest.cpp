@@ -152,8 +152,10 @@ struct KeepsPartyOff::Taken {
   }
   std::optional<float> covers(Vec2 feet, const Rect& drawn) const {
     if (!clear.holds(drawn)) return std::nullopt;
+    // None is drawn over the hero or her; it keeps off their figures by as much as it may stop short of its place.
+    const Rect near = drawn.grown(kOnPlace * zoom, kOnPlace * zoom);
     for (const auto& [figure, north] : shown) {
-      if (feet.y < north + kDrawnUnder && figure.overlaps(drawn)) return std::nullopt;
+      if (feet.y < north + kDrawnUnder && figure.overlaps(near)) return std::nullopt;
     }
     if (drawnUnderThose(feet, drawn)) return std::nullopt;
     if (hers) {

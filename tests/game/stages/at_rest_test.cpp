@@ -142,27 +142,31 @@ class AtRest : public StagesTest {
 };
 
 // A late save at home, after the Monster Store is opened and closed, and after a tap on Ria and on Roy, twenty looks
-// a second apart from 5 s on, in each language.
+// a second apart from 5 s on, in each language; and once more with the Monster Store opened first, as the tour does.
 TEST_F(AtRest, ALateSavesPartyStandsClearOfTheSquareTheDisplayAndTheEdges) {
+  using Visit = std::pair<const char*, const char*>;
+  const Visit home{"home", "wait 1"}, store{"after the Monster Store", "tap GambleScreenOpen\ntap AllScreenClose"},
+      ria{"after Ria", "tap MissonScreenOpen"}, roy{"after Roy", "tap RedPortalOpen"};
   std::map<std::string, int> badLooks;
   std::vector<std::string> first;
   for (const auto& [language, chosen] : {std::pair{"en", 0}, std::pair{"ko", 1}, std::pair{"ja", 2}}) {
-    newDevice();
-    play(tourSaveScript("late_save") + fmt::format("set TransNum {}\nboot", chosen));
-    for (const auto& [place, visit] :
-         {std::pair{"home", "wait 1"}, std::pair{"after the Monster Store", "tap GambleScreenOpen\ntap AllScreenClose"},
-          std::pair{"after Ria", "tap MissonScreenOpen"}, std::pair{"after Roy", "tap RedPortalOpen"}}) {
-      play(visit);
-      play("wait 4");
-      for (int look = 0; look < 20; ++look) {
-        play("wait 1");
-        const std::vector<std::string> faults = misplaced();
-        if (faults.empty()) continue;
-        ++badLooks[fmt::format("{}, {}", language, place)];
-        if (first.size() < 400) first.push_back(fmt::format("{}, {}, look {}: {}", language, place, look, faults[0]));
+    for (const std::vector<Visit>& visits : {std::vector{home, store, ria, roy}, std::vector{store}}) {
+      newDevice();
+      play(tourSaveScript("late_save") + fmt::format("set TransNum {}\nboot", chosen));
+      for (const auto& [place, visit] : visits) {
+        play(visit);
+        play("wait 4");
+        const std::string where = fmt::format("{}, {}{}", language, place, visits.size() == 1 ? " first" : "");
+        for (int look = 0; look < 20; ++look) {
+          play("wait 1");
+          const std::vector<std::string> faults = misplaced();
+          if (faults.empty()) continue;
+          ++badLooks[where];
+          if (first.size() < 400) first.push_back(fmt::format("{}, look {}: {}", where, look, faults[0]));
+        }
       }
+      play("quit");
     }
-    play("quit");
   }
   EXPECT_THAT(badLooks, IsEmpty()) << testing::PrintToString(first);
 }
