@@ -26,13 +26,16 @@ std::vector<Vec2> PaintedMap::spots(std::string_view name) const {
 
 void PaintedMap::onCreate() {
   const Data map = data();
-  scenery_ = {&object().addChild("Ground").add<Scenery>(map, Scenery::Kind::Ground),
-              &object().addChild("Props").add<Scenery>(map, Scenery::Kind::Props)};
+  Visual& ground = object().addChild("Ground").add<Scenery>(map, Scenery::Kind::Ground);
+  props_ = &object().addChild("Props").add<Scenery>(map, Scenery::Kind::Props);
+  scenery_ = {&ground, props_};
   lights_ = &object().addChild("Lights");
   lights_->add<Scenery>(map, Scenery::Kind::Lights);
   lights_->setActive(false);
   addWalls();
 }
+
+std::vector<Rect> PaintedMap::keptOff() const { return props_->keptOff(); }
 
 void PaintedMap::onEnable() { scene().camera().limits = kMapArea; }
 

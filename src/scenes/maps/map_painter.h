@@ -14,6 +14,7 @@
 
 namespace vigil {
 
+class Scenery;
 class Visual;
 
 class PaintedMap : public Component {
@@ -25,6 +26,8 @@ class PaintedMap : public Component {
   // Hidden to begin with.
   Object& lights() const { return *lights_; }
   Color groundColor() const { return data()["ground"].asColor(); }
+  // On the field: the drawn bounds of the props that nobody stands in.
+  std::vector<Rect> keptOff() const;
 
   std::vector<Vec2> spots(std::string_view name) const;
   Vec2 spot(std::string_view name) const { return data()["spots"][name].at(0).asVec2(); }
@@ -38,6 +41,7 @@ class PaintedMap : public Component {
 
   std::string name_;
   std::vector<Visual*> scenery_;
+  Scenery* props_ = nullptr;
   Object* lights_ = nullptr;
 };
 

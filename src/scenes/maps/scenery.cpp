@@ -94,8 +94,10 @@ void Scenery::scatter(const Data& entry, Random& dice) {
   const Vec2 scales = scaleRangeOf(entry);
   const Vec2 facing{entry.boolOr("flip", false) ? -1.f : 1.f, 1};
   const float turn = entry.floatOr("rot", 0);
+  const bool keptOff = entry.boolOr("kept_off", false);
   for (const Vec2 place : placesOf(entry, dice)) {
-    put(&sprite, sprite.bounds, Transform::of(toPixels(place), facing * dice.real(scales.x, scales.y), turn), tint);
+    put(&sprite, sprite.bounds, Transform::of(toPixels(place), facing * dice.real(scales.x, scales.y), turn), tint,
+        keptOff);
   }
 }
 
@@ -118,8 +120,18 @@ void Scenery::stroke(const Data& path, float width, Color tint) {
   }
 }
 
-void Scenery::put(const Sprite* sprite, const Rect& area, const Transform& place, Color tint) {
-  items_.push_back({sprite, area, place, place.boundsOf(area), tint});
+void Scenery::put(const Sprite* sprite, const Rect& area, const Transform& place, Color tint, bool keptOff) {
+  items_.push_back({sprite, area, place, place.boundsOf(area), tint, keptOff});
+}
+
+std::vector<Rect> Scenery::keptOff() {
+  if (items_.empty()) layOut();
+  const Transform toField = pixelsToWorld(object(), 1);
+  std::vector<Rect> found;
+  for (const Item& item : items_) {
+    if (item.keptOff) found.push_back(toField.boundsOf(item.bounds));
+  }
+  return found;
 }
 
 template <class Action>

@@ -25,6 +25,9 @@ class Scenery : public Visual {
   void addPieces(const Painter& painter, const Transform& toCanvas, std::vector<Piece>& pieces) override;
   void paintPiece(Painter& painter, const Transform& toCanvas, size_t index) override;
 
+  // On the field: the drawn bounds of the props marked `kept_off`, such as a stall, which nobody stands in.
+  std::vector<Rect> keptOff();
+
  private:
   struct Item {
     const Sprite* sprite;  // none for a plain rectangle
@@ -32,6 +35,7 @@ class Scenery : public Visual {
     Transform place;
     Rect bounds;
     Color tint;
+    bool keptOff = false;
   };
 
   std::vector<Data> entries(std::string_view list) const;
@@ -39,7 +43,7 @@ class Scenery : public Visual {
   void layOutGround(Random& dice);
   void scatter(const Data& entry, Random& dice);
   void stroke(const Data& path, float width, Color tint);
-  void put(const Sprite* sprite, const Rect& area, const Transform& place, Color tint);
+  void put(const Sprite* sprite, const Rect& area, const Transform& place, Color tint, bool keptOff = false);
   template <class Action>
   void eachInView(const Painter& painter, const Transform& toCanvas, Action&& action);
   void paintItem(Painter& painter, const Transform& toCanvas, const Item& item) const;

@@ -44,7 +44,7 @@ constexpr float kOnPlace = 0.1f, kOnPlaceWithoutMargin = 0.03f;
 constexpr float kDrift = 0.1f;
 // In units above his feet: where the companion stands behind him, drawn under him.
 constexpr float kBehind = 0.3f;
-// How much it weighs to cover a square pixel of what is tapped on the square or the crystal, of the hero or the
+// How much it weighs to cover a square pixel of what is tapped on the square, the crystal or a prop, of the hero or the
 // companion (from behind, drawn under them), and of a name or another of the party; a body that reaches into
 // another's, which pushes it, weighs as a name.
 constexpr float kOnTapped = 400, kOnHero = 800, kOnName = 1;
@@ -152,8 +152,10 @@ struct KeepsPartyOff::Taken {
   }
   std::optional<float> covers(Vec2 feet, const Rect& drawn) const {
     if (!clear.holds(drawn)) return std::nullopt;
+    // None is drawn over the hero or her; it keeps off their figures by as much as it may stop short of its place.
+    const Rect near = drawn.grown(kOnPlace * zoom, kOnPlace * zoom);
     for (const auto& [figure, north] : shown) {
-      if (feet.y < north + kDrawnUnder && figure.overlaps(drawn)) return std::nullopt;
+      if (feet.y < north + kDrawnUnder && figure.overlaps(near)) return std::nullopt;
     }
     if (drawnUnderThose(feet, drawn)) return std::nullopt;
     if (hers) {
@@ -219,6 +221,7 @@ void KeepsPartyOff::lookAround() {
     const Rect reach = reachOf(*crystal, *crystal->get<Rig>());
     kept_.push_back({toCanvas.boundsOf(onField(crystal->position(), reach)).grown(kMargin, kMargin), kOnTapped});
   }
+  for (const Rect& prop : props_) kept_.push_back({toCanvas.boundsOf(prop).grown(kMargin, kMargin), kOnTapped});
   // The largest go first, as they have the fewest places to fit. She is placed before them, beside him, but after
   // any too large for a free place even with her away: those stand where they cover least, behind him if need be, and
   // she then keeps off them as they keep off her; unless that leaves her no free place, when she goes first after all.

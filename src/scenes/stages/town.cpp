@@ -184,7 +184,7 @@ PaintedMap& buildTown(Kit& kit) {
   mount.aim = [view = TownView(home.object(), mount, Display::of(kit.scene()))](Vec2 hero) mutable {
     return view.aim(hero);
   };
-  UnitManager::instance->restSpot = KeepsPartyOff(home.object(), squareOf(home.object()));
+  UnitManager::instance->restSpot = KeepsPartyOff(home.object(), squareOf(home.object()), home.keptOff());
   home.setActive(true);
   return home;
 }

@@ -21,6 +21,7 @@
 #include "game/combat/fighters/unit_fsm.h"
 #include "game/combat/party/unit_manager.h"
 #include "game/growth/hero/dra_ui_receive.h"
+#include "platform/assets.h"
 #include "platform/data.h"
 #include "playtest/saves.h"
 #include "scenes/combat/figure.h"
@@ -42,6 +43,19 @@ class AtRest : public StagesTest {
         .boundsOf(rig.art().bounds);
   }
 
+  // Bongba's stall, painted with the map, as it is drawn on the canvas.
+  Rect stall() {
+    const Assets& assets = scene().device().assets;
+    for (const Data& prop : assets.data("data/maps/home.json")["props"].items()) {
+      if (prop["sprite"].asString() != "props/stall") continue;
+      const Transform toCanvas =
+          scene().camera().worldToCanvas() * Transform::of(prop["at"].at(0).asVec2(), Vec2{1, -1} / kPixelsPerUnit);
+      return toCanvas.boundsOf(assets.sprite("props/stall").bounds);
+    }
+    ADD_FAILURE() << "the town has no stall";
+    return {};
+  }
+
   // Those who follow him, the party and the companion, that are in `state`.
   std::vector<const Object*> following(FighterFSM::State state) {
     std::vector<const Object*> found;
@@ -56,12 +70,13 @@ class AtRest : public StagesTest {
     return found;
   }
 
-  // What an ally at rest stands on: the townsfolk, the portals and the crystal, their names, the display, the hero or
-  // the companion where it is drawn over them; or where its figure lies past the canvas's edge. The red dragon, 351 x
-  // 345 px as drawn, is wider than every opening of the square in these views (the widest, between Bongba's stall and
-  // the Crystal Defense portal, is 345 px), so it stands in that opening, its edges reaching a few pixels into either
-  // side, and over the names; with the hero at Bongba, behind him, where his body leaves it no more room than to reach
-  // 10 px into the portal's. So it may reach into what is tapped by no more than the margin that the others keep.
+  // What an ally at rest stands on: the townsfolk, the portals, the crystal and Bongba's stall, their names, the
+  // display, the hero or the companion where it is drawn over them; or where its figure lies past the canvas's edge.
+  // The red dragon, 351 x 345 px as drawn, is wider than every opening of the square in these views (the widest,
+  // between Bongba's stall and the Crystal Defense portal, is 345 px), so it stands in that opening, its edges reaching
+  // a few pixels into either side, and over the names; with the hero at Bongba, behind him, where his body leaves it no
+  // more room than to reach 10 px into the portal's. So it may reach into what is tapped by no more than the margin
+  // that the others keep.
   std::vector<std::string> misplaced() {
     static const std::vector<std::string> kTapped{"TimeAttOpen",   "BossLevelOpen", "MissonScreenOpen",
                                                   "RedPortalOpen", "MixScreenOpen", "GambleScreenOpen",
@@ -75,7 +90,9 @@ class AtRest : public StagesTest {
       return Rect{r.at(0).asFloat(), r.at(1).asFloat(), r.at(2).asFloat(), r.at(3).asFloat()};
     };
     const Data shown = Data::parse(dump(), "dump");
-    std::vector<std::pair<std::string, Rect>> tapped{{"the crystal", drawn(*defence().cur_crystal)}}, names, display;
+    std::vector<std::pair<std::string, Rect>> tapped{{"the crystal", drawn(*defence().cur_crystal)},
+                                                     {"Bongba's stall", stall()}},
+        names, display;
     for (const Data& control : shown["controls"].items()) {
       const std::string name = control["name"].asString();
       // A coin over an ally is tapped on the field.
@@ -125,27 +142,31 @@ class AtRest : public StagesTest {
 };
 
 // A late save at home, after the Monster Store is opened and closed, and after a tap on Ria and on Roy, twenty looks
-// a second apart from 5 s on, in each language.
+// a second apart from 5 s on, in each language; and once more with the Monster Store opened first, as the tour does.
 TEST_F(AtRest, ALateSavesPartyStandsClearOfTheSquareTheDisplayAndTheEdges) {
+  using Visit = std::pair<const char*, const char*>;
+  const Visit home{"home", "wait 1"}, store{"after the Monster Store", "tap GambleScreenOpen\ntap AllScreenClose"},
+      ria{"after Ria", "tap MissonScreenOpen"}, roy{"after Roy", "tap RedPortalOpen"};
   std::map<std::string, int> badLooks;
   std::vector<std::string> first;
   for (const auto& [language, chosen] : {std::pair{"en", 0}, std::pair{"ko", 1}, std::pair{"ja", 2}}) {
-    newDevice();
-    play(tourSaveScript("late_save") + fmt::format("set TransNum {}\nboot", chosen));
-    for (const auto& [place, visit] :
-         {std::pair{"home", "wait 1"}, std::pair{"after the Monster Store", "tap GambleScreenOpen\ntap AllScreenClose"},
-          std::pair{"after Ria", "tap MissonScreenOpen"}, std::pair{"after Roy", "tap RedPortalOpen"}}) {
-      play(visit);
-      play("wait 4");
-      for (int look = 0; look < 20; ++look) {
-        play("wait 1");
-        const std::vector<std::string> faults = misplaced();
-        if (faults.empty()) continue;
-        ++badLooks[fmt::format("{}, {}", language, place)];
-        if (first.size() < 400) first.push_back(fmt::format("{}, {}, look {}: {}", language, place, look, faults[0]));
+    for (const std::vector<Visit>& visits : {std::vector{home, store, ria, roy}, std::vector{store}}) {
+      newDevice();
+      play(tourSaveScript("late_save") + fmt::format("set TransNum {}\nboot", chosen));
+      for (const auto& [place, visit] : visits) {
+        play(visit);
+        play("wait 4");
+        const std::string where = fmt::format("{}, {}{}", language, place, visits.size() == 1 ? " first" : "");
+        for (int look = 0; look < 20; ++look) {
+          play("wait 1");
+          const std::vector<std::string> faults = misplaced();
+          if (faults.empty()) continue;
+          ++badLooks[where];
+          if (first.size() < 400) first.push_back(fmt::format("{}, look {}: {}", where, look, faults[0]));
+        }
       }
+      play("quit");
     }
-    play("quit");
   }
   EXPECT_THAT(badLooks, IsEmpty()) << testing::PrintToString(first);
 }
